@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Melvo on the current display.
+set -euo pipefail
+cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run.sh: no display (DISPLAY is not set). Start Melvo from a desktop session, or use ./test.sh to test without one." >&2
+    exit 1
+fi
+source tools/setup.sh
+exec "$MELVO_BUILD/Melvo"

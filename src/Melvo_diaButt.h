@@ -1,0 +1,47 @@
+#ifndef MELVO_DIABUTT_H
+#define MELVO_DIABUTT_H
+
+// The icon buttons and the spin box of Melvo's windows.
+
+#include <QPixmap>
+#include <QSpinBox>
+#include <QString>
+#include <QToolButton>
+
+class QKeyEvent;
+
+// An icon button sized by the code letter that starts its text (L, M, S or R);
+// the rest of the text is its tool tip.
+class butToolC : public QToolButton
+{
+    Q_OBJECT
+public:
+    butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // butToolC: further declarations
+};
+
+// An icon button whose owner sets icon, text and tool tip.
+class butToolX : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit butToolX(QWidget* parent);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // butToolX: further declarations
+};
+
+// A spin box that keeps only its editing keys and passes every other key on.
+class butSpin : public QSpinBox
+{
+    Q_OBJECT
+public:
+    butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // butSpin: further declarations
+};
+
+#endif

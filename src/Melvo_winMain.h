@@ -1,0 +1,586 @@
+#ifndef MELVO_WINMAIN_H
+#define MELVO_WINMAIN_H
+
+// The one main-window object of Melvo: every piece of state, a pointer to every widget,
+// and every operation. The methods are spread over one source file per subsystem:
+// Melvo_winMain_shell.cpp, _display.cpp, _playback.cpp, _files.cpp, _grid.cpp,
+// _settings.cpp and _texts.cpp. The logic that needs no widget lives in src/core.
+//
+// Members are public: the window is driven by its own signals, timers and keys, and
+// the tests drive and inspect it through the same members.
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QTabWidget;
+class QRadioButton;
+class QCheckBox;
+class QSpinBox;
+class QTableWidget;
+class QFrame;
+class QDialog;
+class QKeyEvent;
+
+class rowSkin;
+class menuSkin;
+class diaSkin;
+class grpSkin;
+class diaFileSkin;
+class diaInfoSkin;
+class diaColoSkin;
+class diaFontSkin;
+class diaGridSkin;
+class diaGridC;
+class butToolC;
+class butToolX;
+class butSpin;
+class FaderWidget;
+
+// A bounded integer setting.
+struct objMinMax
+{
+    int mini = 0;
+    int maxi = 0;
+    int val0 = 0;
+    int valu = 0;
+};
+
+// The screen geometry in pixels.
+struct objScreens
+{
+    int widt = 0;
+    int heig = 0;
+    int midW = 0;
+    int midH = 0;
+    int basW = 0;
+};
+
+// One display line.
+struct objRows
+{
+    bool show = false;
+    QString text;
+    QFont font;
+    QColor colB;
+    QColor colF;
+    QColor colO;
+    int x = 0;
+    int y = 0;
+    int widt = 0;
+    int heig = 0;
+    int spac = 0;
+    int rota = 0;
+    int savH = 0;
+    int savS = 0;
+    int hori = 0;
+    int vert = 0;
+    int outl = 0;
+};
+
+class winMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    winMain();
+    ~winMain() override;
+
+    // ------------------------------------------------------------------
+    // State (start-up defaults are set by the constructor)
+    // ------------------------------------------------------------------
+    objMinMax objRowsNumb;
+    objMinMax objRowsWidt;
+    objMinMax objRowsHeig;
+    objMinMax objRowsSpac;
+    objMinMax objRowsRota;
+    objMinMax objRowsOutl;
+
+    objScreens objWind;
+
+    objRows objRow0;
+    objRows objRow1;
+    objRows objRow2;
+    objRows objRow3;
+    objRows objRow4;
+
+    bool gWork = false;
+    bool gManu = false;
+    bool gAuto = false;
+    bool gSrtx = false;
+    bool gSett = false;
+    bool gSettShow = false;
+    bool gGridShow = false;
+    bool gConf = false;
+    bool gPlay = false;
+    bool gInit = false;
+    bool gShow = false;
+    bool gShowButt = false;
+    int gRows = 0;
+    int gRowsMaxi = 0;
+    int gPuls = 100;
+    int gAcce = 0;
+    int gJump = 0;
+    int gJumpBase = 200;
+    int gShed = 0;
+    bool gSecoText = false;
+    bool gSecoItal = false;
+    int gRowsHcen = 0;
+    int gRowsVcen = 0;
+    int gRowsHcenPrev = 0;
+    int gRowsVcenPrev = 0;
+    QFont gRowsFont;
+    QString gRowsColo = QStringLiteral("#ffffff");
+    QString gRowsBack = QStringLiteral("#000000");
+    QColor gOutlColo = QColor(0x7f, 0x7f, 0x7f);
+    QString gWindBack = QStringLiteral("#000000");
+    QString gSystFontFami;
+    QString gVers = QStringLiteral("2.8.5");
+    QString gConfFile = QStringLiteral("./Melvo.cfg");
+    QString gFile;
+    bool gFileEnco = true;
+    QString gFileErro;
+    QString gSrtxStop;
+    int gFileMaxiChar[9] = {};
+    int gFileMaxiColo[9] = {};
+    int gFileMaxiGrid[9] = {};
+    int gFileMaxiLeng[9] = {};
+    int gFileMaxiLine[9] = {};
+    int gFileMaxiRows[9] = {};
+    int gFileMaxiColu[4] = {};
+    int gEditTextRows[99] = {};
+    int gEditTextColu[99] = {};
+    int gEditTextLine[99] = {};
+    QString gEditTextOldx[99];
+    QString gEditTextNewx[99];
+    bool gGridEdit = true;
+    bool gGridEditSave = false;
+    bool gGridSave = false;
+    int gGridModi = 0;
+    int gGridRowsHeig = 18;
+    QFont gGridFont;
+    bool gGridColoDark = true;
+    QString gGridBack = QStringLiteral("#222222");
+    QString gGridColo = QStringLiteral("#ffffff");
+    QString gGriCStyl = QStringLiteral("background-color:#222222;color:#ffffff;selection-background-color:#0055aa;"
+                                       "selection-color:#ffffff;border:none;");
+    QColor gErroBack = QColor(0xff, 0x00, 0x00);
+    QColor gErroColo = QColor(0xff, 0xff, 0xff);
+    int gLang = 0;
+    QStringList gLangCode;
+    QStringList gLangText;
+    int gSettLefx = 0;
+    int gSettTopy = 0;
+    int gSettWidt = 0;
+    int gSettHeig = 0;
+    QString gClokStyl;
+    QString gTimeStyl;
+    QString gPulsStyl;
+    QString gExplStyl;
+    QString gExplDisa = QStringLiteral("color:#555555;border:none;");
+    QString gSpinStyl = QStringLiteral("height:24px;border:1px solid #777777;background-color:#eeeeee;color:#000000;");
+    bool gExitDial = false;
+    bool gFileDial = false;
+    bool gInfoDial = false;
+    bool gHelpDial = false;
+    bool gColoDial = false;
+    bool gBackDial = false;
+    bool gOutlDial = false;
+    bool gFontDial = false;
+    bool gWindDial = false;
+    bool gGridDial = false;
+
+    QFile oConf;
+    QFile oFile;
+    QFile oFlog;
+    QFile oHelp;
+    QFile oLang;
+
+    QTime timAuto;
+    QTime timStar;
+    QTime timStop;
+    QTimer* tmrClok = nullptr;
+    QTimer* tmrAuto = nullptr;
+    QPointer<FaderWidget> faderWidget;
+
+    // ------------------------------------------------------------------
+    // Application shell: start-up, the full-screen surface, the menu bar and
+    // wall clock, the keyboard commands (Melvo_winMain_shell.cpp)
+    // ------------------------------------------------------------------
+    QWidget* winWind = nullptr;
+    QLabel* labLogo = nullptr;
+
+    menuSkin* fraMenu = nullptr;
+    butToolC* butExit = nullptr;
+    butToolC* butHelp = nullptr;
+    butToolC* butFile = nullptr;
+    butToolC* butSett = nullptr;
+    butToolC* butRoll = nullptr;
+    butToolC* butProjUpup = nullptr;
+    butToolC* butProjDown = nullptr;
+    butToolC* butProjPlay = nullptr;
+    butToolC* butProjDece = nullptr;
+    butToolC* butProjAcce = nullptr;
+    butToolC* butProjBack = nullptr;
+    butToolC* butProjJump = nullptr;
+    QLabel* labClok = nullptr;
+    QLabel* labTime = nullptr;
+    QLabel* texPuls = nullptr;
+    QLabel* labPuls = nullptr;
+    QLabel* texJump = nullptr;
+    QLabel* labJump = nullptr;
+
+    void fApplInit();
+    void fWindCrea();
+    void fWindStyle();
+    void fWindClear();
+    void fWindLogo();
+    void fWindLogoFade();
+    void fWindLogoHide();
+    void fMenuCrea();
+    void fMenuAdapt(int m);
+    void keyPressEvent(QKeyEvent* event) override;
+    // shell: further declarations
+
+public slots:
+    void fMenuClok();
+    void fWindBack();
+    void fWindBackDial();
+    void fWindBackGet(QColor pColo);
+    void fWindBackClos();
+    void fWindTask();
+    // shell slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Subtitle display: the frame, the line layout, the drawing and the line
+    // style commands (Melvo_winMain_display.cpp)
+    // ------------------------------------------------------------------
+    rowSkin* fraRows = nullptr;
+    QLabel* texRow1 = nullptr;
+    QLabel* texRow2 = nullptr;
+    QLabel* texRow3 = nullptr;
+    QLabel* texRow4 = nullptr;
+    QToolButton* butRowsCent = nullptr;
+
+    void fRowsCrea();
+    void fRowsBase(int iR, int iY);
+    void fRowsAdapt();
+    void fRowsFram();
+    void fRowsFramCent();
+    void fRowsFramPosi();
+    void fRowsLocUFast();
+    void fRowsLocDFast();
+    void fRowsLocLFast();
+    void fRowsLocRFast();
+    void fRowsNumb();
+    void fRowsNumbAdap();
+    void fRowsChck();
+    void fRowsHeigCalc();
+    void fRowsWidtCalc();
+    void fRowsFontChan();
+    void fRowsInit();
+    void fRowsTextForm();
+    void fRowsTextDraw(int iR);
+    void fRowsClear();
+    void fRowsShow(int pShow);
+    void fRowsHoriLeft();
+    void fRowsHoriCent();
+    void fRowsHoriRigh();
+    void fRowsVertTopy();
+    void fRowsVertCent();
+    void fRowsVertBott();
+    void fRowsColoDial();
+    void fRowsBackDial();
+    void fRowsFontDial();
+    // display: further declarations
+
+public slots:
+    void fRowsLocU();
+    void fRowsLocD();
+    void fRowsLocL();
+    void fRowsLocR();
+    void fRowsLocC();
+    void fRowsDimH(int pH);
+    void fRowsDimV(int pV);
+    void fRowsSpac(int pS);
+    void fRowsRota(int pR);
+    void fShedHeig(int);
+    void fShedSpac(int);
+    void fShedRota(int);
+    void fShedOutl(int);
+    void fShedNumb();
+    void fRowsShowSlot();
+    void fRowsStat();
+    void fRowsHoriLef0();
+    void fRowsHoriLef1();
+    void fRowsHoriLef2();
+    void fRowsHoriLef3();
+    void fRowsHoriLef4();
+    void fRowsHoriCen0();
+    void fRowsHoriCen1();
+    void fRowsHoriCen2();
+    void fRowsHoriCen3();
+    void fRowsHoriCen4();
+    void fRowsHoriRig0();
+    void fRowsHoriRig1();
+    void fRowsHoriRig2();
+    void fRowsHoriRig3();
+    void fRowsHoriRig4();
+    void fRowsVertTop0();
+    void fRowsVertTop1();
+    void fRowsVertTop2();
+    void fRowsVertTop3();
+    void fRowsVertTop4();
+    void fRowsVertCen0();
+    void fRowsVertCen1();
+    void fRowsVertCen2();
+    void fRowsVertCen3();
+    void fRowsVertCen4();
+    void fRowsVertBot0();
+    void fRowsVertBot1();
+    void fRowsVertBot2();
+    void fRowsVertBot3();
+    void fRowsVertBot4();
+    void fRowsColo();
+    void fRowsCol1();
+    void fRowsCol2();
+    void fRowsCol3();
+    void fRowsCol4();
+    void fRowsBack();
+    void fRowsBac1();
+    void fRowsBac2();
+    void fRowsBac3();
+    void fRowsBac4();
+    void fRowsOutl();
+    void fRowsOut1();
+    void fRowsOut2();
+    void fRowsOut3();
+    void fRowsOut4();
+    void fRowsOutlDial();
+    void fRowsFont();
+    void fRowsFon1();
+    void fRowsFon2();
+    void fRowsFon3();
+    void fRowsFon4();
+    void fRowsColoGet(QColor pColo);
+    void fRowsBackGet(QColor pColo);
+    void fRowsOutlGet(QColor pColo);
+    void fRowsFontGet(QFont pFont);
+    void fRowsOutlThik(int pO);
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+    void fColoDialClos();
+    void fBackDialClos();
+    void fOutlDialClos();
+    void fFontDialClos();
+    // display slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Playback: manual stepping and timed playback (Melvo_winMain_playback.cpp)
+    // ------------------------------------------------------------------
+    void fManuInit();
+    void fAutoInit();
+    void fAutoPaus();
+    void fAutoStarInit();
+    void fAutoTimeInit();
+    QTime fAutoTimeConv(QString sT);
+    void fAutoAcceShow();
+    void fAutoJumpBack();
+    void fAutoGridShow();
+    // playback: further declarations
+
+public slots:
+    void fButtNext();
+    void fButtPrev();
+    void fAutoStar();
+    void fAutoClok();
+    void fAutoAcce();
+    void fAutoDece();
+    void fAutoJump();
+    void fAutoBack();
+    void fJumpBase(int iJ);
+    // playback slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Subtitle files: opening, the readers, the widest lines, the writers, the
+    // log and the file information window (Melvo_winMain_files.cpp)
+    // ------------------------------------------------------------------
+    diaFileSkin* diaFile = nullptr;
+    diaInfoSkin* diaInfo = nullptr;
+    QTableWidget* griInfo = nullptr;
+
+    QString fFileLineForm(QString sLine);
+    QString fGridTextClean(QString sText);
+    void fFileRead();
+    void fFileEncoding(QString sFile);
+    int fFileSize(QString sFile);
+    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
+    void fFileReadSrtx();
+    int fFileSrtxVeriNumb(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
+    // files (readers): further declarations
+
+    void fFileWrit(QString sFile);
+    void fFileWritSrtx(QString sFile);
+    void fFileLogx();
+    bool fFlogOpen();
+    // files (writers, log, info): further declarations
+
+public slots:
+    void fFileDial();
+    void fFileDialCanc();
+    void fFileDialRepo(QString sRepo);
+    // files (readers) slots: further declarations
+    void fFileInfoDial();
+    void fFileInfoClos();
+    void fFileInfoGoto(int iR, int iC);
+    // files (writers, log, info) slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Subtitle grid: the table, the view, its frame, editing, go-to, find and
+    // flags (Melvo_winMain_grid.cpp)
+    // ------------------------------------------------------------------
+    diaGridSkin* diaGrid = nullptr;
+    diaGridC* griText = nullptr;
+    butToolX* butGridInfo = nullptr;
+    butToolX* butGridSave = nullptr;
+    butToolX* butGridEdit = nullptr;
+    butToolX* butGridUndo = nullptr;
+    butToolX* butGridGoto = nullptr;
+    butToolX* butGridFind = nullptr;
+    butToolX* butGridClea = nullptr;
+    butToolX* butGridLink = nullptr;
+    QDialog* diaEdit = nullptr;
+    QPushButton* butEditSave = nullptr;
+    QPushButton* butEditCanc = nullptr;
+
+    void fGridCrea();
+    void fGridZero();
+    void fGridItemSetx(QString text, int row, int column);
+    void fGridInit();
+    void fGridInitCols();
+    void fGridInitRows();
+    void fGridRows(int row);
+    void fClearAll(bool);
+    void fGridShow(bool);
+    void fGridTitle();
+    void fGridColo();
+    void fGridFontSize();
+    void fGridFocus();
+    void fMenuMove();
+    void fGridEditMemo(int, int, QString);
+    void fGridModi();
+    void fGridSaveIcon();
+    void fGridEditEnab();
+    void fGridEditDisa();
+    void fGridMarkRows(int row);
+    // grid: further declarations
+
+public slots:
+    void fGridChan(int, int, int, int);
+    void fGridClic(int, int);
+    void fClearGrid();
+    void fGridColoTogg();
+    void fGridFontDial();
+    void fGridFontClos();
+    void fGridFontGet(QFont pFont);
+    void fGridEdit(int, int);
+    void fGridEditButt();
+    void fGridEditSave();
+    void fGridEditCanc();
+    void fGridUndo();
+    void fGridSave();
+    void fGridGoto();
+    void fGridFind();
+    void fGridLink();
+    // grid slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Settings and configuration: the reader and writer, per-file settings and
+    // quitting, the settings window and its Advanced tab (Melvo_winMain_settings.cpp)
+    // ------------------------------------------------------------------
+    diaSkin* diaExit = nullptr;
+    QPushButton* butExitExit = nullptr;
+    QPushButton* butExitCanc = nullptr;
+    QRadioButton* radExitSavF = nullptr;
+    QRadioButton* radExitSavN = nullptr;
+    QRadioButton* radExitSavP = nullptr;
+
+    diaSkin* diaSett = nullptr;
+    QTabWidget* tabSett = nullptr;
+    QWidget* tabRows = nullptr;
+    QWidget* tabGene = nullptr;
+    QWidget* tabShed = nullptr;
+    QWidget* tabSave = nullptr;
+    grpSkin* grpTextAliH = nullptr;
+    grpSkin* grpTextAliV = nullptr;
+    // settings window and Advanced tab widgets: declared here by their owner
+
+    void fConfRead();
+    void fConfConf(QString sVari, QString sValu);
+    void fConfWrit(int pT);
+    QString fConfWritLine(QString sText, QString sComm);
+    bool fFileConf();
+    void fSettCrea();
+    void fSettCreaShed();
+    void fSettCreaSave();
+    void fSettEnab();
+    void fSettBase();
+    // settings: further declarations
+
+public slots:
+    void fSettShow();
+    void fSettClos();
+    void fSettBaseDial();
+    void fSettSaveGlob();
+    void fSettSaveFile();
+    void fWindExitDial();
+    void fWindExitClos();
+    void fWindExitCanc();
+    void fWindExit();
+    // settings slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Interface texts and help (Melvo_winMain_texts.cpp)
+    // ------------------------------------------------------------------
+    diaSkin* diaHelp = nullptr;
+    QLabel* texHelp = nullptr;
+
+    void fLangFileRead();
+    QString fL(QString sI);
+    QString fHelpFileRead();
+    // texts: further declarations
+
+public slots:
+    void fLAll();
+    void fHelpDial();
+    void fHelpDialClos();
+    // texts slots: further declarations
+
+public:
+    // ------------------------------------------------------------------
+    // Skinned widget kit pickers shared by all colour and font commands
+    // ------------------------------------------------------------------
+    diaColoSkin* diaColo = nullptr;
+    diaFontSkin* diaFont = nullptr;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what building and testing Melvo needs, on Debian, when it is missing,
+# then configures and builds into ./build. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+MELVO_PACKAGES=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    xvfb xauth x11-utils xdotool imagemagick
+    fonts-dejavu-core fonts-dejavu-extra
+    ffmpeg python3 python3-srt
+)
+
+melvo_missing=()
+for p in "${MELVO_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        melvo_missing+=("$p")
+    fi
+done
+if [ ${#melvo_missing[@]} -gt 0 ]; then
+    echo "Installing: ${melvo_missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${melvo_missing[@]}" >/dev/null
+fi
+
+MELVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+MELVO_BUILD=${MELVO_BUILD:-$MELVO_ROOT/build}
+cmake -S "$MELVO_ROOT" -B "$MELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${MELVO_CMAKE_ARGS:-} >/dev/null
+cmake --build "$MELVO_BUILD" -j "$(nproc)"
