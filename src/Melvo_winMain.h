@@ -321,7 +321,6 @@ public slots:
     void fShedOutl(int);
     void fShedNumb();
     void fRowsShowSlot();
-    void fRowsStat();
     void fRowsHoriLef0();
     void fRowsHoriLef1();
     void fRowsHoriLef2();
@@ -547,6 +546,7 @@ public:
 
 public slots:
     void fSettShow();
+    void fRowsStat();
     void fSettClos();
     void fSettBaseDial();
     void fSettSaveGlob();

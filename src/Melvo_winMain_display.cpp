@@ -229,11 +229,6 @@ void winMain::fRowsShowSlot()
     // MELVO_PENDING
 }
 
-void winMain::fRowsStat()
-{
-    // MELVO_PENDING
-}
-
 void winMain::fRowsHoriLef0()
 {
     // MELVO_PENDING

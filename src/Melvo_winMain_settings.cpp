@@ -100,3 +100,8 @@ void winMain::fWindExit()
 {
     // MELVO_PENDING
 }
+
+void winMain::fRowsStat()
+{
+    // MELVO_PENDING
+}
