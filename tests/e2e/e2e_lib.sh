@@ -1,0 +1,94 @@
+# Shared steps of the end-to-end runs: start the real program in a fresh folder on the
+# X server of the test run, press keys and click through the X server, take screenshots
+# of the whole screen, and read the files the program writes. Sourced by e2e_*.sh.
+set -euo pipefail
+
+MELVO_BIN=${1:?path of the Melvo program}
+MELVO_DATA=${2:?path of the test data folder}
+E2E_NAME=$(basename "$0" .sh)
+E2E_WORK=$(mktemp -d "/tmp/melvo-$E2E_NAME.XXXXXX")
+E2E_PID=
+E2E_SHOT=0
+
+fail() { echo "FAIL ($E2E_NAME): $*" >&2; exit 1; }
+note() { echo "$E2E_NAME: $*"; }
+
+e2e_stop() {
+    if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null || true
+        wait "$E2E_PID" 2>/dev/null || true
+    fi
+}
+trap e2e_stop EXIT
+
+[ -n "${DISPLAY:-}" ] || fail "no X server (DISPLAY is not set)"
+command -v xdotool >/dev/null || fail "xdotool is missing"
+command -v import >/dev/null || fail "ImageMagick is missing"
+
+# Starts the program in the work folder and waits until its window is on the screen.
+e2e_start() {
+    cd "$E2E_WORK"
+    "$MELVO_BIN" >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt" &
+    E2E_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        if xdotool search --onlyvisible --pid "$E2E_PID" >/dev/null 2>&1; then break; fi
+        kill -0 "$E2E_PID" 2>/dev/null || fail "the program ended at start-up: $(cat "$E2E_WORK/stderr.txt")"
+        sleep 0.1
+    done
+    # No window manager: the keyboard follows the pointer, so keep it over the program.
+    xdotool mousemove 640 500
+    sleep 1
+}
+
+e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# Waits until the program has ended by itself (at most $1 seconds).
+e2e_wait_end() {
+    local i
+    for i in $(seq 1 $(( ${1:-10} * 10 ))); do
+        e2e_alive || { wait "$E2E_PID" 2>/dev/null || true; E2E_PID=; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 40 -- "$1"; sleep 0.3; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.4; xdotool mousemove "$1" "$2"; }
+double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.4; }
+
+# Takes a screenshot of the whole screen and prints its path.
+shot() {
+    E2E_SHOT=$((E2E_SHOT + 1))
+    local f="$E2E_WORK/shot-$E2E_SHOT-${1:-screen}.png"
+    import -window root "$f"
+    echo "$f"
+}
+
+# Prints the brightest value (0..255) of any channel inside the rectangle W H X Y of a shot.
+brightest() {
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -format '%[fx:int(255*maxima)]' info:
+}
+
+# Prints the number of pixels inside the rectangle W H X Y brighter than 50 %.
+bright_pixels() {
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 50% \
+        -format '%[fx:int(w*h*mean+0.5)]' info:
+}
+
+# Prints the colour of one pixel as rrggbb.
+pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
+}
+
+# The program must still take keys: a key that changes the screen must change it.
+e2e_responsive() {
+    local a b
+    a=$(shot before-key)
+    key "$@"
+    b=$(shot after-key)
+    if compare -metric AE "$a" "$b" null: 2>/dev/null; then
+        fail "the program no longer reacts to a key press ($*)"
+    fi
+}
