@@ -304,6 +304,15 @@ public:
     void fRowsBackDial();
     void fRowsFontDial();
     // display: further declarations
+    bool sShow = true; // the display frame is shown (fRowsShow)
+    objRows& fRowsLine(int iR);
+    QLabel* fRowsLabe(int iR);
+    // The settings controls that mirror the lines are built with the settings
+    // window; they are reached by object name so the display works without them.
+    QSpinBox* fRowsSpin(const QString& sName);
+    QRadioButton* fRowsRadi(const QString& sName);
+    void fRowsSpinSet(const QString& sName, int iV);
+    bool fRowsAddr(int iR); // line iR is addressed by the last style command (gShed)
 
 public slots:
     void fRowsLocU();

@@ -1,0 +1,158 @@
+#include "melvoGrid.h"
+
+#include <QStringLiteral>
+
+namespace melvoGrid
+{
+int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], int pCols[7])
+{
+    int iLine = pLines < 1 ? 1 : pLines;
+    for (int i = 0; i < 7; ++i)
+        pCols[i] = 0;
+    pCols[0] = 20;
+    int iTota = 145;
+    int iCapx = (pScreWidt - 2 - iTota) / iLine;
+    if (pSrtx)
+    {
+        int iW = pTimeWidt + 9;
+        pCols[1] = iW;
+        pCols[2] = iW;
+        iTota += 2 * iW;
+        iCapx = (pScreWidt - 2 - iTota) / iLine;
+    }
+    for (int n = 3; n <= 6; ++n)
+    {
+        int iW = pMaxi[n - 3];
+        if (iW > 0)
+            iW += 9;
+        if (iW > iCapx)
+            iW = iCapx;
+        if (iW < 0)
+            iW = 0;
+        iTota += iW;
+        pCols[n] = iW;
+    }
+    return iTota;
+}
+
+double fGridColuPart(int pColuWidt, int pTablWidt)
+{
+    if (pTablWidt <= 0)
+        return 0.0;
+    return double(pColuWidt) / double(pTablWidt);
+}
+
+int fGridColuWidt(double pPart, int pTablWidt)
+{
+    // Truncation toward zero loses a pixel now and then; a tiny bias keeps exact
+    // shares (300 of 1000 on 1100) from landing one pixel short.
+    return int(pPart * pTablWidt + 1e-9);
+}
+
+int fGridHeigMaxi(int pRows)
+{
+    return pRows <= 15 ? pRows * 18 + 34 : 322;
+}
+
+int fGridDragX(int pOldX, int pDelta, int pWidt, int pRigh, bool pBoun, int pMenuX, int pMenuW)
+{
+    int iX = pOldX + pDelta;
+    if (iX <= 0)
+        iX = 1;
+    if (iX > pRigh - pWidt)
+        iX = pRigh - pWidt;
+    if (pBoun && pMenuX <= 0)
+        iX = pOldX + 1;
+    if (pBoun && pMenuX > pRigh - pMenuW)
+        iX = pOldX - 1;
+    return iX;
+}
+
+int fGridDragY(int pOldY, int pDelta, int pHeig, int pBott, bool pBoun)
+{
+    int iY = pOldY + pDelta;
+    if (iY <= 0)
+        iY = 1;
+    if (pBoun && iY <= 40)
+        iY = 41;
+    if (iY > pBott - pHeig)
+        iY = pBott - pHeig;
+    if (pBoun && iY > pBott - pHeig - 40)
+        iY = pBott - pHeig - 40;
+    return iY;
+}
+
+void fGridSecoLine(QString& pLine1, QString& pLine2, bool pSecoText, bool pSecoItal)
+{
+    if (pSecoText && pLine2.isEmpty())
+    {
+        pLine2 = pLine1;
+        pLine1.clear();
+    }
+    if (pSecoItal)
+    {
+        if (pLine2.contains(QStringLiteral("<i>")))
+        {
+            pLine2.remove(QStringLiteral("<i>"));
+            pLine2.remove(QStringLiteral("</i>"));
+        }
+        else
+        {
+            pLine2 = QStringLiteral("<i>") + pLine2 + QStringLiteral("</i>");
+        }
+    }
+}
+
+bool fEditRowsHeld(const int pRows[nEditSize], int pModi, int pRow)
+{
+    for (int k = 1; k <= pModi && k < nEditSize; ++k)
+        if (pRows[k] == pRow)
+            return true;
+    return false;
+}
+
+bool fEditFull(int pModi)
+{
+    return pModi + 1 >= nEditSize;
+}
+
+int fGotoNumb(const QString& pText)
+{
+    QString sText = pText.trimmed();
+    if (sText.isEmpty())
+        return 0;
+    int iStar = (sText.at(0) == QLatin1Char('-') || sText.at(0) == QLatin1Char('+')) ? 1 : 0;
+    if (iStar == sText.size())
+        return 0;
+    for (int i = iStar; i < sText.size(); ++i)
+    {
+        QChar c = sText.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    bool bOkay = false;
+    int iNumb = sText.toInt(&bOkay, 10);
+    return bOkay ? iNumb : 0;
+}
+
+bool fFindLoop(const QString& pText, int pFrom, int pRows, const std::function<bool(int)>& pShown,
+               const std::function<QString(int, int)>& pCell, int& pFoundRow, int& pFoundColu)
+{
+    const QString sNeed = pText.toLower();
+    for (int r = pFrom < 0 ? 0 : pFrom; r < pRows; ++r)
+    {
+        for (int c = 1; c <= 6; ++c)
+        {
+            if (!pShown(c))
+                continue;
+            if (pCell(r, c).toLower().contains(sNeed))
+            {
+                pFoundRow = r;
+                pFoundColu = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+}

@@ -1,0 +1,54 @@
+#ifndef MELVO_GRID_H
+#define MELVO_GRID_H
+
+// The arithmetic and rules of the subtitle grid that need no widget: column widths,
+// proportional text columns, the drag limits of the grid frame, the edit record, the
+// second-line options, go-to numbers and the text search.
+
+#include <QString>
+
+#include <functional>
+
+namespace melvoGrid
+{
+// Number of entries of the edit record; entry 0 is never used.
+constexpr int nEditSize = 99;
+
+// Column widths of the subtitle table. pTimeWidt is the width of "99:99:99,999" in the
+// grid font (ignored for a plain-text file), pMaxi the widest grid text of each text
+// column. pCols gets the seven widths (columns 3..6 as the frame will set them).
+// Returns the running total the frame is sized to.
+int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], int pCols[7]);
+
+// A column's share of the table width, and the width back from the share.
+double fGridColuPart(int pColuWidt, int pTablWidt);
+int fGridColuWidt(double pPart, int pTablWidt);
+
+// Maximum height of the grid frame for a table of pRows rows.
+int fGridHeigMaxi(int pRows);
+
+// New position of a dragged frame. pBoun: the frame is bound to the menu bar.
+// pMenuX, pMenuW: the menu bar's x and width (only used when bound).
+int fGridDragX(int pOldX, int pDelta, int pWidt, int pRigh, bool pBoun, int pMenuX, int pMenuW);
+int fGridDragY(int pOldY, int pDelta, int pHeig, int pBott, bool pBoun);
+
+// The two texts of display lines 1 and 2 under the second-line options.
+void fGridSecoLine(QString& pLine1, QString& pLine2, bool pSecoText, bool pSecoItal);
+
+// True when the record (entries 1..pModi) still holds an edit of row pRow.
+bool fEditRowsHeld(const int pRows[nEditSize], int pModi, int pRow);
+
+// True when one more edit has no entry left in the record.
+bool fEditFull(int pModi);
+
+// A go-to number typed by the operator: ASCII decimal digits with an optional sign;
+// anything else is 0.
+int fGotoNumb(const QString& pText);
+
+// Case-blind search from row pFrom to row pRows - 1, columns 1 to 6 left to right,
+// skipping the columns pShown refuses. Returns true with the cell found.
+bool fFindLoop(const QString& pText, int pFrom, int pRows, const std::function<bool(int)>& pShown,
+               const std::function<QString(int, int)>& pCell, int& pFoundRow, int& pFoundColu);
+}
+
+#endif

@@ -1,0 +1,48 @@
+#ifndef MELVO_KEYS_H
+#define MELVO_KEYS_H
+
+// The keyboard command table of the main window: which command a key press with its
+// exact set of modifiers stands for. The window only carries the command out, so the
+// whole table can be checked without a screen.
+
+#include <Qt>
+
+namespace melvoKeys
+{
+enum Comm
+{
+    CommNone, // not a command: the key goes on to the base handling
+    CommCons, // swallowed on purpose (Return, Enter, Tab) so no widget acts on it
+    CommNext,
+    CommPrev,
+    CommStar,
+    CommJump,
+    CommBack,
+    CommAcce,
+    CommDece,
+    CommShow,
+    CommLocU,
+    CommLocD,
+    CommLocL,
+    CommLocR,
+    CommLocUFast,
+    CommLocDFast,
+    CommLocLFast,
+    CommLocRFast,
+    CommHelp,
+    CommSett,
+    CommFile,
+    CommExit,
+    CommInfo,
+    CommEdit,
+    CommUndo,
+    CommClea,
+    CommMark
+};
+
+// pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock
+// instead of stepping). pGrid: the grid is shown (keypad / flags its current row).
+Comm fKeysComm(int pKey, Qt::KeyboardModifiers pModi, bool pAuto, bool pGrid);
+}
+
+#endif
