@@ -18,6 +18,7 @@ class butToolC : public QToolButton
 public:
     butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat);
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // butToolC: further declarations
 };
@@ -29,6 +30,7 @@ class butToolX : public QToolButton
 public:
     explicit butToolX(QWidget* parent);
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // butToolX: further declarations
 };
@@ -39,6 +41,7 @@ class butSpin : public QSpinBox
     Q_OBJECT
 public:
     butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu);
+    QWidget* parWin = nullptr;
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // butSpin: further declarations

@@ -1,125 +1,574 @@
 #include "Melvo_diaGrid.h"
 
+#include "Melvo_diaButt.h"
+#include "Melvo_diaSkin.h"
+#include "melvoGrid.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
-#include <QPaintEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace
+{
+QRect fScreGeom()
+{
+    QScreen* oScre = QGuiApplication::primaryScreen();
+    return oScre ? oScre->geometry() : QRect(0, 0, 1280, 1024);
+}
+
+QCursor fGridCurs(const QString& sImag, Qt::CursorShape iShap)
+{
+    QPixmap oPixm(sImag);
+    if (oPixm.isNull())
+        return QCursor(iShap);
+    return QCursor(oPixm);
+}
+
+QString fLangLook(const QStringList& pCode, const QStringList& pText, const QString& sI)
+{
+    int i = pCode.indexOf(sI);
+    if (i < 0 || i >= pText.size())
+        return sI;
+    return pText.at(i);
+}
+}
+
+void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven)
+{
+    if (!pTarg)
+        return;
+    QKeyEvent oEven(QEvent::KeyPress, pEven->key(), pEven->modifiers(), QString(), false, 1);
+    QApplication::sendEvent(pTarg, &oEven);
+}
+
+// ----------------------------------------------------------------------------
+// diaGridSkin
+// ----------------------------------------------------------------------------
 
 diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    parWin = parent;
+    parMen = pMenu;
+    QRect oScre = fScreGeom();
+    iPr = oScre.width() - 1;
+    iPb = oScre.height() - 1;
+    iPm = oScre.height() / 2;
+    sPf = QApplication::font().family();
+    bLink = true;
+    iW = pWidt;
+    iH = pHeig;
+    iWidtMaxi = pWidt;
+    iX = (oScre.width() - iW) / 2;
+    iY = fGridMenuTopy();
+
+    setStyleSheet(fStylFram());
+    setMinimumSize(500, iH);
+    setMaximumSize(iW, iH + 160);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, iW, iH);
+    hide();
+
+    labTitl = new QLabel(pTitl, this);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setGeometry(0, 0, iW, 30);
+
+    auto fHand = [this](const QString& sImag, Qt::CursorShape iShap) {
+        QFrame* oHand = new QFrame(this);
+        oHand->setFrameShape(QFrame::NoFrame);
+        oHand->setStyleSheet(sStylBord);
+        oHand->setCursor(fGridCurs(sImag, iShap));
+        return oHand;
+    };
+    fraSizT = fHand(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
+    fraSizT->setGeometry(0, 0, iW, 5);
+    fraSizT->raise();
+    fraSizL = fHand(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
+    fraSizL->setGeometry(0, 0, 5, iH);
+    fraSizL->raise();
+    fraSizR = fHand(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
+    fraSizR->setGeometry(iW - 5, 0, 5, iH);
+    fraSizB = fHand(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    fraSizB->raise();
+}
+
+// The frame's top when it sits against the menu bar: above a menu bar in the lower half
+// of the screen, below one in the upper half.
+int diaGridSkin::fGridMenuTopy()
+{
+    if (!parMen)
+        return iY;
+    QRect oMenu = parMen->geometry();
+    if (oMenu.top() > iPm)
+        return oMenu.top() - iH;
+    return oMenu.bottom() + 1;
+}
+
+QTableWidget* diaGridSkin::fGridTabl()
+{
+    return findChild<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void diaGridSkin::fRePosi()
 {
-    // MELVO_PENDING
+    iX = (iPr + 1 - iW) / 2;
+    if (bLink)
+        iY = fGridMenuTopy();
+    bool bKeep = bLink;
+    bLink = false;
+    move(iX, iY);
+    bLink = bKeep;
+}
+
+void diaGridSkin::fGridButtMove()
+{
+    const QList<QToolButton*> lisButt = findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < lisButt.size(); ++i)
+    {
+        QToolButton* oButt = lisButt.at(i);
+        oButt->move(i % 2 == 0 ? iW - 69 : iW - 39, oButt->y());
+    }
+}
+
+void diaGridSkin::fGridColsScal()
+{
+    QTableWidget* oTabl = fGridTabl();
+    if (!oTabl)
+        return;
+    int iWidt = iW - 81;
+    const double dPart[4] = {dPou3, dPou4, dPou5, dPou6};
+    for (int i = 0; i < nColo && i < 4; ++i)
+        oTabl->setColumnWidth(3 + i, melvoGrid::fGridColuWidt(dPart[i], iWidt));
 }
 
 void diaGridSkin::fGridSizeInit(int pWidt, int pRows)
 {
-    // MELVO_PENDING
+    int iHeigMaxi = melvoGrid::fGridHeigMaxi(pRows);
+    if (iHeigMaxi < minimumHeight())
+        iHeigMaxi = minimumHeight();
+    setMaximumSize(iWidtMaxi, iHeigMaxi);
+    iW = pWidt < 500 ? 500 : pWidt;
+    if (iW > iWidtMaxi)
+        iW = iWidtMaxi;
+    if (iH > iHeigMaxi)
+        iH = iHeigMaxi;
+    if (iH < minimumHeight())
+        iH = minimumHeight();
+    resize(iW, iH);
+    int iWidt = iW - 81;
+    if (QTableWidget* oTabl = fGridTabl())
+    {
+        oTabl->resize(iWidt, iH - 33);
+        oTabl->setColumnWidth(3, iWid3);
+        oTabl->setColumnWidth(4, iWid4);
+        oTabl->setColumnWidth(5, iWid5);
+        oTabl->setColumnWidth(6, iWid6);
+    }
+    dPou3 = melvoGrid::fGridColuPart(iWid3, iWidt);
+    dPou4 = melvoGrid::fGridColuPart(iWid4, iWidt);
+    dPou5 = melvoGrid::fGridColuPart(iWid5, iWidt);
+    dPou6 = melvoGrid::fGridColuPart(iWid6, iWidt);
+    fGridSizeBord();
+    fGridButtMove();
+    if (bLink)
+        fMenuMove();
+}
+
+void diaGridSkin::fGridSizeVert(bool pBott, int pD)
+{
+    int iHeig = pBott ? iH - pD : iH + pD;
+    if (iHeig < minimumHeight() || iHeig > maximumHeight())
+        return;
+    iH = iHeig;
+    resize(iW, iH);
+    if (bLink)
+    {
+        iY = fGridMenuTopy();
+        bLink = false;
+        move(iX, iY);
+        bLink = true;
+    }
+    else
+    {
+        if (iY > iPb - iH)
+            iY = iPb - iH;
+        move(iX, iY);
+    }
+    if (QTableWidget* oTabl = fGridTabl())
+        oTabl->resize(oTabl->width(), iH - 33);
+    fGridSizeBord();
+    if (bLink)
+        fMenuMove();
+}
+
+void diaGridSkin::fGridSizeHori(bool pLeft, int pGx)
+{
+    int iLefx = x();
+    int iWidt = pLeft ? x() + width() - pGx : pGx - x();
+    if (pLeft)
+        iLefx = pGx;
+    if (iWidt < minimumWidth() || iWidt > iWidtMaxi)
+        return;
+    if (pLeft)
+    {
+        iX = iLefx;
+        move(iX, iY);
+    }
+    iW = iWidt;
+    resize(iW, iH);
+    if (QTableWidget* oTabl = fGridTabl())
+        oTabl->resize(iW - 81, oTabl->height());
+    fGridColsScal();
+    fGridSizeBord();
+    fGridButtMove();
+    if (bLink)
+        fMenuMove();
+}
+
+void diaGridSkin::fGridSizeBord()
+{
+    labTitl->resize(iW, 30);
+    fraSizT->resize(iW, 5);
+    fraSizL->resize(5, iH);
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    fraSizR->setGeometry(iW - 5, 0, 5, iH);
 }
 
 void diaGridSkin::fGridLink()
 {
-    // MELVO_PENDING
+    if (parMen)
+        parMen->bLink = !bLink;
+    if (!bLink)
+        fMenuMove();
+    bLink = !bLink;
 }
 
 void diaGridSkin::fMenuMove()
 {
-    // MELVO_PENDING
+    if (!parMen)
+        return;
+    QFrame* oMenu = parMen;
+    int iMenuX = iX + (iW - oMenu->frameGeometry().width()) / 2;
+    int iMenuY = iY > iPm ? iY + height() : iY - oMenu->frameGeometry().height();
+    parMen->iX = iMenuX;
+    parMen->iY = iMenuY;
+    oMenu->move(iMenuX, iMenuY);
 }
 
 void diaGridSkin::fWorkLang(QStringList pCode, QStringList pText)
 {
-    // MELVO_PENDING
+    gLangCode = pCode;
+    gLangText = pText;
 }
 
 QString diaGridSkin::fL(QString sI)
 {
-    // MELVO_PENDING
-    return {};
+    return fLangLook(gLangCode, gLangText, sI);
 }
 
 void diaGridSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    const QPoint oPosi = event->position().toPoint();
+    bSizT = oPosi.y() >= 0 && oPosi.y() <= 5;
+    bSizL = oPosi.x() <= 5;
+    bSizB = oPosi.y() >= iH - 5 && oPosi.y() <= iH;
+    bSizR = oPosi.x() >= iW - 5;
+    const QPoint oGlob = event->globalPosition().toPoint();
+    iCx = oGlob.x();
+    iCy = oGlob.y();
 }
 
 void diaGridSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint oGlob = event->globalPosition().toPoint();
+    if (bSizT)
+        fGridSizeVert(false, iCy - oGlob.y());
+    else if (bSizL)
+        fGridSizeHori(true, oGlob.x());
+    else if (bSizB)
+        fGridSizeVert(true, iCy - oGlob.y());
+    else if (bSizR)
+        fGridSizeHori(false, oGlob.x());
+    else
+    {
+        int iMenuX = 0;
+        int iMenuW = 0;
+        if (parMen)
+        {
+            QFrame* oMenu = parMen;
+            iMenuX = oMenu->x();
+            iMenuW = oMenu->width();
+        }
+        iX = melvoGrid::fGridDragX(iX, oGlob.x() - iCx, iW, iPr, bLink && parMen, iMenuX, iMenuW);
+        iY = melvoGrid::fGridDragY(iY, oGlob.y() - iCy, iH, iPb, bLink && parMen);
+        move(iX, iY);
+        emit sMoved();
+    }
+    iCx = oGlob.x();
+    iCy = oGlob.y();
 }
 
 void diaGridSkin::moveEvent(QMoveEvent* event)
 {
-    // MELVO_PENDING
+    iX = event->pos().x();
+    iY = event->pos().y();
+    if (bLink)
+        fMenuMove();
 }
 
 void diaGridSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    fGridKeysForw(parWin, event);
 }
 
-diaGridC::diaGridC(QWidget* parent)
-    : QTableWidget(parent)
+// ----------------------------------------------------------------------------
+// diaGridC
+// ----------------------------------------------------------------------------
+
+diaGridC::diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen)
+    : QTableWidget(pEnt)
 {
-    // MELVO_PENDING
+    parEnt = pEnt;
+    parWin = pWin;
+    parMen = pMen;
+    gFindText = QString();
+    gFindFrom = 0;
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void diaGridC::fWorkLang(QStringList pCode, QStringList pText)
 {
-    // MELVO_PENDING
+    gLangCode = pCode;
+    gLangText = pText;
 }
 
 QString diaGridC::fL(QString sI)
 {
-    // MELVO_PENDING
-    return {};
+    return fLangLook(gLangCode, gLangText, sI);
+}
+
+QDialog* diaGridC::fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sLabl, QString sSave, QString sCanc,
+                                 QLineEdit*& pLine)
+{
+    QDialog* oDial = new QDialog(parEnt, Qt::Window | Qt::FramelessWindowHint);
+    oDial->setModal(true);
+    oDial->setCursor(Qt::ArrowCursor);
+    oDial->setMinimumSize(pWidt, 65);
+    oDial->setMaximumSize(pWidt, 65);
+    QPoint oOrig = parEnt ? parEnt->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    int iFramWidt = parEnt ? parEnt->width() : pWidt;
+    oDial->move(oOrig.x() + iFramWidt - pWidt - 79, oOrig.y() + 2);
+    oDial->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + QApplication::font().family()
+                         + QStringLiteral(";background-color:#32cd32;color:#000000;border:none}") + sEdit
+                         + QStringLiteral("QLabel {background-color:#32cd32;color:#202020;border:none;text-align:left;}"
+                                          "QPushButton {background-color:#202020;color:#ffffff;border:none;"
+                                          "text-align:left;padding-left:2px;}"));
+
+    pLine = new QLineEdit(oDial);
+    pLine->setEchoMode(QLineEdit::Normal);
+    pLine->setGeometry(10, 10, pEdit, 20);
+    QLabel* oLabl = new QLabel(sLabl, oDial);
+    oLabl->move(10, 35);
+
+    QPushButton* oSave = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_okok.png")), sSave, oDial);
+    oSave->setIconSize(QSize(16, 16));
+    oSave->setGeometry(pEdit + 15, 10, 70, 20);
+    oSave->setAutoDefault(false);
+    oSave->setObjectName(QStringLiteral("butSave"));
+    QPushButton* oCanc = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_canc.png")), sCanc, oDial);
+    oCanc->setIconSize(QSize(16, 16));
+    oCanc->setGeometry(pEdit + 15, 35, 70, 20);
+    oCanc->setAutoDefault(false);
+    oCanc->setObjectName(QStringLiteral("butCanc"));
+    pLine->setFocus();
+    return oDial;
 }
 
 void diaGridC::fGridGoto()
 {
-    // MELVO_PENDING
-}
-
-void diaGridC::fGridFind()
-{
-    // MELVO_PENDING
-}
-
-void diaGridC::fGridFindLoop(QString sText, int iFrom)
-{
-    // MELVO_PENDING
-}
-
-void diaGridC::fGridMarkRows()
-{
-    // MELVO_PENDING
+    diaGoto = fGridDialCrea(145, 50,
+                            QStringLiteral("QLineEdit {background-color:#ffffff;color:#000000;"
+                                           "border:1px solid #202020;font:11px normal courier new;}"),
+                            QStringLiteral("1 \u2192 ") + QString::number(rowCount() - 2), fL(QStringLiteral("butGridGotoSave")),
+                            fL(QStringLiteral("butGridGotoCanc")), ediGoto);
+    connect(ediGoto, &QLineEdit::returnPressed, this, &diaGridC::fGridGotoLine);
+    connect(diaGoto->findChild<QPushButton*>(QStringLiteral("butSave")), &QPushButton::clicked, this,
+            &diaGridC::fGridGotoLine);
+    connect(diaGoto->findChild<QPushButton*>(QStringLiteral("butCanc")), &QPushButton::clicked, this,
+            &diaGridC::fGridGotoCanc);
+    gGridGoto = false;
+    diaGoto->exec();
+    int iRows = melvoGrid::fGotoNumb(ediGoto->text());
+    delete diaGoto;
+    diaGoto = nullptr;
+    ediGoto = nullptr;
+    if (gGridGoto && iRows > 0 && iRows < rowCount() - 1)
+    {
+        setCurrentCell(iRows, 3, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+    activateWindow();
+    setFocus();
 }
 
 void diaGridC::fGridGotoLine()
 {
-    // MELVO_PENDING
+    if (!diaGoto || !ediGoto)
+        return;
+    int iRows = melvoGrid::fGotoNumb(ediGoto->text());
+    if (iRows > 0 && iRows < rowCount() - 1)
+    {
+        gGridGoto = true;
+        diaGoto->done(0);
+    }
 }
 
 void diaGridC::fGridGotoCanc()
 {
-    // MELVO_PENDING
+    gGridGoto = false;
+    if (diaGoto)
+        diaGoto->done(0);
+}
+
+void diaGridC::fGridFind()
+{
+    diaFind = fGridDialCrea(195, 100,
+                            QStringLiteral("QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;}"),
+                            fL(QStringLiteral("labGridFind")), fL(QStringLiteral("butGridFindSave")),
+                            fL(QStringLiteral("butGridFindCanc")), ediFind);
+    connect(ediFind, &QLineEdit::returnPressed, this, &diaGridC::fGridFindWord);
+    connect(diaFind->findChild<QPushButton*>(QStringLiteral("butSave")), &QPushButton::clicked, this,
+            &diaGridC::fGridFindWord);
+    connect(diaFind->findChild<QPushButton*>(QStringLiteral("butCanc")), &QPushButton::clicked, this,
+            &diaGridC::fGridFindCanc);
+    gGridFind = false;
+    diaFind->exec();
+    QString sText = ediFind->text();
+    delete diaFind;
+    diaFind = nullptr;
+    ediFind = nullptr;
+    if (gGridFind && !sText.isEmpty())
+    {
+        gFindText = sText;
+        gFindFrom = 0;
+        fGridFindLoop(gFindText, 0);
+    }
+    activateWindow();
+    setFocus();
 }
 
 void diaGridC::fGridFindWord()
 {
-    // MELVO_PENDING
+    gGridFind = true;
+    if (diaFind)
+        diaFind->done(0);
 }
 
 void diaGridC::fGridFindCanc()
 {
-    // MELVO_PENDING
+    gGridFind = false;
+    if (diaFind)
+        diaFind->done(0);
+}
+
+void diaGridC::fGridFindLoop(QString sText, int iFrom)
+{
+    if (sText.isEmpty())
+        return;
+    int iRows = -1;
+    int iColu = -1;
+    bool bFoun = melvoGrid::fFindLoop(
+        sText, iFrom, rowCount(), [this](int c) { return columnWidth(c) > 0 && !isColumnHidden(c); },
+        [this](int r, int c) {
+            QTableWidgetItem* oItem = item(r, c);
+            return oItem ? oItem->text() : QString();
+        },
+        iRows, iColu);
+    if (bFoun)
+    {
+        setCurrentCell(iRows, iColu, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        gGridFind = true;
+        gFindFrom = iRows + 1;
+        if (diaFind && diaFind->isVisible())
+            diaFind->done(0);
+        return;
+    }
+    messSkin oMess;
+    oMess.fMess(this, parMen, fL(QStringLiteral("butGridFindEnd")), fL(QStringLiteral("butOkOk")), QString());
+}
+
+void diaGridC::fGridMarkTogg(int pRow)
+{
+    if (pRow < 0 || pRow >= rowCount())
+        return;
+    QTableWidgetItem* oMark = item(pRow, 0);
+    QString sMark = oMark ? oMark->text() : QString();
+    if (sMark == QStringLiteral("E"))
+        return;
+    QFont oFont = oMark ? oMark->font() : font();
+    QTableWidgetItem* oNewx = new QTableWidgetItem();
+    oNewx->setFont(oFont);
+    oNewx->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (sMark != QStringLiteral("I"))
+    {
+        oNewx->setText(QStringLiteral("I"));
+        oNewx->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_flag.png")));
+    }
+    setItem(pRow, 0, oNewx);
+}
+
+void diaGridC::fGridMarkRows()
+{
+    int iRows = currentRow();
+    if (iRows <= 0 || iRows >= rowCount() - 1)
+        return;
+    fGridMarkTogg(iRows);
 }
 
 void diaGridC::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    const Qt::KeyboardModifiers iMods = event->modifiers();
+    if (iMods == Qt::ControlModifier)
+    {
+        if (event->key() == Qt::Key_F)
+        {
+            fGridFind();
+            return;
+        }
+        if (event->key() == Qt::Key_G)
+        {
+            fGridGoto();
+            return;
+        }
+    }
+    else if (iMods == Qt::NoModifier)
+    {
+        if (event->key() == Qt::Key_Exclam)
+        {
+            fGridMarkRows();
+            return;
+        }
+        if (event->key() == Qt::Key_F3)
+        {
+            if (!gFindText.isEmpty())
+                fGridFindLoop(gFindText, gFindFrom);
+            return;
+        }
+    }
+    fGridKeysForw(parWin, event);
 }

@@ -11,7 +11,9 @@
 #include <QTableWidget>
 
 class menuSkin;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QKeyEvent;
 class QMouseEvent;
 class QMoveEvent;
@@ -21,26 +23,55 @@ class diaGridSkin : public QFrame
     Q_OBJECT
 public:
     diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig);
+    QLabel* labTitl = nullptr;
+    QFrame* fraSizL = nullptr;
     int iX = 0;
     int iY = 0;
     int iW = 0;
     int iH = 0;
     bool bLink = true;
+    int nColo = 0;
     int iWid3 = 0;
     int iWid4 = 0;
     int iWid5 = 0;
     int iWid6 = 0;
-    int nColo = 0;
+    double dPou3 = 0.0;
+    double dPou4 = 0.0;
+    double dPou5 = 0.0;
+    double dPou6 = 0.0;
+    QWidget* parWin = nullptr;
     menuSkin* parMen = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+    QString sPf;
+    QFrame* fraSizT = nullptr;
+    QFrame* fraSizR = nullptr;
+    QFrame* fraSizB = nullptr;
+    bool bSizT = false;
+    bool bSizL = false;
+    bool bSizB = false;
+    bool bSizR = false;
+    QString sStylBord = QStringLiteral("border:none;background-color:transparent;");
     QStringList gLangCode;
     QStringList gLangText;
     void fRePosi();
     void fGridSizeInit(int pWidt, int pRows);
+    void fGridSizeVert(bool pBott, int pD);
+    void fGridSizeHori(bool pLeft, int pGx);
+    void fGridSizeBord();
     void fGridLink();
     void fMenuMove();
     void fWorkLang(QStringList pCode, QStringList pText);
     QString fL(QString sI);
     // diaGridSkin: further declarations
+    int fGridMenuTopy();
+    void fGridButtMove();
+    void fGridColsScal();
+    QTableWidget* fGridTabl();
+    int iWidtMaxi = 0;
 signals:
     void sMoved();
 protected:
@@ -54,11 +85,20 @@ class diaGridC : public QTableWidget
 {
     Q_OBJECT
 public:
-    explicit diaGridC(QWidget* parent);
+    diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen);
+    diaGridSkin* parEnt = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
     QStringList gLangCode;
     QStringList gLangText;
+    bool gGridGoto = false;
+    bool gGridFind = false;
     QString gFindText;
     int gFindFrom = 0;
+    QDialog* diaGoto = nullptr;
+    QDialog* diaFind = nullptr;
+    QLineEdit* ediGoto = nullptr;
+    QLineEdit* ediFind = nullptr;
     void fWorkLang(QStringList pCode, QStringList pText);
     QString fL(QString sI);
     void fGridGoto();
@@ -66,6 +106,9 @@ public:
     void fGridFindLoop(QString sText, int iFrom);
     void fGridMarkRows();
     // diaGridC: further declarations
+    void fGridMarkTogg(int pRow);
+    QDialog* fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sLabl, QString sSave, QString sCanc,
+                           QLineEdit*& pLine);
 public slots:
     void fGridGotoLine();
     void fGridGotoCanc();
@@ -74,5 +117,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Sends a copy of a key press (same key and modifiers, empty text, count 1) to pTarg.
+void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven);
 
 #endif

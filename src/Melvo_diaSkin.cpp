@@ -1,254 +1,828 @@
 #include "Melvo_diaSkin.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace
+{
+
+QRect fDeskGeom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+}
+
+QString fFontFami()
+{
+    return QApplication::font().family();
+}
+
+// A cursor drawn from one of the program's images; the arrow when the image is missing,
+// so a broken resource never leaves a frame without a pointer.
+QCursor fCursImag(const QString& pName)
+{
+    const QPixmap iPixm(pName);
+    if (iPixm.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(iPixm);
+}
+
+// Step 4 and 5 of every dialog frame: the bold blue title and the close button.
+QLabel* fTitlCrea(QFrame* pFram, const QString& pTitl, int pWidt)
+{
+    auto* labTitl = new QLabel(pTitl, pFram);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setMinimumSize(pWidt, 30);
+    labTitl->move(0, 0);
+    return labTitl;
+}
+
+QToolButton* fClosCrea(QFrame* pFram, int pWidt)
+{
+    auto* butClos = new QToolButton(pFram);
+    butClos->setStyleSheet(fStylClos());
+    butClos->setContentsMargins(0, 0, 0, 0);
+    butClos->resize(16, 16);
+    butClos->move(pWidt - 22, 7);
+    butClos->setAutoRepeat(false);
+    return butClos;
+}
+
+// The frame part shared by diaSkin and the pickers: limits, placement, style and size.
+void fFramInit(QFrame* pFram, QFrame* pMenu, const QString& pStyl, int pWidt, int pHeig, int& pLefx, int& pTopy,
+               int& iPr, int& iPb, int& iPm)
+{
+    const QRect iDesk = fDeskGeom();
+    iPr = iDesk.width() - 1;
+    iPb = iDesk.height() - 1;
+    iPm = iDesk.height() / 2;
+    if (pLefx == -1)
+        pLefx = fCalcPosX(pWidt);
+    if (pTopy == -1)
+        pTopy = fCalcPosY(pHeig, pMenu);
+    pFram->setStyleSheet(pStyl);
+    pFram->setMinimumSize(pWidt, pHeig);
+    pFram->setMaximumSize(pWidt, pHeig);
+    pFram->setContentsMargins(0, 0, 0, 0);
+    pFram->setCursor(Qt::ArrowCursor);
+    pFram->setGeometry(pLefx, pTopy, pWidt, pHeig);
+}
+
+// New top-left corner for a drag step, kept 1 pixel inside the left and top edges and
+// with the frame's right and bottom borders on the last pixel column and row at most.
+QPoint fDragPosi(const QWidget* pFram, int pLefx, int pTopy, int iPr, int iPb)
+{
+    if (pLefx <= 0)
+        pLefx = 1;
+    if (pLefx > iPr - pFram->width())
+        pLefx = iPr - pFram->width();
+    if (pTopy <= 0)
+        pTopy = 1;
+    if (pTopy > iPb - pFram->height())
+        pTopy = iPb - pFram->height();
+    return QPoint(pLefx, pTopy);
+}
+
+// The dialog frames move on every second move event only, so a quick drag does not
+// flood the screen with repaints of the large pickers.
+void fDragStep(QFrame* pFram, QMouseEvent* pEven, int& iMoveCoun, int& iCx, int& iCy, int iPr, int iPb)
+{
+    if (pEven->buttons() == Qt::NoButton)
+        return;
+    ++iMoveCoun;
+    if (iMoveCoun < 2)
+        return;
+    iMoveCoun = 0;
+    const QPoint iGlob = pEven->globalPosition().toPoint();
+    pFram->move(fDragPosi(pFram, pFram->x() + (iGlob.x() - iCx), pFram->y() + (iGlob.y() - iCy), iPr, iPb));
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+}
+
+void fDragStar(QFrame* pFram, QMouseEvent* pEven, int& iCx, int& iCy)
+{
+    const QPoint iGlob = pEven->globalPosition().toPoint();
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+    pFram->raise();
+    pFram->setFocus();
+}
+
+// Rules shared by the hosted pickers' style sheets.
+const char* const sStylPushBase = "min-height:20px;max-height:20px;min-width:50px;max-width:110px;"
+                                  "background-color:#202020;color:#ffffff;border:1px solid #151515;"
+                                  "border-radius:3px;text-align:left;padding-left:5px;}";
+
+} // namespace
+
+int diaSkin::iMoveCoun = 0;
+int diaColoSkin::iMoveCoun = 0;
+int diaFontSkin::iMoveCoun = 0;
+int diaFileSkin::iMoveCoun = 0;
 
 int fCalcPosX(int iWidt)
 {
-    // MELVO_PENDING
-    return {};
+    return (fDeskGeom().width() - iWidt) / 2;
 }
 
 int fCalcPosY(int iHeig, QFrame* parMen)
 {
-    // MELVO_PENDING
-    return {};
+    const QRect iDesk = fDeskGeom();
+    // Without a menu bar to lean on, the window is centred.
+    if (!parMen)
+        return (iDesk.height() - iHeig) / 2;
+    const int iMidd = iDesk.height() / 2;
+    const QRect iMenu = parMen->frameGeometry();
+    if (iMenu.top() > iMidd)
+        return iMenu.top() - iHeig;
+    return iMenu.bottom() + 1;
 }
 
 QString fStylFram()
 {
-    // MELVO_PENDING
-    return {};
+    return QStringLiteral("font:normal 11px ") + fFontFami()
+         + QStringLiteral(";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
 QString fStylTitl()
 {
-    // MELVO_PENDING
-    return {};
+    return QStringLiteral("font:bold;color:#0055aa;padding-left:10px;");
 }
 
 QString fStylButt()
 {
-    // MELVO_PENDING
-    return {};
+    return QStringLiteral("height:20px;width:40px;background-color:#202020;color:#ffffff;border:1px solid #202020;"
+                          "border-radius:3px;text-align:left;padding-left:2px;");
 }
 
 QString fStylClos()
 {
-    // MELVO_PENDING
-    return {};
+    return QStringLiteral("QToolButton {image:url(:/Imag/Melvo_clos.png);border:none;} "
+                          "QToolButton:hover {image:url(:/Imag/Melvo_clos_over.png);}");
 }
 
 void fKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 {
-    // MELVO_PENDING
+    if (!pEven)
+        return;
+    // The original is finished here: left unaccepted it would climb the parent chain
+    // and reach the key table a second time.
+    pEven->accept();
+    if (!pTarg)
+        return;
+    QKeyEvent iCopy(QEvent::KeyPress, pEven->key(), pEven->modifiers(), QString(), false, 1);
+    QCoreApplication::sendEvent(pTarg, &iCopy);
 }
+
+// ---------------------------------------------------------------------------
+// rowSkin: the display frame
+// ---------------------------------------------------------------------------
 
 rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    parWin = parent;
+    iW = pWidt;
+    iH = pHeig;
+    iX = 1;
+    iY = 1;
+    const QRect iDesk = fDeskGeom();
+    iPr = iDesk.width() - 1;
+    iPb = iDesk.height() - 1;
+    setStyleSheet(QStringLiteral("border:none;border-radius:0px;"));
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(fCursImag(QStringLiteral(":/Imag/Melvo_curH.png")));
+    setGeometry(iX, iY, iW, iH);
+    show();
+    raise();
 }
 
 void rowSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    const QPoint iGlob = event->globalPosition().toPoint();
+    iCx = iGlob.x();
+    iCy = iGlob.y();
 }
 
 void rowSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint iGlob = event->globalPosition().toPoint();
+    int jX = iX + (iGlob.x() - iCx);
+    int jY = iY + (iGlob.y() - iCy);
+    if (jX <= 0)
+        jX = 1;
+    if (jX > iPr - iW)
+        jX = iPr - iW;
+    if (jY <= 0)
+        jY = 1;
+    if (jY > iPb - iH)
+        jY = iPb - iH;
+    iX = jX;
+    iY = jY;
+    move(iX, iY);
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+    emit sMoved();
 }
 
 void rowSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// menuSkin: the menu bar frame
+// ---------------------------------------------------------------------------
 
 menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    parWin = parent;
+    iX = pLefx;
+    iY = pTopy;
+    iW = pWidt;
+    iH = pHeig;
+    bLink = true;
+    const QRect iDesk = fDeskGeom();
+    iPr = iDesk.width() - 1;
+    iPb = iDesk.height() - 1;
+    if (iX == -1)
+        iX = (iDesk.width() - pWidt) / 2;
+    if (iY == -1)
+        iY = iDesk.height() - pHeig - 1;
+    setStyleSheet(QStringLiteral("background-color:#101010;color:#ffffff;border:none;"));
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, iW, iH);
+    setFocusPolicy(Qt::NoFocus);
+    show();
+    raise();
 }
 
 void menuSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    const QPoint iGlob = event->globalPosition().toPoint();
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+    raise();
+    setFocus();
 }
 
 void menuSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    // Bound to the grid frame, the bar moves only with it.
+    if (bLink || event->buttons() == Qt::NoButton)
+        return;
+    const QPoint iGlob = event->globalPosition().toPoint();
+    int jX = iX + (iGlob.x() - iCx);
+    int jY = iY + (iGlob.y() - iCy);
+    if (jX <= 0)
+        jX = 1;
+    if (jX > iPr - iW)
+        jX = iPr - iW;
+    if (jY <= 0)
+        jY = 1;
+    if (jY > iPb - iH)
+        jY = iPb - iH;
+    iX = jX;
+    iY = jY;
+    move(iX, iY);
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+    emit sMoved();
 }
 
 void menuSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// diaSkin: the generic dialog frame
+// ---------------------------------------------------------------------------
 
 diaSkin::diaSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    parWin = parent;
+    parMen = pMenu;
+    fFramInit(this, pMenu, fStylFram(), pWidt, pHeig, pLefx, pTopy, iPr, iPb, iPm);
+    labTitl = fTitlCrea(this, pTitl, pWidt);
+    QToolButton* butClos = fClosCrea(this, pWidt);
+    connect(butClos, &QToolButton::clicked, this, &diaSkin::fGridClos);
+    hide();
 }
 
 void diaSkin::fRePosi()
 {
-    // MELVO_PENDING
+    move(fCalcPosX(frameGeometry().width()), fCalcPosY(frameGeometry().height(), parMen));
 }
 
 void diaSkin::fGridClos()
 {
-    // MELVO_PENDING
+    emit sClosed();
+    close();
 }
 
 void diaSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStar(this, event, iCx, iCy);
 }
 
 void diaSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
 }
 
 void diaSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// diaColoSkin: the colour picker frame
+// ---------------------------------------------------------------------------
 
 diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    const int iWidt = 500;
+    const int iHeig = 380;
+    int iLefx = -1;
+    int iTopy = -1;
+    parWin = parent;
+    parMen = pMenu;
+    fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
+    fTitlCrea(this, pTitl, iWidt);
+    QToolButton* butClos = fClosCrea(this, iWidt);
+    connect(butClos, &QToolButton::clicked, this, &diaColoSkin::fGridClos);
+
+    diaColo = new QColorDialog(this);
+    diaColo->setWindowFlags(Qt::SubWindow);
+    diaColo->setOption(QColorDialog::DontUseNativeDialog, true);
+    diaColo->setCurrentColor(QColor(pColo));
+    diaColo->setCursor(Qt::ArrowCursor);
+    diaColo->move(1, 30);
+    connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
+    connect(diaColo, &QDialog::rejected, this, &diaColoSkin::fGridClos);
+    diaColo->setStyleSheet(QStringLiteral("QColorDialog {background-color:#151515;border:none;}"
+                                          "QWidget {border:none;}"
+                                          "QLabel {background-color:#151515;}"
+                                          "QPushButton {")
+                           + QLatin1String(sStylPushBase)
+                           + QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
+                                            "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
+                                            "background-color:#eeeeee;color:#000000;}"
+                                            "QFocusFrame {border:1px solid #eeeeee;}"));
+    diaColo->show();
+    show();
+    setFocus();
 }
 
 void diaColoSkin::fGridClos()
 {
-    // MELVO_PENDING
+    diaColo->close();
+    close();
+    emit sClosed();
 }
 
 void diaColoSkin::fColorGet(QColor pColo)
 {
-    // MELVO_PENDING
+    diaColo->close();
+    close();
+    emit sColorGet(pColo);
 }
 
 void diaColoSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStar(this, event, iCx, iCy);
 }
 
 void diaColoSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
 }
 
 void diaColoSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// diaFontSkin: the font picker frame
+// ---------------------------------------------------------------------------
 
 diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    const int iWidt = 505;
+    const int iHeig = 395;
+    int iLefx = -1;
+    int iTopy = -1;
+    parWin = parent;
+    parMen = pMenu;
+    fFramInit(this, pMenu,
+              QStringLiteral("background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"),
+              iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
+    fTitlCrea(this, pTitl, iWidt);
+    QToolButton* butClos = fClosCrea(this, iWidt);
+    connect(butClos, &QToolButton::clicked, this, &diaFontSkin::fGridClos);
+
+    const QString sF = QStringLiteral("font:normal 11px ") + fFontFami();
+    diaFont = new QFontDialog(this);
+    diaFont->setWindowFlags(Qt::SubWindow);
+    diaFont->setOption(QFontDialog::DontUseNativeDialog, true);
+    diaFont->setCurrentFont(pFont);
+    diaFont->setSizeGripEnabled(false);
+    diaFont->setCursor(Qt::ArrowCursor);
+    diaFont->move(1, 30);
+    connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
+    connect(diaFont, &QDialog::rejected, this, &diaFontSkin::fGridClos);
+    diaFont->setStyleSheet(
+        QStringLiteral("QFontDialog {background-color:#151515;border:none;}"
+                       "QWidget {border:none;}"
+                       "QLabel {")
+        + sF + QStringLiteral(";background-color:#151515;}QPushButton {") + sF + QStringLiteral(";")
+        + QLatin1String(sStylPushBase)
+        + QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
+                         "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+                         "QGroupBox::title {")
+        + sF
+        + QStringLiteral(";subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+                         "QComboBox {")
+        + sF
+        + QStringLiteral(";background-color:#cccccc;color:#000000;border:none;}"
+                         "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+                         "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+                         "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+                         "QAbstractScrollArea {")
+        + sF
+        + QStringLiteral(";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+                         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
+                         "selection-background-color:#0055aa;selection-color:#000000;}"));
+    diaFont->show();
+    show();
+    setFocus();
 }
 
 void diaFontSkin::fGridClos()
 {
-    // MELVO_PENDING
+    diaFont->close();
+    close();
+    emit sClosed();
 }
 
 void diaFontSkin::fFontGet(QFont pFont)
 {
-    // MELVO_PENDING
+    diaFont->close();
+    close();
+    emit sFontGet(pFont);
 }
 
 void diaFontSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStar(this, event, iCx, iCy);
 }
 
 void diaFontSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
 }
 
 void diaFontSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// diaFileSkin: the file picker frame, destroyed when it closes
+// ---------------------------------------------------------------------------
 
 diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    const int iWidt = 643;
+    const int iHeig = 440;
+    int iLefx = -1;
+    int iTopy = -1;
+    parWin = parent;
+    parMen = pMenu;
+    fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
+    setAttribute(Qt::WA_DeleteOnClose);
+    fTitlCrea(this, pTitl, iWidt);
+    QToolButton* butClos = fClosCrea(this, iWidt);
+    connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
+
+    diaFile = new QFileDialog(this, QString(), QDir::currentPath(), QStringLiteral("Supported (*.srt *.txt)"));
+    diaFile->setWindowFlags(Qt::SubWindow);
+    diaFile->setLabelText(QFileDialog::LookIn, pFold);
+    diaFile->setLabelText(QFileDialog::FileName, pFile);
+    diaFile->setLabelText(QFileDialog::FileType, pType);
+    diaFile->setOption(QFileDialog::DontUseNativeDialog, true);
+    diaFile->setSizeGripEnabled(false);
+    diaFile->setCursor(Qt::ArrowCursor);
+    diaFile->setFileMode(QFileDialog::ExistingFile);
+    diaFile->setViewMode(QFileDialog::Detail);
+    diaFile->setAcceptMode(QFileDialog::AcceptOpen);
+    diaFile->move(1, 30);
+    connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+    connect(diaFile, &QDialog::rejected, this, &diaFileSkin::fGridClos);
+    diaFile->setStyleSheet(QStringLiteral(
+        "QFileDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;border:none;}"
+        "QPushButton {min-height:20px;max-height:20px;min-width:50px;max-width:110px;background-color:#202020;"
+        "color:#ffffff;border:1px solid #151515;border-radius:3px;text-align:left;padding-left:5px;}"
+        "QPushButton:hover {border-color:#0055aa;}"
+        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+        "QGroupBox::title {subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+        "selection-color:#000000;}"));
+    diaFile->show();
+    show();
+    setFocus();
 }
 
 void diaFileSkin::fGridClos()
 {
-    // MELVO_PENDING
+    diaFile->close();
+    close();
+    emit sClosed();
 }
 
 void diaFileSkin::fFileGet(QString pFile)
 {
-    // MELVO_PENDING
+    diaFile->close();
+    close();
+    emit sFileGet(pFile);
 }
 
 void diaFileSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStar(this, event, iCx, iCy);
 }
 
 void diaFileSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
 }
 
 void diaFileSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// diaInfoSkin: the file information frame, resizable in height
+// ---------------------------------------------------------------------------
 
 diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    parWin = parent;
+    parMen = pMenu;
+    const QRect iDesk = fDeskGeom();
+    iPr = iDesk.width() - 1;
+    iPb = iDesk.height() - 1;
+    iPm = iDesk.height() / 2;
+    pHeig = qBound(iMinH, pHeig, iMaxH);
+    if (pLefx == -1)
+        pLefx = fCalcPosX(pWidt);
+    if (pTopy == -1)
+        pTopy = fCalcPosY(pHeig, pMenu);
+    iX = pLefx;
+    iY = pTopy;
+    iW = pWidt;
+    iH = pHeig;
+    setStyleSheet(fStylFram());
+    setMinimumSize(pWidt, iMinH);
+    setMaximumSize(pWidt, iMaxH);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(iX, iY, iW, iH);
+    labTitl = fTitlCrea(this, pTitl, pWidt);
+    QToolButton* butClos = fClosCrea(this, pWidt);
+    connect(butClos, &QToolButton::clicked, this, &diaInfoSkin::fGridClos);
+
+    QCursor iCurs = fCursImag(QStringLiteral(":/Imag/Melvo_size_vert.png"));
+    if (iCurs.shape() == Qt::ArrowCursor)
+        iCurs = QCursor(Qt::SizeVerCursor);
+    fraSizT = new QFrame(this);
+    fraSizB = new QFrame(this);
+    for (QFrame* iFram : {fraSizT, fraSizB})
+    {
+        iFram->setFrameShape(QFrame::NoFrame);
+        iFram->setStyleSheet(sStylBord);
+        iFram->setCursor(iCurs);
+    }
+    fraSizT->setGeometry(0, 0, iW, 5);
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    fraSizT->raise();
+    fraSizB->raise();
+    hide();
+}
+
+void diaInfoSkin::fRePosi()
+{
+    iX = fCalcPosX(frameGeometry().width());
+    iY = fCalcPosY(frameGeometry().height(), parMen);
+    move(iX, iY);
 }
 
 void diaInfoSkin::fGridClos()
 {
-    // MELVO_PENDING
+    emit sClosed();
+    close();
+}
+
+void diaInfoSkin::fGridSizeVert(bool pBott, int pDelt)
+{
+    int iNewH = pBott ? iH - pDelt : iH + pDelt;
+    // A quick pull past a limit stops at the limit instead of leaving the edge behind.
+    iNewH = qBound(int(iMinH), iNewH, int(iMaxH));
+    if (iNewH == iH)
+        return;
+    const int iStep = iNewH - iH;
+    iH = iNewH;
+    resize(iW, iH);
+    if (!pBott)
+    {
+        iY -= iStep;
+        if (iY > iPb - iH)
+            iY = iPb - iH;
+    }
+    move(iX, iY);
+    fGridSizeBord();
+}
+
+void diaInfoSkin::fGridSizeBord()
+{
+    if (auto* griInfo = findChild<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        griInfo->resize(griInfo->width(), iH - 33);
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    fraSizB->raise();
 }
 
 void diaInfoSkin::mousePressEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    const int iPosY = event->position().toPoint().y();
+    bSizT = iPosY >= 0 && iPosY <= 5;
+    bSizB = iPosY >= iH - 5 && iPosY <= iH;
+    const QPoint iGlob = event->globalPosition().toPoint();
+    iCx = iGlob.x();
+    iCy = iGlob.y();
 }
 
 void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    // MELVO_PENDING
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint iGlob = event->globalPosition().toPoint();
+    if (bSizT)
+        fGridSizeVert(false, iCy - iGlob.y());
+    else if (bSizB)
+        fGridSizeVert(true, iCy - iGlob.y());
+    else
+    {
+        const QPoint iPosi = fDragPosi(this, iX + (iGlob.x() - iCx), iY + (iGlob.y() - iCy), iPr, iPb);
+        iX = iPosi.x();
+        iY = iPosi.y();
+        move(iX, iY);
+    }
+    iCx = iGlob.x();
+    iCy = iGlob.y();
 }
 
 void diaInfoSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
 }
+
+// ---------------------------------------------------------------------------
+// grpSkin: a group frame of the settings window
+// ---------------------------------------------------------------------------
 
 grpSkin::grpSkin(QWidget* parent, int pLefx, int pTopy, int pWidt, int pHeig)
     : QFrame(parent)
 {
-    // MELVO_PENDING
+    setStyleSheet(QStringLiteral("background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;"));
+    setMinimumSize(pWidt, pHeig);
+    setMaximumSize(pWidt, pHeig);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(pLefx, pTopy, pWidt, pHeig);
+    show();
 }
 
 void grpSkin::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    // The keys its spin boxes pass on climb further, to the dialog frame.
+    event->ignore();
 }
+
+// ---------------------------------------------------------------------------
+// messSkin: the question and notice box
+// ---------------------------------------------------------------------------
 
 bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2)
 {
-    // MELVO_PENDING
-    return {};
+    parWin = parent;
+    parMen = menu;
+    QApplication::beep();
+
+    const QStringList sPart = sMess.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    QString sText = sPart.value(0).trimmed() + QLatin1Char(' ');
+    for (int i = 1; i < sPart.size() && i < 5; ++i)
+        sText += QLatin1Char('\n') + sPart.at(i).trimmed();
+
+    // A second question on the same object starts from an empty button row.
+    for (QAbstractButton* iButt : messBox.buttons())
+    {
+        messBox.removeButton(iButt);
+        delete iButt;
+    }
+    messBox.setParent(parent, Qt::ToolTip);
+    messBox.setIcon(QMessageBox::NoIcon);
+    // File names and other outside text end up in messages: never read them as markup.
+    messBox.setTextFormat(Qt::PlainText);
+    messBox.setText(sText);
+    messBox.setStyleSheet(QStringLiteral("font:normal 11px ") + fFontFami()
+                          + QStringLiteral(";background-color:#32cd32;color:#000000;border:none;"));
+
+    bY = messBox.addButton(sBut1, QMessageBox::YesRole);
+    bY->setStyleSheet(fStylButt());
+    messBox.setDefaultButton(bY);
+    messBox.setEscapeButton(bY);
+    bN = nullptr;
+    if (!sBut2.isEmpty())
+    {
+        bN = messBox.addButton(sBut2, QMessageBox::NoRole);
+        bN->setStyleSheet(fStylButt());
+        messBox.setDefaultButton(bN);
+        messBox.setEscapeButton(bN);
+    }
+
+    messBox.show();
+    messBox.move(fCalcPosX(messBox.frameGeometry().width()), fCalcPosY(messBox.frameGeometry().height(), menu));
+    // A tool-tip window is not activated by showing it; the operator answers by keyboard.
+    messBox.activateWindow();
+    messBox.exec();
+    const bool bAnsw = messBox.clickedButton() == bY;
+    // The box lives on in its owner; it must not stay a child of a window that may go first.
+    messBox.setParent(nullptr, Qt::ToolTip);
+    return bAnsw;
 }

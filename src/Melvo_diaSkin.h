@@ -102,6 +102,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     // diaSkin: further declarations
 };
 
@@ -129,6 +131,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     // diaColoSkin: further declarations
 };
 
@@ -156,6 +160,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     // diaFontSkin: further declarations
 };
 
@@ -183,6 +189,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     // diaFileSkin: further declarations
 };
 
@@ -195,11 +203,25 @@ public:
     QLabel* labTitl = nullptr;
     QWidget* parWin = nullptr;
     QFrame* parMen = nullptr;
+    int iX = 0;
+    int iY = 0;
+    int iW = 0;
+    int iH = 0;
     int iCx = 0;
     int iCy = 0;
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    QFrame* fraSizT = nullptr;
+    QFrame* fraSizB = nullptr;
+    bool bSizT = false;
+    bool bSizB = false;
+    QString sStylBord = QStringLiteral("border:none;background-color:transparent;");
+    static constexpr int iMinH = 162;
+    static constexpr int iMaxH = 324;
+    void fRePosi();
+    void fGridSizeVert(bool pBott, int pDelt);
+    void fGridSizeBord();
 signals:
     void sClosed();
 public slots:

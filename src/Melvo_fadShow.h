@@ -12,9 +12,20 @@ class QTimer;
 class FaderWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor fadeColor READ fadeColor WRITE setFadeColor)
+    Q_PROPERTY(int fadeDuration READ fadeDuration WRITE setFadeDuration)
 public:
     explicit FaderWidget(QWidget* parent);
-    // FaderWidget: declarations
+    QColor fadeColor() const { return startColor; }
+    void setFadeColor(const QColor& newColor) { startColor = newColor; }
+    int fadeDuration() const { return duration; }
+    void setFadeDuration(int milliseconds) { duration = milliseconds; }
+    void start();
+
+    QTimer* timer = nullptr;
+    QColor startColor;
+    int currentAlpha = 0;
+    int duration = 2000;
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

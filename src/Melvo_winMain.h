@@ -251,6 +251,9 @@ public:
     void fMenuAdapt(int m);
     void keyPressEvent(QKeyEvent* event) override;
     // shell: further declarations
+    int gMenuTick = 0;   // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
+    QTime gMenuTime;     // when valid, the time of day the wall clock shows (set by tests)
+    QTime fMenuTime() const;
 
 public slots:
     void fMenuClok();
@@ -313,6 +316,13 @@ public:
     QRadioButton* fRowsRadi(const QString& sName);
     void fRowsSpinSet(const QString& sName, int iV);
     bool fRowsAddr(int iR); // line iR is addressed by the last style command (gShed)
+    // Each picker kind keeps its own picker: the shared diaColo only ever holds the
+    // newest, which may already be gone when an older one is toggled closed.
+    QPointer<QFrame> gRowsColoPick;
+    QPointer<QFrame> gRowsBackPick;
+    QPointer<QFrame> gRowsOutlPick;
+    QPointer<QFrame> gRowsFontPick;
+    void fRowsPickClos(QPointer<QFrame>& pPick);
 
 public slots:
     void fRowsLocU();
@@ -407,6 +417,17 @@ public:
     void fAutoAcceShow();
     void fAutoJumpBack();
     void fAutoGridShow();
+    // The playback clock follows the monotonic clock, not the tick count: tmrAutoElap
+    // measures, gAutoLast is its reading (ns) at the previous tick, start or resume, and
+    // gAutoRest the sub-millisecond part of the advance carried to the next tick.
+    // gAutoTest >= 0 stands in for the monotonic clock (ns), so tests set the time.
+    QElapsedTimer tmrAutoElap;
+    qint64 gAutoLast = 0;
+    qint64 gAutoRest = 0;
+    qint64 gAutoTest = -1;
+    int iJumpShow = 0;
+    qint64 fAutoNano();
+    void fAutoElapStar();
     // playback: further declarations
 
 public slots:
@@ -426,7 +447,7 @@ public:
     // Subtitle files: opening, the readers, the widest lines, the writers, the
     // log and the file information window (Melvo_winMain_files.cpp)
     // ------------------------------------------------------------------
-    diaFileSkin* diaFile = nullptr;
+    QPointer<diaFileSkin> diaFile;  // destroyed by itself when it closes
     diaInfoSkin* diaInfo = nullptr;
     QTableWidget* griInfo = nullptr;
 
@@ -442,11 +463,29 @@ public:
     bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // files (readers): further declarations
+    // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
+    // whole run, across files.
+    bool bB = false;
+    bool bI = false;
+    bool bU = false;
+    // Time out (HHMMSSmmm) of the last well-formed timecode line, kept across files.
+    int gSrtxPrev = 0;
+    // 16 or 32 when the subtitle file is UTF-16 or UTF-32 (by its byte-order mark), else 0;
+    // gFileEnco then is false.
+    int gFileUnic = 0;
+    // The lines of a subtitle file, decoded as fFileEncoding decided; false when it cannot
+    // be opened (the operator has been told, and no file is left loaded).
+    bool fFileLoad(QStringList& lLine);
+    void fFileFail(QString sErro);
+    class QProgressBar* fFileProg(int iMaxi);
 
-    void fFileWrit(QString sFile);
-    void fFileWritSrtx(QString sFile);
+    // The writers report whether the file was saved; on failure the target is untouched,
+    // gGridSave stays set and the operator is told why.
+    bool fFileWrit(QString sFile);
+    bool fFileWritSrtx(QString sFile);
     void fFileLogx();
     bool fFlogOpen();
+    bool fFileWritSave(QString sFile, QString sText);
     // files (writers, log, info): further declarations
 
 public slots:
@@ -466,14 +505,14 @@ public:
     // ------------------------------------------------------------------
     diaGridSkin* diaGrid = nullptr;
     diaGridC* griText = nullptr;
-    butToolX* butGridInfo = nullptr;
-    butToolX* butGridSave = nullptr;
-    butToolX* butGridEdit = nullptr;
-    butToolX* butGridUndo = nullptr;
-    butToolX* butGridGoto = nullptr;
-    butToolX* butGridFind = nullptr;
-    butToolX* butGridClea = nullptr;
-    butToolX* butGridLink = nullptr;
+    butToolC* butGridInfo = nullptr;
+    butToolC* butGridSave = nullptr;
+    butToolC* butGridEdit = nullptr;
+    butToolC* butGridUndo = nullptr;
+    butToolC* butGridGoto = nullptr;
+    butToolC* butGridFind = nullptr;
+    butToolC* butGridClea = nullptr;
+    butToolC* butGridLink = nullptr;
     QDialog* diaEdit = nullptr;
     QPushButton* butEditSave = nullptr;
     QPushButton* butEditCanc = nullptr;
@@ -499,6 +538,8 @@ public:
     void fGridEditDisa();
     void fGridMarkRows(int row);
     // grid: further declarations
+    void fGridClearStep(bool pAll);
+    QString fGridCellText(int pRow, int pColu);
 
 public slots:
     void fGridChan(int, int, int, int);
@@ -717,6 +758,14 @@ public:
     void fSettEnab();
     void fSettBase();
     // settings: further declarations
+    bool gExitDone = false;                    // fWindExit has ended the program's event loop
+    objRows* fConfRows(int iL);                // display line 1..4, or nullptr
+    QString fConfValu(int iK);                 // value the writer emits for key iK of the key table
+    QString fConfPathFile();                   // per-file configuration path of the loaded file
+    bool fConfSame(QString sPath);             // sPath is the loaded subtitle file itself
+    void fConfProb(QString sPath, QString sErro);
+    void fSettCreaRows();
+    void fSettCreaGene();
 
 public slots:
     void fSettShow();
@@ -736,7 +785,7 @@ public:
     // Interface texts and help (Melvo_winMain_texts.cpp)
     // ------------------------------------------------------------------
     diaSkin* diaHelp = nullptr;
-    QLabel* texHelp = nullptr;
+    class QTextEdit* texHelp = nullptr;
 
     void fLangFileRead();
     QString fL(QString sI);

@@ -4,537 +4,987 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 
+#include "melvoRows.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+// ----------------------------------------------------------------------
+// Small helpers
+// ----------------------------------------------------------------------
+
+objRows& winMain::fRowsLine(int iR)
+{
+    switch (iR)
+    {
+    case 1:
+        return objRow1;
+    case 2:
+        return objRow2;
+    case 3:
+        return objRow3;
+    case 4:
+        return objRow4;
+    default:
+        return objRow0;
+    }
+}
+
+QLabel* winMain::fRowsLabe(int iR)
+{
+    switch (iR)
+    {
+    case 1:
+        return texRow1;
+    case 2:
+        return texRow2;
+    case 3:
+        return texRow3;
+    case 4:
+        return texRow4;
+    default:
+        return nullptr;
+    }
+}
+
+QSpinBox* winMain::fRowsSpin(const QString& sName)
+{
+    return winWind ? winWind->findChild<QSpinBox*>(sName) : nullptr;
+}
+
+QRadioButton* winMain::fRowsRadi(const QString& sName)
+{
+    return winWind ? winWind->findChild<QRadioButton*>(sName) : nullptr;
+}
+
+void winMain::fRowsSpinSet(const QString& sName, int iV)
+{
+    QSpinBox* wSpin = fRowsSpin(sName);
+    if (!wSpin)
+        return;
+    const bool bBlok = wSpin->blockSignals(true);
+    wSpin->setValue(iV);
+    wSpin->blockSignals(bBlok);
+}
+
+bool winMain::fRowsAddr(int iR)
+{
+    return gShed == 0 || gShed == iR;
+}
+
+// ----------------------------------------------------------------------
+// Frame and line layout
+// ----------------------------------------------------------------------
+
 void winMain::fRowsCrea()
 {
-    // MELVO_PENDING
+    gRowsFont = QFont(QApplication::font().family());
+    gRowsFont.setPointSize(22);
+    gRowsFont.setLegacyWeight(50);
+    gRowsFont.setItalic(false);
+    gRowsBack = QStringLiteral("#000000");
+    gRowsColo = QStringLiteral("#ffffff");
+
+    objRow0.text.clear();
+    objRow0.show = true;
+    objRow0.font = gRowsFont;
+    objRow0.colB = QColor(gRowsBack);
+    objRow0.colF = QColor(gRowsColo);
+    objRow0.colO = gOutlColo;
+    objRow0.x = 0;
+    objRow0.y = 0;
+    objRow0.widt = objWind.widt - 2;
+    objRow0.heig = objRowsHeig.val0;
+    objRow0.spac = objRowsSpac.val0;
+    objRow0.rota = objRowsRota.val0;
+    objRow0.outl = objRowsOutl.val0;
+    objRow0.savH = objRow0.heig;
+    objRow0.savS = objRow0.spac;
+    objRow0.hori = 0;
+    objRow0.vert = 0;
+
+    fRowsBase(1, 0);
+    fRowsBase(2, 30);
+    fRowsBase(3, 60);
+    fRowsBase(4, 90);
+
+    fraRows = new rowSkin(winWind, objWind.basW, objRow4.y + objRow4.heig);
+    if (fraMenu)
+        fraRows->stackUnder(fraMenu);
+    connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
+
+    for (int i = 1; i <= 4; ++i)
+    {
+        const objRows& oL = fRowsLine(i);
+        auto* wLabe = new QLabel(fraRows);
+        wLabe->setObjectName(QStringLiteral("texRow%1").arg(i));
+        wLabe->setContentsMargins(0, 0, 0, 0);
+        wLabe->setMargin(0);
+        wLabe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        wLabe->setGeometry(oL.x, oL.y, oL.widt, oL.heig);
+        wLabe->show();
+        if (i == 1)
+            texRow1 = wLabe;
+        else if (i == 2)
+            texRow2 = wLabe;
+        else if (i == 3)
+            texRow3 = wLabe;
+        else
+            texRow4 = wLabe;
+    }
+
+    gRowsHcenPrev = 0;
+    gRowsVcenPrev = 0;
+    butRowsCent = new QToolButton(fraRows);
+    butRowsCent->setObjectName(QStringLiteral("butRowsCent"));
+    butRowsCent->setStyleSheet(QStringLiteral("border:none;"));
+    butRowsCent->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_cent.png")));
+    butRowsCent->setIconSize(QSize(16, 16));
+    butRowsCent->setAutoRepeat(false);
+    butRowsCent->setGeometry(gRowsHcen - 7, gRowsVcen - 7, 16, 16);
+    butRowsCent->hide();
+    connect(butRowsCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
 }
 
 void winMain::fRowsBase(int iR, int iY)
 {
-    // MELVO_PENDING
+    objRows& oL = fRowsLine(iR);
+    oL = objRow0;
+    oL.x = 0;
+    oL.y = iY;
+    if (iR == 4)
+    {
+        oL.spac = 0;
+        oL.savS = 0;
+    }
 }
 
 void winMain::fRowsAdapt()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    int iY[4] = {objRow1.y, 0, 0, 0};
+    const int iHeig[4] = {objRow1.heig, objRow2.heig, objRow3.heig, objRow4.heig};
+    const int iSpac[4] = {objRow1.spac, objRow2.spac, objRow3.spac, objRow4.spac};
+    fraRows->iH = melvoRows::fStac(iY, iHeig, iSpac);
+    for (int i = 1; i <= 4; ++i)
+    {
+        objRows& oL = fRowsLine(i);
+        oL.y = iY[i - 1];
+        if (QLabel* wLabe = fRowsLabe(i))
+            wLabe->setGeometry(oL.x, oL.y, oL.widt, oL.heig);
+    }
+    fRowsFramCent();
+    fraRows->iX = melvoRows::fKeep(fraRows->iX, gRowsHcenPrev, gRowsHcen);
+    fraRows->iY = melvoRows::fKeep(fraRows->iY, gRowsVcenPrev, gRowsVcen);
+    if (butRowsCent)
+        butRowsCent->hide();
+    gRowsHcenPrev = gRowsHcen;
+    gRowsVcenPrev = gRowsVcen;
+    fRowsFram();
+    fRowsTextForm();
 }
 
 void winMain::fRowsFram()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    fRowsStat();
 }
 
 void winMain::fRowsFramCent()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    gRowsHcen = fraRows->iW / 2;
+    gRowsVcen = fraRows->iH / 2;
 }
 
 void winMain::fRowsFramPosi()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    fRowsFramCent();
+    fraRows->iX = melvoRows::fKeep(fraRows->iX, gRowsHcenPrev, gRowsHcen);
+    fraRows->iY = melvoRows::fKeep(fraRows->iY, gRowsVcenPrev, gRowsVcen);
+    if (butRowsCent)
+        butRowsCent->hide();
+    gRowsHcenPrev = gRowsHcen;
+    gRowsVcenPrev = gRowsVcen;
+    fRowsFram();
+}
+
+// Moves by keys and buttons: a refused move leaves the frame and the read-outs alone.
+
+void winMain::fRowsLocU()
+{
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveBack(fraRows->iY, 1);
+    if (iP == fraRows->iY)
+        return;
+    fraRows->iY = iP;
+    fRowsFram();
 }
 
 void winMain::fRowsLocUFast()
 {
-    // MELVO_PENDING
-}
-
-void winMain::fRowsLocDFast()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsLocLFast()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsLocRFast()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsNumb()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsNumbAdap()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsChck()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHeigCalc()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsWidtCalc()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFontChan()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsInit()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsTextForm()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsTextDraw(int iR)
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsClear()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsShow(int pShow)
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriLeft()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriCent()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRigh()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTopy()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCent()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBott()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsColoDial()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBackDial()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFontDial()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsLocU()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsLocD()
-{
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveBack(fraRows->iY, 5);
+    if (iP == fraRows->iY)
+        return;
+    fraRows->iY = iP;
+    fRowsFram();
 }
 
 void winMain::fRowsLocL()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveBack(fraRows->iX, 1);
+    if (iP == fraRows->iX)
+        return;
+    fraRows->iX = iP;
+    fRowsFram();
+}
+
+void winMain::fRowsLocLFast()
+{
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveBack(fraRows->iX, 5);
+    if (iP == fraRows->iX)
+        return;
+    fraRows->iX = iP;
+    fRowsFram();
 }
 
 void winMain::fRowsLocR()
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveFore(fraRows->iX, fraRows->iW, objWind.widt, 1);
+    if (iP == fraRows->iX)
+        return;
+    fraRows->iX = iP;
+    fRowsFram();
+}
+
+void winMain::fRowsLocRFast()
+{
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveFore(fraRows->iX, fraRows->iW, objWind.widt, 5);
+    if (iP == fraRows->iX)
+        return;
+    fraRows->iX = iP;
+    fRowsFram();
+}
+
+void winMain::fRowsLocD()
+{
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveFore(fraRows->iY, fraRows->iH, objWind.heig, 1);
+    if (iP == fraRows->iY)
+        return;
+    fraRows->iY = iP;
+    fRowsFram();
+}
+
+void winMain::fRowsLocDFast()
+{
+    if (!fraRows)
+        return;
+    const int iP = melvoRows::fMoveFore(fraRows->iY, fraRows->iH, objWind.heig, 5);
+    if (iP == fraRows->iY)
+        return;
+    fraRows->iY = iP;
+    fRowsFram();
 }
 
 void winMain::fRowsLocC()
 {
-    // MELVO_PENDING
+    if (!fraRows || !butRowsCent)
+        return;
+    fRowsFramCent();
+    butRowsCent->setGeometry(gRowsHcen - 8, gRowsVcen - 8, 16, 16);
+    if (butRowsCent->isHidden())
+    {
+        butRowsCent->show();
+        butRowsCent->raise();
+    }
+    else
+        butRowsCent->hide();
 }
+
+// ----------------------------------------------------------------------
+// Size commands
+// ----------------------------------------------------------------------
 
 void winMain::fRowsDimH(int pH)
 {
-    // MELVO_PENDING
+    if (!fraRows)
+        return;
+    fraRows->iW = pH;
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).widt = pH;
+    fRowsAdapt();
 }
 
 void winMain::fRowsDimV(int pV)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+    {
+        fRowsLine(i).heig = pV;
+        fRowsLine(i).savH = pV;
+    }
+    objRowsHeig.valu = pV;
+    fRowsAdapt();
 }
 
 void winMain::fRowsSpac(int pS)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 3; ++i)
+    {
+        objRows& oL = fRowsLine(i);
+        if (!oL.show)
+            continue;
+        oL.savS = pS;
+        oL.spac = pS;
+        fRowsSpinSet(QStringLiteral("spiShedSpa%1").arg(i), pS);
+    }
+    objRowsSpac.valu = pS;
+    fRowsAdapt();
 }
 
 void winMain::fRowsRota(int pR)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).rota = pR;
+    objRowsRota.valu = pR;
+    fRowsAdapt();
 }
 
-void winMain::fShedHeig(int p0)
+void winMain::fShedHeig(int)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedHei%1").arg(i)))
+            fRowsLine(i).heig = wSpin->value();
+    fRowsAdapt();
 }
 
-void winMain::fShedSpac(int p0)
+void winMain::fShedSpac(int)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 3; ++i)
+        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedSpa%1").arg(i)))
+            fRowsLine(i).spac = wSpin->value();
+    fRowsAdapt();
 }
 
-void winMain::fShedRota(int p0)
+void winMain::fShedRota(int)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedRot%1").arg(i)))
+            fRowsLine(i).rota = wSpin->value();
+    fRowsAdapt();
 }
 
-void winMain::fShedOutl(int p0)
+void winMain::fShedOutl(int)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedOut%1").arg(i)))
+            fRowsLine(i).outl = wSpin->value();
+    fRowsAdapt();
+}
+
+// ----------------------------------------------------------------------
+// Number of visible lines
+// ----------------------------------------------------------------------
+
+void winMain::fRowsNumb()
+{
+    objRow1.show = objRowsNumb.valu > 0;
+    objRow2.show = objRowsNumb.valu > 1;
+    objRow3.show = objRowsNumb.valu > 2;
+    objRow4.show = objRowsNumb.valu == 4;
+    fRowsNumbAdap();
+    if (gGridShow)
+        fGridInit();
 }
 
 void winMain::fShedNumb()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+            fRowsLine(i).show = wRadi->isChecked();
+    fRowsNumbAdap();
+    if (gGridShow)
+        fGridInit();
+}
+
+void winMain::fRowsNumbAdap()
+{
+    for (int i = 1; i <= 4; ++i)
+    {
+        objRows& oL = fRowsLine(i);
+        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+        {
+            const bool bBlok = wRadi->blockSignals(true);
+            wRadi->setChecked(oL.show);
+            wRadi->blockSignals(bBlok);
+        }
+        QLabel* wLabe = fRowsLabe(i);
+        const bool bWasShow = wLabe && !wLabe->isHidden();
+        if (wLabe)
+            wLabe->setVisible(oL.show);
+        if (oL.show)
+        {
+            objRowsNumb.valu = i;
+            if (bWasShow)
+            {
+                // A line that stays visible keeps the height and spacing it has now
+                // (set by the font or the Advanced tab since it was last hidden).
+                oL.savH = oL.heig;
+                if (i < 4)
+                    oL.savS = oL.spac;
+            }
+            else
+            {
+                oL.heig = oL.savH;
+                if (i < 4)
+                    oL.spac = oL.savS;
+            }
+        }
+        else
+        {
+            if (oL.heig != 0)
+            {
+                oL.savH = oL.heig;
+                if (i < 4)
+                    oL.savS = oL.spac;
+            }
+            oL.heig = 0;
+            oL.spac = 0;
+        }
+        fRowsSpinSet(QStringLiteral("spiShedHei%1").arg(i), oL.heig);
+        if (i < 4)
+            fRowsSpinSet(QStringLiteral("spiShedSpa%1").arg(i), oL.spac);
+    }
+    fRowsAdapt();
+}
+
+void winMain::fRowsChck()
+{
+    for (int i = 1; i <= 4; ++i)
+        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+            wRadi->setChecked(false);
+    const int iN = objRowsNumb.valu;
+    const bool bChck[4] = {iN > 0, iN > 1, iN > 2, iN == 4};
+    for (int i = 1; i <= 4; ++i)
+        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+            wRadi->setChecked(bChck[i - 1]);
+}
+
+// ----------------------------------------------------------------------
+// Heights and width from the fonts
+// ----------------------------------------------------------------------
+
+void winMain::fRowsHeigCalc()
+{
+    const int iH = melvoRows::fHeigCalc(gRowsFont.pointSize(), objRowsHeig.maxi);
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).heig = iH;
+    objRowsHeig.valu = iH;
+}
+
+void winMain::fRowsWidtCalc()
+{
+    if (!fraRows)
+        return;
+    if (!gWork)
+    {
+        fraRows->iW = objWind.widt - fraRows->iX - 1;
+    }
+    else
+    {
+        QFont oFont = gRowsFont;
+        for (int i = 1; i <= 4; ++i)
+            if (fRowsLine(i).font.pointSize() > oFont.pointSize())
+                oFont = fRowsLine(i).font;
+        const QFontMetrics oMetr(oFont);
+        for (int k = 0; k < 9; ++k)
+        {
+            gFileMaxiLeng[k] = 0;
+            if (!griText)
+                continue;
+            const QTableWidgetItem* wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
+            if (wItem)
+                gFileMaxiLeng[k] = oMetr.horizontalAdvance(wItem->text().trimmed());
+        }
+        bool bWide = false;
+        const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objWind.basW, &bWide);
+        if (bWide)
+        {
+            messSkin oMess;
+            oMess.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")),
+                        QString());
+        }
+        fraRows->iW = iW;
+    }
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).widt = fraRows->iW;
+}
+
+void winMain::fRowsFontChan()
+{
+    fRowsHeigCalc();
+    fRowsWidtCalc();
+    fRowsAdapt();
+}
+
+void winMain::fRowsInit()
+{
+    if (butRowsCent)
+        butRowsCent->hide();
+    if (gGridShow)
+        return;
+    if (!gSettShow)
+    {
+        fRowsClear();
+        fRowsFram();
+        fRowsShow(1);
+        return;
+    }
+    const QString sLine = fL(QStringLiteral("fRowsInit"));
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).text = sLine + QStringLiteral(" %1 - ").arg(i) + sLine + QStringLiteral(" %1").arg(i);
+    if (gSecoText)
+        objRow2.text = sLine + QStringLiteral(" 2 / ") + sLine + QStringLiteral(" 1");
+    if (gSecoItal)
+        objRow2.text = QStringLiteral("<i>") + objRow2.text + QStringLiteral("</i>");
+    fRowsFram();
+    fRowsTextForm();
+    fRowsShow(1);
+}
+
+// ----------------------------------------------------------------------
+// Drawing
+// ----------------------------------------------------------------------
+
+void winMain::fRowsTextForm()
+{
+    fRowsTextDraw(1);
+    fRowsTextDraw(2);
+    fRowsTextDraw(3);
+    fRowsTextDraw(4);
+}
+
+void winMain::fRowsTextDraw(int iR)
+{
+    QLabel* wLabe = fRowsLabe(iR);
+    if (!wLabe)
+        return;
+    const objRows& oL = fRowsLine(iR);
+    const int iW = wLabe->width();
+    const int iH = wLabe->height();
+    if (iW <= 0 || iH <= 0)
+    {
+        // A hidden line has no height: its picture is empty.
+        wLabe->setPixmap(QPixmap());
+        return;
+    }
+
+    // A font given in pixels reports no point size; its pixel size is what the
+    // document needs then.
+    const int iSize = oL.font.pointSize() > 0 ? oL.font.pointSize() : oL.font.pixelSize();
+    QString sHtml = QStringLiteral("<body bgcolor=transparent><style>p{");
+    sHtml += QStringLiteral("color:%1;").arg(oL.colF.name());
+    sHtml += QStringLiteral("font-family:%1;").arg(oL.font.family());
+    sHtml += QStringLiteral("font-size:%1px;").arg(iSize);
+    if (oL.font.weight() > QFont::Normal)
+        sHtml += QStringLiteral("font-weight:bold;");
+    if (oL.font.italic())
+        sHtml += QStringLiteral("font-style:italic;");
+    if (oL.font.underline())
+        sHtml += QStringLiteral("text-decoration:underline;");
+    sHtml += QStringLiteral("}</style>");
+    if (oL.hori < 0)
+        sHtml += QStringLiteral("<p align=left>");
+    else if (oL.hori == 0)
+        sHtml += QStringLiteral("<p align=center>");
+    else
+        sHtml += QStringLiteral("<p align=right>");
+    sHtml += oL.text;
+    sHtml += QStringLiteral("</p>");
+
+    QPixmap oPixm(iW, iH);
+    oPixm.fill(oL.colB);
+    QPainter oPain(&oPixm);
+    oPain.setRenderHint(QPainter::Antialiasing);
+    oPain.setRenderHint(QPainter::TextAntialiasing);
+
+    QTextDocument oDocu;
+    oDocu.setDocumentMargin(0);
+    oDocu.setPageSize(QSizeF(iW, iH));
+    oDocu.setTextWidth(iW);
+    oDocu.setHtml(sHtml);
+
+    const qreal dDocH = oDocu.size().height();
+    qreal dY = 0;
+    if (oL.vert == 0)
+        dY = (iH / 2) - dDocH / 2;
+    else if (oL.vert < 0)
+        dY = iH - dDocH;
+    oPain.translate(0, dY);
+
+    if (oL.rota != 0)
+    {
+        oPain.translate(iW / 2, iH / 2);
+        oPain.rotate(oL.rota / 10.0);
+        oPain.translate(-(iW / 2), -(iH / 2));
+    }
+
+    // No clip in document coordinates: a document taller than the label, aligned to
+    // the bottom, must show its last line on the bottom edge; the pixmap's own edges
+    // cut whatever lies outside the label.
+    if (oL.outl != 0)
+    {
+        QTextDocument oOutl;
+        oOutl.setDocumentMargin(0);
+        oOutl.setPageSize(QSizeF(iW, iH));
+        oOutl.setTextWidth(iW);
+        oOutl.setHtml(sHtml);
+        QPen oPen(oL.colO, oL.outl, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QTextCharFormat oForm;
+        oForm.setTextOutline(oPen);
+        QTextCursor oCurs(&oOutl);
+        oCurs.select(QTextCursor::Document);
+        oCurs.mergeCharFormat(oForm);
+        oOutl.drawContents(&oPain);
+    }
+    oDocu.drawContents(&oPain);
+    oPain.end();
+    wLabe->setPixmap(oPixm);
+}
+
+void winMain::fRowsClear()
+{
+    objRow1.text.clear();
+    objRow2.text.clear();
+    objRow3.text.clear();
+    objRow4.text.clear();
+    fRowsTextForm();
+}
+
+void winMain::fRowsShow(int pShow)
+{
+    if (pShow == -1)
+        sShow = !sShow;
+    else
+        sShow = (pShow == 1);
+    if (fraRows)
+        fraRows->setVisible(sShow);
+    if (butRoll)
+        butRoll->setIcon(QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png")
+                                     : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
 }
 
 void winMain::fRowsShowSlot()
 {
-    // MELVO_PENDING
+    fRowsShow(-1);
 }
 
-void winMain::fRowsHoriLef0()
+// ----------------------------------------------------------------------
+// Alignment: one slot per target, one worker per kind
+// ----------------------------------------------------------------------
+
+void winMain::fRowsHoriLeft()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).hori = -1;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriLef1()
+void winMain::fRowsHoriCent()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).hori = 0;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriLef2()
+void winMain::fRowsHoriRigh()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).hori = 1;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriLef3()
+void winMain::fRowsVertTopy()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).vert = 1;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriLef4()
+void winMain::fRowsVertCent()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).vert = 0;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriCen0()
+void winMain::fRowsVertBott()
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).vert = -1;
+    fRowsTextForm();
 }
 
-void winMain::fRowsHoriCen1()
+// clang-format off
+void winMain::fRowsHoriLef0() { gShed = 0; fRowsHoriLeft(); }
+void winMain::fRowsHoriLef1() { gShed = 1; fRowsHoriLeft(); }
+void winMain::fRowsHoriLef2() { gShed = 2; fRowsHoriLeft(); }
+void winMain::fRowsHoriLef3() { gShed = 3; fRowsHoriLeft(); }
+void winMain::fRowsHoriLef4() { gShed = 4; fRowsHoriLeft(); }
+void winMain::fRowsHoriCen0() { gShed = 0; fRowsHoriCent(); }
+void winMain::fRowsHoriCen1() { gShed = 1; fRowsHoriCent(); }
+void winMain::fRowsHoriCen2() { gShed = 2; fRowsHoriCent(); }
+void winMain::fRowsHoriCen3() { gShed = 3; fRowsHoriCent(); }
+void winMain::fRowsHoriCen4() { gShed = 4; fRowsHoriCent(); }
+void winMain::fRowsHoriRig0() { gShed = 0; fRowsHoriRigh(); }
+void winMain::fRowsHoriRig1() { gShed = 1; fRowsHoriRigh(); }
+void winMain::fRowsHoriRig2() { gShed = 2; fRowsHoriRigh(); }
+void winMain::fRowsHoriRig3() { gShed = 3; fRowsHoriRigh(); }
+void winMain::fRowsHoriRig4() { gShed = 4; fRowsHoriRigh(); }
+void winMain::fRowsVertTop0() { gShed = 0; fRowsVertTopy(); }
+void winMain::fRowsVertTop1() { gShed = 1; fRowsVertTopy(); }
+void winMain::fRowsVertTop2() { gShed = 2; fRowsVertTopy(); }
+void winMain::fRowsVertTop3() { gShed = 3; fRowsVertTopy(); }
+void winMain::fRowsVertTop4() { gShed = 4; fRowsVertTopy(); }
+void winMain::fRowsVertCen0() { gShed = 0; fRowsVertCent(); }
+void winMain::fRowsVertCen1() { gShed = 1; fRowsVertCent(); }
+void winMain::fRowsVertCen2() { gShed = 2; fRowsVertCent(); }
+void winMain::fRowsVertCen3() { gShed = 3; fRowsVertCent(); }
+void winMain::fRowsVertCen4() { gShed = 4; fRowsVertCent(); }
+void winMain::fRowsVertBot0() { gShed = 0; fRowsVertBott(); }
+void winMain::fRowsVertBot1() { gShed = 1; fRowsVertBott(); }
+void winMain::fRowsVertBot2() { gShed = 2; fRowsVertBott(); }
+void winMain::fRowsVertBot3() { gShed = 3; fRowsVertBott(); }
+void winMain::fRowsVertBot4() { gShed = 4; fRowsVertBott(); }
+void winMain::fRowsColo() { gShed = 0; fRowsColoDial(); }
+void winMain::fRowsCol1() { gShed = 1; fRowsColoDial(); }
+void winMain::fRowsCol2() { gShed = 2; fRowsColoDial(); }
+void winMain::fRowsCol3() { gShed = 3; fRowsColoDial(); }
+void winMain::fRowsCol4() { gShed = 4; fRowsColoDial(); }
+void winMain::fRowsBack() { gShed = 0; fRowsBackDial(); }
+void winMain::fRowsBac1() { gShed = 1; fRowsBackDial(); }
+void winMain::fRowsBac2() { gShed = 2; fRowsBackDial(); }
+void winMain::fRowsBac3() { gShed = 3; fRowsBackDial(); }
+void winMain::fRowsBac4() { gShed = 4; fRowsBackDial(); }
+void winMain::fRowsOutl() { gShed = 0; fRowsOutlDial(); }
+void winMain::fRowsOut1() { gShed = 1; fRowsOutlDial(); }
+void winMain::fRowsOut2() { gShed = 2; fRowsOutlDial(); }
+void winMain::fRowsOut3() { gShed = 3; fRowsOutlDial(); }
+void winMain::fRowsOut4() { gShed = 4; fRowsOutlDial(); }
+void winMain::fRowsFont() { gShed = 0; fRowsFontDial(); }
+void winMain::fRowsFon1() { gShed = 1; fRowsFontDial(); }
+void winMain::fRowsFon2() { gShed = 2; fRowsFontDial(); }
+void winMain::fRowsFon3() { gShed = 3; fRowsFontDial(); }
+void winMain::fRowsFon4() { gShed = 4; fRowsFontDial(); }
+// clang-format on
+
+// ----------------------------------------------------------------------
+// Pickers: each command opens its picker, or closes it when it is open
+// ----------------------------------------------------------------------
+
+void winMain::fRowsPickClos(QPointer<QFrame>& pPick)
 {
-    // MELVO_PENDING
+    if (pPick)
+    {
+        pPick->close();
+        pPick->deleteLater();
+    }
+    pPick = nullptr;
 }
 
-void winMain::fRowsHoriCen2()
+void winMain::fRowsColoDial()
 {
-    // MELVO_PENDING
+    if (gColoDial)
+    {
+        fRowsPickClos(gRowsColoPick);
+        gColoDial = false;
+        return;
+    }
+    gColoDial = true;
+    const QString sColo = gShed == 0 ? gRowsColo : fRowsLine(gShed).colF.name();
+    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaTextColo")), sColo);
+    gRowsColoPick = diaColo;
+    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fColoDialClos);
+    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsColoGet);
 }
 
-void winMain::fRowsHoriCen3()
+void winMain::fRowsBackDial()
 {
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriCen4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRig0()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRig1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRig2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRig3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsHoriRig4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTop0()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTop1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTop2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTop3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertTop4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCen0()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCen1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCen2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCen3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertCen4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBot0()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBot1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBot2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBot3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsVertBot4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsColo()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsCol1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsCol2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsCol3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsCol4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBack()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBac1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBac2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBac3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsBac4()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsOutl()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsOut1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsOut2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsOut3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsOut4()
-{
-    // MELVO_PENDING
+    if (gBackDial)
+    {
+        fRowsPickClos(gRowsBackPick);
+        gBackDial = false;
+        return;
+    }
+    gBackDial = true;
+    const QString sColo = gShed == 0 ? gRowsBack : fRowsLine(gShed).colB.name();
+    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaRowsBack")), sColo);
+    gRowsBackPick = diaColo;
+    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fBackDialClos);
+    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsBackGet);
 }
 
 void winMain::fRowsOutlDial()
 {
-    // MELVO_PENDING
+    if (gOutlDial)
+    {
+        fRowsPickClos(gRowsOutlPick);
+        gOutlDial = false;
+        return;
+    }
+    gOutlDial = true;
+    const QString sColo = gShed == 0 ? gOutlColo.name() : fRowsLine(gShed).colO.name();
+    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaColoOutl")), sColo);
+    gRowsOutlPick = diaColo;
+    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fOutlDialClos);
+    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsOutlGet);
 }
 
-void winMain::fRowsFont()
+void winMain::fRowsFontDial()
 {
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFon1()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFon2()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFon3()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fRowsFon4()
-{
-    // MELVO_PENDING
+    if (gFontDial)
+    {
+        fRowsPickClos(gRowsFontPick);
+        gFontDial = false;
+        return;
+    }
+    gFontDial = true;
+    const QFont oFont = gShed == 0 ? gRowsFont : fRowsLine(gShed).font;
+    diaFont = new diaFontSkin(winWind, fraMenu, fL(QStringLiteral("diaTextFont")), oFont);
+    gRowsFontPick = diaFont;
+    connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fFontDialClos);
+    connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fRowsFontGet);
 }
 
 void winMain::fRowsColoGet(QColor pColo)
 {
-    // MELVO_PENDING
+    gColoDial = false;
+    if (!pColo.isValid())
+        return;
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).colF = pColo;
+    gRowsColo = pColo.name();
+    fRowsTextForm();
 }
 
 void winMain::fRowsBackGet(QColor pColo)
 {
-    // MELVO_PENDING
+    gBackDial = false;
+    if (!pColo.isValid())
+        return;
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).colB = pColo;
+    gRowsBack = pColo.name();
+    fRowsTextForm();
 }
 
 void winMain::fRowsOutlGet(QColor pColo)
 {
-    // MELVO_PENDING
+    gOutlDial = false;
+    if (!pColo.isValid())
+        return;
+    gOutlColo = pColo;
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).colO = pColo;
+    fRowsTextForm();
 }
 
 void winMain::fRowsFontGet(QFont pFont)
 {
-    // MELVO_PENDING
+    // Below 8 points the line height (2 p / 1.3) would fall under what a line can show.
+    if (pFont.pointSize() <= 7)
+        pFont.setPointSize(8);
+    for (int i = 1; i <= 4; ++i)
+        if (fRowsAddr(i))
+            fRowsLine(i).font = pFont;
+    gRowsFont = pFont;
+    fRowsFontChan();
+    gFontDial = false;
 }
 
 void winMain::fRowsOutlThik(int pO)
 {
-    // MELVO_PENDING
+    for (int i = 1; i <= 4; ++i)
+    {
+        fRowsLine(i).outl = pO;
+        fRowsSpinSet(QStringLiteral("spiShedOut%1").arg(i), pO);
+    }
+    objRowsOutl.valu = pO;
+    fRowsAdapt();
 }
 
 void winMain::fRowsSeco(int iChck)
 {
-    // MELVO_PENDING
+    gSecoText = (iChck != 0);
+    if (!gWork)
+        fRowsInit();
+    else if (griText)
+        fGridRows(griText->currentRow());
 }
 
 void winMain::fRowsItal(int iChck)
 {
-    // MELVO_PENDING
+    gSecoItal = (iChck != 0);
+    if (!gWork)
+        fRowsInit();
+    else if (griText)
+        fGridRows(griText->currentRow());
 }
 
 void winMain::fColoDialClos()
 {
-    // MELVO_PENDING
+    gColoDial = false;
 }
 
 void winMain::fBackDialClos()
 {
-    // MELVO_PENDING
+    gBackDial = false;
 }
 
 void winMain::fOutlDialClos()
 {
-    // MELVO_PENDING
+    gOutlDial = false;
 }
 
 void winMain::fFontDialClos()
 {
-    // MELVO_PENDING
+    gFontDial = false;
 }

@@ -3,183 +3,675 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "melvoGrid.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <climits>
+
+// ----------------------------------------------------------------------------
+// The subtitle table
+// ----------------------------------------------------------------------------
 
 void winMain::fGridCrea()
 {
-    // MELVO_PENDING
+    const int iW = objWind.widt - 2;
+    gGridModi = 0;
+    gGridRowsHeig = 18;
+    const int iH = 7 * 18 + 34;
+
+    QWidget* oPare = winWind ? winWind : static_cast<QWidget*>(this);
+    diaGrid = new diaGridSkin(oPare, fraMenu, fL(QStringLiteral("Grid")), iW, iH);
+    // Keys the frame does not keep go straight to the keyboard commands.
+    diaGrid->parWin = this;
+    diaGrid->labTitl->setTextFormat(Qt::PlainText);
+    diaGrid->fWorkLang(gLangCode, gLangText);
+    connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
+
+    griText = new diaGridC(diaGrid, this, fraMenu);
+    griText->stackUnder(diaGrid->fraSizL);
+    griText->setColumnCount(7);
+    griText->setGeometry(2, 31, iW - 81, 7 * 18 + 2);
+    griText->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griText->setSelectionMode(QAbstractItemView::SingleSelection);
+    griText->setStyleSheet(gGriCStyl);
+    griText->verticalHeader()->setMinimumSectionSize(1);
+    connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    griText->fWorkLang(gLangCode, gLangText);
+
+    auto fButt = [this, iW](const char* sKey, const char* sImag, int iX, int iY, void (winMain::*pSlot)()) {
+        butToolC* oButt = new butToolC(diaGrid, QPixmap(QString::fromLatin1(sImag)),
+                                       QStringLiteral("M") + fL(QString::fromLatin1(sKey)), false);
+        oButt->move(iW - iX, iY);
+        connect(oButt, &QToolButton::clicked, this, pSlot);
+        return oButt;
+    };
+    butGridInfo = fButt("butGridInfo", ":/Imag/Melvo_info_enab.png", 69, 36, &winMain::fFileInfoDial);
+    butGridSave = fButt("butGridSave", ":/Imag/Melvo_save_disa.png", 39, 36, &winMain::fGridSave);
+    butGridEdit = fButt("butGridEdit", ":/Imag/Melvo_edit_enab.png", 69, 66, &winMain::fGridEditButt);
+    butGridUndo = fButt("butGridUndo", ":/Imag/Melvo_undo_disa.png", 39, 66, &winMain::fGridUndo);
+    butGridGoto = fButt("butGridGoto", ":/Imag/Melvo_goto_enab.png", 69, 96, &winMain::fGridGoto);
+    butGridFind = fButt("butGridFind", ":/Imag/Melvo_find_enab.png", 39, 96, &winMain::fGridFind);
+    butGridClea = fButt("butGridClea", ":/Imag/Melvo_clea.png", 69, 126, &winMain::fClearGrid);
+    butGridLink = fButt("butLink", ":/Imag/Melvo_link_none.png", 39, 126, &winMain::fGridLink);
+}
+
+QString winMain::fGridCellText(int pRow, int pColu)
+{
+    if (!griText)
+        return QString();
+    QTableWidgetItem* oItem = griText->item(pRow, pColu);
+    return oItem ? oItem->text() : QString();
 }
 
 void winMain::fGridZero()
 {
-    // MELVO_PENDING
+    griText->setRowCount(0);
+    griText->setColumnCount(7);
+    griText->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 7; ++c)
+            fGridItemSetx(QString(), r, c);
+    if (gSrtx)
+    {
+        fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 1);
+        fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 2);
+        fGridItemSetx(QStringLiteral("99:99:99,999"), 1, 1);
+        fGridItemSetx(QStringLiteral("99:99:99,999"), 1, 2);
+    }
 }
 
 void winMain::fGridItemSetx(QString text, int row, int column)
 {
-    // MELVO_PENDING
+    QTableWidgetItem* oItem = new QTableWidgetItem(text);
+    oItem->setFont(gGridFont);
+    oItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    griText->setItem(row, column, oItem);
 }
 
 void winMain::fGridInit()
 {
-    // MELVO_PENDING
+    // The readers call this with the grid hidden, after a new file; a change of the number
+    // of display lines calls it with the grid shown, and the edits must survive that.
+    if (!gGridShow)
+    {
+        for (int k = 0; k < melvoGrid::nEditSize; ++k)
+        {
+            gEditTextRows[k] = 0;
+            gEditTextColu[k] = 0;
+            gEditTextLine[k] = 0;
+            gEditTextOldx[k].clear();
+            gEditTextNewx[k].clear();
+        }
+    }
+    griText->horizontalHeader()->setFixedHeight(2);
+    griText->verticalHeader()->setFixedWidth(34);
+    fGridInitCols();
+    fGridInitRows();
 }
 
 void winMain::fGridInitCols()
 {
-    // MELVO_PENDING
+    int iCols[7] = {};
+    int iTime = QFontMetrics(gGridFont).horizontalAdvance(QStringLiteral("99:99:99,999"));
+    int iTota = melvoGrid::fGridColsCalc(objWind.widt, objRowsNumb.valu, gSrtx, iTime, gFileMaxiColu, iCols);
+    for (int c = 0; c < 7; ++c)
+        griText->setColumnWidth(c, c < 3 ? iCols[c] : 0);
+    diaGrid->iWid3 = iCols[3];
+    diaGrid->iWid4 = iCols[4];
+    diaGrid->iWid5 = iCols[5];
+    diaGrid->iWid6 = iCols[6];
+    diaGrid->nColo = objRowsNumb.valu;
+    diaGrid->fGridSizeInit(iTota, griText->rowCount());
+    fRowsStat();
 }
 
 void winMain::fGridInitRows()
 {
-    // MELVO_PENDING
+    QHeaderView* oHead = griText->verticalHeader();
+    oHead->setMinimumSectionSize(1);
+    oHead->setDefaultSectionSize(gGridRowsHeig);
+    const int iRows = griText->rowCount();
+    for (int r = 0; r < iRows; ++r)
+    {
+        if (griText->rowHeight(r) != gGridRowsHeig)
+            griText->setRowHeight(r, gGridRowsHeig);
+        const QString sLabl = QString::number(r);
+        QTableWidgetItem* oHeadItem = griText->verticalHeaderItem(r);
+        if (!oHeadItem)
+            griText->setVerticalHeaderItem(r, new QTableWidgetItem(sLabl));
+        else if (oHeadItem->text() != sLabl)
+            oHeadItem->setText(sLabl);
+    }
 }
 
 void winMain::fGridRows(int row)
 {
-    // MELVO_PENDING
-}
-
-void winMain::fClearAll(bool p0)
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridShow(bool p0)
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridTitle()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridColo()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridFontSize()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridFocus()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fMenuMove()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridEditMemo(int p0, int p1, QString p2)
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridModi()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridSaveIcon()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridEditEnab()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridEditDisa()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridMarkRows(int row)
-{
-    // MELVO_PENDING
+    if (!griText || row < 0 || row >= griText->rowCount())
+        return;
+    QString sLin1 = fGridCellText(row, 3);
+    QString sLin2;
+    const int iNumb = objRowsNumb.valu;
+    if (iNumb > 1)
+    {
+        sLin2 = fGridCellText(row, 4);
+        melvoGrid::fGridSecoLine(sLin1, sLin2, gSecoText, gSecoItal);
+    }
+    objRow1.text = sLin1;
+    if (iNumb > 1)
+        objRow2.text = sLin2;
+    if (iNumb > 2)
+        objRow3.text = fGridCellText(row, 5);
+    if (iNumb > 3)
+        objRow4.text = fGridCellText(row, 6);
+    fRowsTextForm();
 }
 
 void winMain::fGridChan(int p0, int p1, int p2, int p3)
 {
-    // MELVO_PENDING
-}
-
-void winMain::fGridClic(int p0, int p1)
-{
-    // MELVO_PENDING
+    Q_UNUSED(p2);
+    Q_UNUSED(p3);
+    if (!griText || p0 < 0)
+        return;
+    if (griText->currentRow() != p0 || griText->currentColumn() != p1)
+        griText->setCurrentCell(p0, p1);
+    fGridRows(p0);
 }
 
 void winMain::fClearGrid()
 {
-    // MELVO_PENDING
+    messSkin oMess;
+    if (!oMess.fMess(this, fraMenu, fL(QStringLiteral("msgCleaGridMess")), fL(QStringLiteral("butYeYe")),
+                     fL(QStringLiteral("butNoNo"))))
+        return;
+    fGridClearStep(false);
+}
+
+void winMain::fClearAll(bool p0)
+{
+    Q_UNUSED(p0);
+    fGridClearStep(true);
+}
+
+// The reset shared by Ctrl+R and the open flow; pAll also re-places the display and the
+// grid, as a new file starts from a clean screen.
+void winMain::fGridClearStep(bool pAll)
+{
+    if (gAuto && gPlay)
+        fAutoPaus();
+    fWindLogoHide();
+    fWindClear();
+    if (pAll)
+        fRowsFramPosi();
+    fRowsShow(1);
+    fRowsClear();
+    fSettClos();
+    if (pAll && diaGrid)
+        diaGrid->fRePosi();
+    fGridEditEnab();
+    if (gInfoDial && diaInfo)
+        diaInfo->close();
+    gInfoDial = false;
+    if (gHelpDial && diaHelp)
+        diaHelp->close();
+    gHelpDial = false;
+    gPlay = false;
+    gInit = false;
+    gAcce = 0;
+    gJump = 0;
+    if (labTime)
+        labTime->setText(QStringLiteral("00:00:00"));
+    if (labPuls)
+        labPuls->setText(QString());
+    if (labJump)
+        labJump->setText(QString());
+    if (gGridShow && griText && griText->rowCount() > 0)
+        griText->setCurrentCell(0, 1);
+}
+
+// ----------------------------------------------------------------------------
+// The view
+// ----------------------------------------------------------------------------
+
+void winMain::fGridShow(bool p0)
+{
+    gGridShow = p0;
+    if (!diaGrid)
+        return;
+    if (p0)
+    {
+        diaGrid->fRePosi();
+        diaGrid->show();
+    }
+    else
+    {
+        diaGrid->hide();
+    }
+}
+
+void winMain::fGridTitle()
+{
+    if (!diaGrid)
+        return;
+    QString sTitl = QFileInfo(gFile).fileName() + QStringLiteral("  \u00b7  ") + QString::number(gRowsMaxi - 1)
+        + QStringLiteral(" ") + fL(QStringLiteral("diaGridTitlLine")) + QStringLiteral(" (")
+        + fL(QStringLiteral("diaGridTitlWidt")) + QStringLiteral(": ") + QString::number(gFileMaxiRows[0]);
+    if (gSrtx)
+        sTitl += QStringLiteral(" \u00b7 ") + fL(QStringLiteral("diaGridTitlEnd")) + QStringLiteral(": ")
+            + gSrtxStop.left(8);
+    sTitl += QStringLiteral(")");
+    diaGrid->labTitl->setText(sTitl);
+}
+
+void winMain::fGridColo()
+{
+    if (gGridColoDark)
+    {
+        gGridBack = QStringLiteral("#ffffff");
+        gGridColo = QStringLiteral("#000000");
+        gGridColoDark = false;
+    }
+    else
+    {
+        gGridBack = QStringLiteral("#222222");
+        gGridColo = QStringLiteral("#ffffff");
+        gGridColoDark = true;
+    }
+    if (QRadioButton* oDark = findChild<QRadioButton*>(QStringLiteral("radGridDark")))
+        oDark->setChecked(gGridColoDark);
+    gGriCStyl = QStringLiteral("background:") + gGridBack + QStringLiteral(";color:") + gGridColo
+        + QStringLiteral(";selection-background-color:#0055aa;selection-color:#ffffff;border:none;");
+    if (griText)
+        griText->setStyleSheet(gGriCStyl);
+    fWindStyle();
 }
 
 void winMain::fGridColoTogg()
 {
-    // MELVO_PENDING
+    QRadioButton* oDark = findChild<QRadioButton*>(QStringLiteral("radGridDark"));
+    gGridColoDark = !(oDark && oDark->isChecked());
+    fGridColo();
 }
 
 void winMain::fGridFontDial()
 {
-    // MELVO_PENDING
+    if (gGridDial)
+    {
+        if (diaFont)
+            diaFont->close();
+        gGridDial = false;
+        return;
+    }
+    gGridDial = true;
+    diaFont = new diaFontSkin(winWind ? winWind : static_cast<QWidget*>(this), fraMenu,
+                              fL(QStringLiteral("diaGridFont")), gGridFont);
+    connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+    connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
 }
 
 void winMain::fGridFontClos()
 {
-    // MELVO_PENDING
+    gGridDial = false;
 }
 
 void winMain::fGridFontGet(QFont pFont)
 {
-    // MELVO_PENDING
+    if (pFont != gGridFont)
+    {
+        gGridFont = pFont;
+        fGridFontSize();
+    }
+    gGridDial = false;
 }
 
-void winMain::fGridEdit(int p0, int p1)
+void winMain::fGridFontSize()
 {
-    // MELVO_PENDING
+    int iSize = gGridFont.pointSize();
+    if (iSize <= 7)
+        iSize = 8;
+    if (iSize > 16)
+        iSize = 16;
+    gGridFont.setPointSize(iSize);
+    gGridRowsHeig = iSize <= 9 ? 18 : (iSize == 10 ? 19 : 20);
+    if (!gWork || !griText)
+        return;
+
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    // Every line was already checked against the screen when the file was read: measuring
+    // again for the grid must not ask that question a second time nor log it twice.
+    const int iBasW = objWind.basW;
+    objWind.basW = INT_MAX;
+    const QFontMetrics oGrid(gGridFont);
+    const QFontMetrics oRows(gRowsFont);
+    const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
+    const int iColu = qMin(objRowsNumb.valu + 2, 6);
+    for (int r = 0; r <= iLast; ++r)
+    {
+        for (int c = 0; c < 7; ++c)
+        {
+            QTableWidgetItem* oItem = griText->item(r, c);
+            if (!oItem)
+                continue;
+            oItem->setFont(gGridFont);
+            if (c < 1 || c > iColu)
+                continue;
+            const QString sText = oItem->text();
+            const QString sSeen = fGridTextClean(sText);
+            fFileTextMaxi(oGrid.horizontalAdvance(sText), oRows.horizontalAdvance(sSeen), int(sSeen.size()), r, r, c);
+        }
+    }
+    objWind.basW = iBasW;
+    fGridInitCols();
+    fGridInitRows();
 }
 
-void winMain::fGridEditButt()
+void winMain::fGridFocus()
 {
-    // MELVO_PENDING
+    if (!diaGrid || !griText)
+        return;
+    diaGrid->activateWindow();
+    griText->setFocus();
 }
 
-void winMain::fGridEditSave()
+void winMain::fGridClic(int p0, int p1)
 {
-    // MELVO_PENDING
+    if (p1 == 0)
+    {
+        fGridMarkRows(p0);
+        return;
+    }
+    if (!gAuto)
+        return;
+    if (!gInit)
+    {
+        griText->setCurrentCell(p0, p1);
+        fAutoStarInit();
+        return;
+    }
+    const bool bRuns = gPlay;
+    if (bRuns && tmrAuto)
+        tmrAuto->stop();
+    griText->setCurrentCell(p0, p1);
+    fAutoStarInit();
+    if (bRuns && tmrAuto)
+        tmrAuto->start();
 }
 
-void winMain::fGridEditCanc()
-{
-    // MELVO_PENDING
-}
+// ----------------------------------------------------------------------------
+// The frame and the menu bar
+// ----------------------------------------------------------------------------
 
-void winMain::fGridUndo()
+void winMain::fMenuMove()
 {
-    // MELVO_PENDING
-}
-
-void winMain::fGridSave()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridGoto()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fGridFind()
-{
-    // MELVO_PENDING
+    if (diaGrid)
+        diaGrid->fMenuMove();
 }
 
 void winMain::fGridLink()
 {
-    // MELVO_PENDING
+    if (!diaGrid)
+        return;
+    diaGrid->fGridLink();
+    if (butGridLink)
+        butGridLink->setIcon(QIcon(QPixmap(diaGrid->bLink ? QStringLiteral(":/Imag/Melvo_link_none.png")
+                                                          : QStringLiteral(":/Imag/Melvo_link_done.png"))));
+}
+
+// ----------------------------------------------------------------------------
+// Editing, undo and save
+// ----------------------------------------------------------------------------
+
+void winMain::fGridEditButt()
+{
+    if (!griText)
+        return;
+    fGridEdit(griText->currentRow(), griText->currentColumn());
+}
+
+void winMain::fGridEdit(int p0, int p1)
+{
+    const bool bRefu = !gGridEdit || !griText || p1 <= 0 || p1 > 6 || p0 <= 0 || p0 >= gRowsMaxi
+        || p0 >= griText->rowCount() || griText->columnWidth(p1) <= 0;
+    if (bRefu)
+    {
+        messSkin oMess;
+        oMess.fMess(this, fraMenu, fL(QStringLiteral("msgGridEditMess")), fL(QStringLiteral("butOkOk")), QString());
+        fGridFocus();
+        return;
+    }
+    if (melvoGrid::fEditFull(gGridModi))
+    {
+        messSkin oMess;
+        oMess.fMess(this, fraMenu, fL(QStringLiteral("msgGridEditFull")), fL(QStringLiteral("butOkOk")), QString());
+        fGridFocus();
+        return;
+    }
+
+    const int iEdit = griText->columnWidth(p1) + 10;
+    const int iWidt = iEdit + 95;
+    const QPoint oOrig = diaGrid->mapToGlobal(QPoint(0, 0));
+    diaEdit = new QDialog(diaGrid, Qt::Window | Qt::FramelessWindowHint);
+    diaEdit->setModal(true);
+    diaEdit->setCursor(Qt::ArrowCursor);
+    diaEdit->setMinimumSize(iWidt, 65);
+    diaEdit->setMaximumSize(iWidt, 65);
+    diaEdit->move(oOrig.x() + diaGrid->width() - iWidt - 79, oOrig.y() + 2);
+    diaEdit->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + gSystFontFami
+                           + QStringLiteral(";background-color:#32cd32;color:#000000;border:none}"
+                                            "QLineEdit {background-color:#ffffff;color:#000000;"
+                                            "border:1px solid #202020;font:11px normal courier new;}"
+                                            "QLabel {background-color:#32cd32;color:#202020;border:none;"
+                                            "text-align:left;}"
+                                            "QPushButton {background-color:#202020;color:#ffffff;border:none;"
+                                            "text-align:left;padding-left:2px;}"));
+
+    const QString sOldx = fGridCellText(p0, p1);
+    QLineEdit* ediEdit = new QLineEdit(diaEdit);
+    ediEdit->setFont(gGridFont);
+    ediEdit->setEchoMode(QLineEdit::Normal);
+    // A long line must come back whole: the field's own limit would cut it.
+    ediEdit->setMaxLength(qMax(32767, int(sOldx.size()) + 32767));
+    ediEdit->setText(sOldx);
+    ediEdit->setGeometry(10, 10, iEdit, 20);
+    connect(ediEdit, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+
+    butEditSave = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_okok.png")), fL(QStringLiteral("butEditSave")),
+                                  diaEdit);
+    butEditSave->setIconSize(QSize(16, 16));
+    butEditSave->setGeometry(iEdit + 15, 10, 70, 20);
+    butEditSave->setAutoDefault(false);
+    connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
+    butEditCanc = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_canc.png")), fL(QStringLiteral("butEditCanc")),
+                                  diaEdit);
+    butEditCanc->setIconSize(QSize(16, 16));
+    butEditCanc->setGeometry(iEdit + 15, 35, 70, 20);
+    butEditCanc->setAutoDefault(false);
+    connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+    ediEdit->setFocus();
+
+    gGridEditSave = false;
+    diaEdit->exec();
+    const bool bTake = gGridEditSave && ediEdit->isModified();
+    const QString sNewx = ediEdit->text();
+    delete diaEdit;
+    diaEdit = nullptr;
+    butEditSave = nullptr;
+    butEditCanc = nullptr;
+
+    if (bTake && p0 < griText->rowCount())
+    {
+        gGridSave = true;
+        gGridModi += 1;
+        fGridItemSetx(sNewx, p0, p1);
+        fGridItemSetx(QStringLiteral("E"), p0, 0);
+        griText->item(p0, 0)->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_edit.png")));
+        fGridSaveIcon();
+        fGridRows(p0);
+        fGridEditMemo(p0, p1, sOldx);
+    }
+    fGridFocus();
+}
+
+void winMain::fGridEditSave()
+{
+    gGridEditSave = true;
+    if (diaEdit)
+        diaEdit->done(0);
+}
+
+void winMain::fGridEditCanc()
+{
+    gGridEditSave = false;
+    if (diaEdit)
+        diaEdit->done(0);
+}
+
+void winMain::fGridEditMemo(int p0, int p1, QString p2)
+{
+    const int k = gGridModi;
+    if (k <= 0 || k >= melvoGrid::nEditSize)
+        return;
+    gEditTextRows[k] = p0;
+    gEditTextColu[k] = p1;
+    QTableWidgetItem* oHead = griText->verticalHeaderItem(p0);
+    bool bOkay = false;
+    const int iLabl = oHead ? oHead->text().toInt(&bOkay) : 0;
+    gEditTextLine[k] = bOkay ? iLabl : p0;
+    gEditTextOldx[k] = p2;
+    gEditTextNewx[k] = fGridCellText(p0, p1);
+}
+
+void winMain::fGridUndo()
+{
+    if (!gGridEdit || gGridModi <= 0 || !griText)
+        return;
+    const int k = qMin(gGridModi, melvoGrid::nEditSize - 1);
+    const int iRows = gEditTextRows[k];
+    const int iColu = gEditTextColu[k];
+    if (iRows <= 0 || iColu <= 0 || iColu > 6 || iRows >= griText->rowCount())
+    {
+        // A cleared entry is no edit: nothing is left to undo.
+        gGridModi = 0;
+        fGridSaveIcon();
+        return;
+    }
+    fGridItemSetx(gEditTextOldx[k], iRows, iColu);
+    const bool bLast = gGridModi == 1;
+    gGridModi = k - 1;
+    if (!melvoGrid::fEditRowsHeld(gEditTextRows, gGridModi, iRows))
+        fGridItemSetx(QString(), iRows, 0);
+    if (bLast)
+        gGridSave = false;
+    fGridSaveIcon();
+}
+
+void winMain::fGridSave()
+{
+    if (!gGridSave || (gAuto && gPlay))
+        return;
+    const QString sName = QFileDialog::getSaveFileName(this, fL(QStringLiteral("diaSaveFileTitl")), gFile,
+                                                       fL(QStringLiteral("diaSaveFileExte")), nullptr,
+                                                       QFileDialog::DontUseNativeDialog);
+    if (!sName.isEmpty())
+    {
+        if (gSrtx)
+            fFileWritSrtx(sName);
+        else
+            fFileWrit(sName);
+        fGridSaveIcon();
+    }
+    if (griText)
+        griText->setFocus();
+}
+
+void winMain::fGridModi()
+{
+    if (!gGridSave)
+        return;
+    messSkin oMess;
+    if (oMess.fMess(this, fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
+                    fL(QStringLiteral("butNoNo"))))
+        fGridSave();
+}
+
+void winMain::fGridSaveIcon()
+{
+    if (!diaGrid || !butGridSave || !butGridUndo)
+        return;
+    const bool bNone = gGridModi <= 0;
+    butGridSave->setIcon(QIcon(QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_save_disa.png")
+                                             : QStringLiteral(":/Imag/Melvo_save_enab.png"))));
+    butGridUndo->setIcon(QIcon(QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_undo_disa.png")
+                                             : QStringLiteral(":/Imag/Melvo_undo_enab.png"))));
+}
+
+namespace
+{
+void fGridButtStat(QToolButton* pButt, const char* sStem, bool pEnab)
+{
+    if (!pButt)
+        return;
+    pButt->setIcon(QIcon(QPixmap(QStringLiteral(":/Imag/Melvo_") + QString::fromLatin1(sStem)
+                                 + (pEnab ? QStringLiteral("_enab.png") : QStringLiteral("_disa.png")))));
+}
+}
+
+void winMain::fGridEditEnab()
+{
+    gGridEdit = true;
+    fGridButtStat(butGridEdit, "edit", true);
+    fGridButtStat(butGridFind, "find", true);
+    fGridButtStat(butGridGoto, "goto", true);
+    fGridButtStat(butGridInfo, "info", true);
+    fGridButtStat(butHelp, "help", true);
+}
+
+void winMain::fGridEditDisa()
+{
+    gGridEdit = false;
+    fGridButtStat(butGridEdit, "edit", false);
+    fGridButtStat(butGridFind, "find", false);
+    fGridButtStat(butGridGoto, "goto", false);
+    fGridButtStat(butGridInfo, "info", false);
+    fGridButtStat(butHelp, "help", false);
+}
+
+// ----------------------------------------------------------------------------
+// Go-to, find and flags
+// ----------------------------------------------------------------------------
+
+void winMain::fGridGoto()
+{
+    if ((gAuto && gPlay) || !griText)
+        return;
+    QKeyEvent oEven(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier, QString(), false, 1);
+    QApplication::sendEvent(griText, &oEven);
+}
+
+void winMain::fGridFind()
+{
+    if ((gAuto && gPlay) || !griText)
+        return;
+    QKeyEvent oEven(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, QString(), false, 1);
+    QApplication::sendEvent(griText, &oEven);
+}
+
+void winMain::fGridMarkRows(int row)
+{
+    if (!griText || row <= 0 || row >= gRowsMaxi || row >= griText->rowCount())
+        return;
+    griText->fGridMarkTogg(row);
 }

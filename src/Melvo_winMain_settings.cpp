@@ -3,105 +3,1070 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "melvoConf.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace
+{
+
+QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY, int iMiniW)
+{
+    auto* lab = new QLabel(sText, pPare);
+    lab->setObjectName(sName);
+    lab->move(iX, iY);
+    if (iMiniW > 0)
+        lab->setMinimumWidth(iMiniW);
+    lab->adjustSize();
+    return lab;
+}
+
+QLabel* fSettLine(QWidget* pPare, const QString& sName, int iX, int iY, int iW, int iH)
+{
+    auto* lab = new QLabel(pPare);
+    lab->setObjectName(sName);
+    lab->setStyleSheet(QStringLiteral("background-color:#333333;"));
+    lab->setGeometry(iX, iY, iW, iH);
+    return lab;
+}
+
+// Icon push button; a caption, when given, follows the icon after one blank.
+QPushButton* fSettPush(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX,
+                       int iY, int iW, int iH)
+{
+    auto* but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
+    but->setObjectName(sName);
+    but->setIconSize(QSize(16, 16));
+    but->setGeometry(iX, iY, iW, iH);
+    but->setCursor(Qt::ArrowCursor);
+    return but;
+}
+
+butToolX* fSettTool(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX, int iY)
+{
+    auto* but = new butToolX(pPare);
+    but->setObjectName(sName);
+    but->setIcon(QIcon(sIcon));
+    but->setText(sText);
+    but->setToolTip(sText);
+    but->move(iX, iY);
+    return but;
+}
+
+QRadioButton* fSettRadi(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY,
+                        const QString& sStyl)
+{
+    auto* rad = new QRadioButton(sText, pPare);
+    rad->setObjectName(sName);
+    if (!sStyl.isEmpty())
+        rad->setStyleSheet(sStyl);
+    rad->move(iX, iY);
+    rad->adjustSize();
+    return rad;
+}
+
+void fSettSpin(QSpinBox* pSpin, int iValu)
+{
+    if (pSpin == nullptr)
+        return;
+    const QSignalBlocker block(pSpin);
+    pSpin->setValue(iValu);
+}
+
+void fSettText(QLabel* pLabe, const QString& sText)
+{
+    if (pLabe != nullptr)
+        pLabe->setText(sText);
+}
+
+QString fBool(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Configuration reader
+// ---------------------------------------------------------------------------
+
+objRows* winMain::fConfRows(int iL)
+{
+    switch (iL)
+    {
+    case 1: return &objRow1;
+    case 2: return &objRow2;
+    case 3: return &objRow3;
+    case 4: return &objRow4;
+    default: return nullptr;
+    }
+}
 
 void winMain::fConfRead()
 {
-    // MELVO_PENDING
+    oConf.setFileName(gConfFile);
+    if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QByteArray data = oConf.readAll();
+    oConf.close();
+
+    const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    for (const auto& pair : pairs)
+        fConfConf(pair.first, pair.second);
+
+    if (gLang == 1)
+        fLAll();
+    fRowsFramCent();
+    gRowsHcenPrev = gRowsHcen;
+    gRowsVcenPrev = gRowsVcen;
+    fRowsAdapt();
+    if (diaGrid != nullptr)
+        diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
 }
 
 void winMain::fConfConf(QString sVari, QString sValu)
 {
-    // MELVO_PENDING
+    using melvoConf::Item;
+    const int iValu = melvoConf::fConfInte(sValu);
+    const bool bValu = melvoConf::fConfBool(sValu);
+
+    if (sVari == QLatin1String("test"))
+    {
+        QMessageBox::information(this, QStringLiteral("test"),
+                                 QStringLiteral("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac));
+        return;
+    }
+    const int iK = melvoConf::fConfFind(sVari);
+    if (iK < 0)
+        return;
+    const melvoConf::Key& key = melvoConf::fConfKeys().at(iK);
+    objRows* row = fConfRows(key.line);
+    const QString sColo = melvoConf::fConfColo(sValu, key.fact);
+
+    switch (key.item)
+    {
+    case Item::GridH: if (diaGrid) diaGrid->iH = iValu; break;
+    case Item::GridW: if (diaGrid) diaGrid->iW = iValu; break;
+    case Item::GridX: if (diaGrid) diaGrid->iX = iValu; break;
+    case Item::GridY: if (diaGrid) diaGrid->iY = iValu; break;
+    case Item::GridFontFami: gGridFont.setFamily(sValu); break;
+    case Item::GridFontSize:
+        if (iValu > 0)
+            gGridFont.setPointSize(iValu);
+        break;
+    case Item::JumpBase:
+        gJumpBase = iValu;
+        if (spiJumpBase)
+            spiJumpBase->setValue(iValu / 100);
+        break;
+    case Item::Lang:
+        gLang = (iValu < 0 || iValu > 1) ? 0 : iValu;
+        if (radLangEngl && gLang == 0)
+            radLangEngl->setChecked(true);
+        if (radLangOthe && gLang == 1)
+            radLangOthe->setChecked(true);
+        break;
+    case Item::MenuLink:
+        if (diaGrid)
+            diaGrid->bLink = bValu;
+        if (fraMenu)
+            fraMenu->bLink = bValu;
+        if (butGridLink)
+            butGridLink->setIcon(QIcon(bValu ? QStringLiteral(":/Imag/Melvo_link_none.png")
+                                             : QStringLiteral(":/Imag/Melvo_link_done.png")));
+        break;
+    case Item::MenuX: if (fraMenu) fraMenu->iX = iValu; break;
+    case Item::MenuY: if (fraMenu) fraMenu->iY = iValu; break;
+    case Item::MenuW: if (fraMenu) fraMenu->iW = iValu; break;
+    case Item::MenuH: if (fraMenu) fraMenu->iH = iValu; break;
+    case Item::RowBackColo: row->colB = QColor(sColo); break;
+    case Item::RowFontItal: row->font.setItalic(bValu); break;
+    case Item::RowFontName: row->font.setFamily(sValu); break;
+    case Item::RowFontSize:
+        if (iValu > 0)
+            row->font.setPointSize(iValu);
+        break;
+    case Item::RowFontWeig: row->font.setLegacyWeight(melvoConf::fConfWeig(iValu)); break;
+    case Item::RowHeig:
+        row->heig = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
+        row->savH = row->heig;
+        break;
+    case Item::RowHori: row->hori = iValu; break;
+    case Item::RowOutl: row->outl = iValu; break;
+    case Item::RowRota: row->rota = iValu; break;
+    case Item::RowShow:
+    {
+        row->show = bValu;
+        QRadioButton* rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+        if (rad[key.line])
+            rad[key.line]->setChecked(bValu);
+        break;
+    }
+    case Item::RowSpac:
+        row->spac = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
+        row->savS = row->spac;
+        break;
+    case Item::RowTextColo: row->colF = QColor(sColo); break;
+    case Item::RowVert: row->vert = iValu; break;
+    case Item::RowWidt:
+        row->widt = melvoConf::fConfBoun(iValu, objRowsWidt.mini, objRowsWidt.maxi, objRowsWidt.val0);
+        break;
+    case Item::RowX: row->x = iValu; break;
+    case Item::RowY: row->y = iValu; break;
+    case Item::RowsHone:
+        objRowsHeig.valu = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
+        break;
+    case Item::RowsNumb:
+        objRowsNumb.valu = melvoConf::fConfBoun(iValu, objRowsNumb.mini, objRowsNumb.maxi, objRowsNumb.val0);
+        break;
+    case Item::RowsSpac:
+        objRowsSpac.valu = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
+        break;
+    case Item::RowsX: if (fraRows) fraRows->iX = iValu; break;
+    case Item::RowsY: if (fraRows) fraRows->iY = iValu; break;
+    case Item::RowsW: if (fraRows) fraRows->iW = iValu; break;
+    case Item::RowsH: if (fraRows) fraRows->iH = iValu; break;
+    case Item::TextOutlColo: gOutlColo = QColor(sColo); break;
+    case Item::TextSecoItal:
+        gSecoItal = bValu;
+        if (chkSecoItal)
+            chkSecoItal->setChecked(bValu);
+        break;
+    case Item::TextSecoText:
+        gSecoText = bValu;
+        if (chkSecoText)
+            chkSecoText->setChecked(bValu);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Configuration writer
+// ---------------------------------------------------------------------------
+
+QString winMain::fConfValu(int iK)
+{
+    using melvoConf::Item;
+    const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
+    if (iK < 0 || iK >= keys.size())
+        return {};
+    const melvoConf::Key& key = keys.at(iK);
+    const objRows* row = fConfRows(key.line);
+    auto num = [](int i) { return QString::number(i); };
+    // A hidden line keeps its height and spacing aside (heig and spac are 0 then): write
+    // what it gets back when shown, so the file keeps it.
+    const bool bHide = row != nullptr && !row->show && row->heig == 0;
+
+    switch (key.item)
+    {
+    case Item::GridH: return diaGrid ? num(diaGrid->iH) : key.fact;
+    case Item::GridW: return diaGrid ? num(diaGrid->iW) : key.fact;
+    case Item::GridX: return diaGrid ? num(diaGrid->iX) : key.fact;
+    case Item::GridY: return diaGrid ? num(diaGrid->iY) : key.fact;
+    case Item::GridFontFami: return gGridFont.family();
+    case Item::GridFontSize: return num(gGridFont.pointSize());
+    case Item::JumpBase: return num(gJumpBase);
+    case Item::Lang: return num(gLang);
+    case Item::MenuLink: return diaGrid ? fBool(diaGrid->bLink) : key.fact;
+    case Item::MenuX: return fraMenu ? num(fraMenu->iX) : key.fact;
+    case Item::MenuY: return fraMenu ? num(fraMenu->iY) : key.fact;
+    case Item::MenuW: return fraMenu ? num(fraMenu->iW) : key.fact;
+    case Item::MenuH: return fraMenu ? num(fraMenu->iH) : key.fact;
+    case Item::RowBackColo: return row->colB.name();
+    case Item::RowFontItal: return fBool(row->font.italic());
+    case Item::RowFontName: return row->font.family();
+    case Item::RowFontSize: return num(row->font.pointSize());
+    case Item::RowFontWeig: return num(row->font.legacyWeight());
+    case Item::RowHeig: return num(bHide ? row->savH : row->heig);
+    case Item::RowHori: return num(row->hori);
+    case Item::RowOutl: return num(row->outl);
+    case Item::RowRota: return num(row->rota);
+    case Item::RowShow: return fBool(row->show);
+    case Item::RowSpac: return num(bHide ? row->savS : row->spac);
+    case Item::RowTextColo: return row->colF.name();
+    case Item::RowVert: return num(row->vert);
+    case Item::RowWidt: return num(row->widt);
+    case Item::RowX: return num(row->x);
+    case Item::RowY: return num(row->y);
+    case Item::RowsHone: return num(objRowsHeig.valu);
+    case Item::RowsNumb: return num(objRowsNumb.valu);
+    case Item::RowsSpac: return num(objRowsSpac.valu);
+    case Item::RowsX: return fraRows ? num(fraRows->iX) : key.fact;
+    case Item::RowsY: return fraRows ? num(fraRows->iY) : key.fact;
+    case Item::RowsW: return fraRows ? num(fraRows->iW) : key.fact;
+    case Item::RowsH: return fraRows ? num(fraRows->iH) : key.fact;
+    case Item::TextOutlColo: return gOutlColo.name();
+    case Item::TextSecoItal: return fBool(gSecoItal);
+    case Item::TextSecoText: return fBool(gSecoText);
+    }
+    return {};
+}
+
+QString winMain::fConfPathFile()
+{
+    return gFile.left(gFile.size() - 4) + QStringLiteral(".cfg");
+}
+
+bool winMain::fConfSame(QString sPath)
+{
+    if (gFile.isEmpty())
+        return false;
+    const QFileInfo infoConf(sPath);
+    const QFileInfo infoFile(gFile);
+    if (infoConf.exists() && infoFile.exists())
+        return infoConf.canonicalFilePath() == infoFile.canonicalFilePath();
+    return QDir::cleanPath(infoConf.absoluteFilePath()) == QDir::cleanPath(infoFile.absoluteFilePath());
+}
+
+void winMain::fConfProb(QString sPath, QString sErro)
+{
+    messSkin mess;
+    mess.fMess(winWind, fraMenu,
+               fL(QStringLiteral("FileProbWarnMess")) +
+                   QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro),
+               fL(QStringLiteral("butOkOk")), QString());
 }
 
 void winMain::fConfWrit(int pT)
 {
-    // MELVO_PENDING
+    QString sPath;
+    if (pT == 1)
+        sPath = QStringLiteral("./Melvo.cfg");
+    else if (pT == 2 && gFile.size() > 4)
+        sPath = fConfPathFile();
+    else
+        return;
+    // A subtitle file named like "notes.cfg" would be its own configuration file.
+    if (pT == 2 && fConfSame(sPath))
+    {
+        fConfProb(sPath, fL(QStringLiteral("msgConfSameFile")));
+        return;
+    }
+
+    QStringList values;
+    const int iKeys = melvoConf::fConfKeys().size();
+    for (int iK = 0; iK < iKeys; ++iK)
+        values.append(fConfValu(iK));
+    const QByteArray data = melvoConf::fConfText(values).toUtf8();
+
+    QSaveFile save(sPath);
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        fConfProb(sPath, save.errorString());
+        return;
+    }
+    if (save.write(data) != data.size())
+    {
+        const QString sErro = save.errorString();
+        save.cancelWriting();
+        fConfProb(sPath, sErro);
+        return;
+    }
+    if (!save.commit())
+    {
+        fConfProb(sPath, save.errorString());
+        return;
+    }
+    messSkin mess;
+    mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgConfWriteDone")), fL(QStringLiteral("butOkOk")), QString());
 }
 
 QString winMain::fConfWritLine(QString sText, QString sComm)
 {
-    // MELVO_PENDING
-    return {};
+    return melvoConf::fConfLine(sText, sComm);
 }
+
+// ---------------------------------------------------------------------------
+// Per-file settings and quitting
+// ---------------------------------------------------------------------------
 
 bool winMain::fFileConf()
 {
-    // MELVO_PENDING
-    return {};
-}
-
-void winMain::fSettCrea()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettCreaShed()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettCreaSave()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettEnab()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettBase()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettShow()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettClos()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettBaseDial()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettSaveGlob()
-{
-    // MELVO_PENDING
-}
-
-void winMain::fSettSaveFile()
-{
-    // MELVO_PENDING
+    const QString sPath = fConfPathFile();
+    gConf = false;
+    if (gFile.size() <= 4 || !QFileInfo(sPath).isFile())
+        return false;
+    // The subtitle file itself is no configuration of its own.
+    if (fConfSame(sPath))
+        return false;
+    messSkin mess;
+    if (!mess.fMess(winWind, fraMenu, fL(QStringLiteral("FileConfExisMess")), fL(QStringLiteral("butYeYe")),
+                    fL(QStringLiteral("butNoNo"))))
+        return false;
+    gConfFile = sPath;
+    gConf = true;
+    return true;
 }
 
 void winMain::fWindExitDial()
 {
-    // MELVO_PENDING
+    if (gExitDial)
+    {
+        fWindExitCanc();
+        return;
+    }
+    gExitDial = true;
+    fGridModi();
+
+    if (diaExit != nullptr)
+        diaExit->deleteLater();
+    QWidget* pare = winWind ? winWind : this;
+    diaExit = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaExit")), 300, 150, -1, -1);
+    diaExit->setObjectName(QStringLiteral("diaExit"));
+    connect(diaExit, &diaSkin::sClosed, this, &winMain::fWindExitClos);
+
+    const QString sStyl = QStringLiteral("color:#ffffff;border:none;");
+    radExitSavN = fSettRadi(diaExit, QStringLiteral("radExitSavN"), fL(QStringLiteral("radExitSavN")), 10, 40, sStyl);
+    radExitSavP = fSettRadi(diaExit, QStringLiteral("radExitSavP"), fL(QStringLiteral("radExitSavP")), 10, 60, sStyl);
+    radExitSavF = fSettRadi(diaExit, QStringLiteral("radExitSavF"), fL(QStringLiteral("radExitSavF")), 10, 80, sStyl);
+    radExitSavN->setChecked(true);
+    if (gFile.size() <= 4)
+    {
+        radExitSavF->setEnabled(false);
+        radExitSavF->setStyleSheet(gExplDisa);
+    }
+
+    butExitCanc = fSettPush(diaExit, QStringLiteral("butExitCanc"), QStringLiteral(":/Imag/Melvo_canc.png"),
+                            fL(QStringLiteral("butExitCanc")), 300 / 2 - 79, 110, 70, 20);
+    butExitExit = fSettPush(diaExit, QStringLiteral("butExitExit"), QStringLiteral(":/Imag/Melvo_okok.png"),
+                            fL(QStringLiteral("butExitExit")), 300 / 2 + 9, 110, 70, 20);
+    connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
+    connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
+
+    diaExit->show();
+    diaExit->raise();
+    diaExit->setFocus();
 }
 
 void winMain::fWindExitClos()
 {
-    // MELVO_PENDING
+    gExitDial = false;
 }
 
 void winMain::fWindExitCanc()
 {
-    // MELVO_PENDING
+    gExitDial = false;
+    if (diaExit != nullptr)
+        diaExit->close();
 }
 
 void winMain::fWindExit()
 {
-    // MELVO_PENDING
+    const bool bGlob = gExitDial && radExitSavP && radExitSavP->isChecked();
+    const bool bFile = gExitDial && radExitSavF && radExitSavF->isChecked();
+    fFileLogx();
+    gExitDial = false;
+    if (diaExit != nullptr)
+        diaExit->hide();
+    if (bGlob)
+        fConfWrit(1);
+    else if (bFile)
+        fConfWrit(2);
+    // Ends the main loop when it runs; a failed save has had its message by now.
+    gExitDone = true;
+    QCoreApplication::quit();
 }
+
+// ---------------------------------------------------------------------------
+// Settings window
+// ---------------------------------------------------------------------------
+
+void winMain::fSettCrea()
+{
+    gSettWidt = 690;
+    gSettHeig = 310;
+    QWidget* pare = winWind ? winWind : this;
+    diaSett = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaSett")), gSettWidt, gSettHeig, -1, -1);
+    diaSett->setObjectName(QStringLiteral("diaSett"));
+    connect(diaSett, &diaSkin::sClosed, this, &winMain::fSettClos);
+
+    tabSett = new QTabWidget(diaSett);
+    tabSett->setObjectName(QStringLiteral("tabSett"));
+    tabSett->setTabPosition(QTabWidget::North);
+    tabSett->setGeometry(3, 32, gSettWidt - 4, gSettHeig - 34);
+    tabSett->setCursor(Qt::ArrowCursor);
+    tabSett->setStyleSheet(QStringLiteral("border:none;"));
+
+    const QString sPage = QStringLiteral("border:none;background-color:#151515;");
+    tabRows = new QWidget();
+    tabRows->setObjectName(QStringLiteral("tabRows"));
+    tabRows->setStyleSheet(sPage);
+    fSettCreaRows();
+    tabGene = new QWidget();
+    tabGene->setObjectName(QStringLiteral("tabGene"));
+    tabGene->setStyleSheet(sPage);
+    fSettCreaGene();
+    tabShed = new QWidget();
+    tabShed->setObjectName(QStringLiteral("tabShed"));
+    tabShed->setStyleSheet(sPage);
+    fSettCreaShed();
+    tabSave = new QWidget();
+    tabSave->setObjectName(QStringLiteral("tabSave"));
+    tabSave->setStyleSheet(sPage);
+    fSettCreaSave();
+
+    tabSett->addTab(tabRows, fL(QStringLiteral("tabSett0")));
+    tabSett->addTab(tabGene, fL(QStringLiteral("tabSett1")));
+    tabSett->addTab(tabShed, fL(QStringLiteral("tabSett2")));
+    tabSett->addTab(tabSave, fL(QStringLiteral("tabSett3")));
+    diaSett->hide();
+}
+
+void winMain::fSettCreaRows()
+{
+    QWidget* p = tabRows;
+    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
+        const QString sName = QString::fromLatin1(sKey);
+        return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
+    };
+    auto tool = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
+        const QString sName = QString::fromLatin1(sKey);
+        return fSettTool(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY);
+    };
+    auto push = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
+        const QString sName = QString::fromLatin1(sKey);
+        return fSettPush(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY, 69, 22);
+    };
+    auto spin = [](QWidget* g, const char* sName, int iX, int iY, const objMinMax& m, int iStep, int iValu, int iW) {
+        auto* s = new butSpin(g, iX, iY, m.mini, m.maxi, iStep, iValu);
+        s->setObjectName(QString::fromLatin1(sName));
+        s->resize(iW, 24);
+        return s;
+    };
+
+    // Upper half: the display frame.
+    texRowsFram = cap("texRowsFram", 10, 10, 70);
+    texRowsLoca = cap("texRowsLoca", 105, 10, 70);
+    auto* g = new grpSkin(p, 105, 30, 75, 70);
+    butLocaUpup = tool(g, "butLocaUpup", ":/Imag/Melvo_xupx.png", 29, 7);
+    butLocaLeft = tool(g, "butLocaLeft", ":/Imag/Melvo_xlef.png", 9, 27);
+    butLocaCent = tool(g, "butLocaCent", ":/Imag/Melvo_cent.png", 29, 27);
+    butLocaRigh = tool(g, "butLocaRigh", ":/Imag/Melvo_xrig.png", 49, 27);
+    butLocaDown = tool(g, "butLocaDown", ":/Imag/Melvo_xdow.png", 29, 47);
+    connect(butLocaUpup, &QToolButton::clicked, this, &winMain::fRowsLocU);
+    connect(butLocaLeft, &QToolButton::clicked, this, &winMain::fRowsLocL);
+    connect(butLocaCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
+    connect(butLocaRigh, &QToolButton::clicked, this, &winMain::fRowsLocR);
+    connect(butLocaDown, &QToolButton::clicked, this, &winMain::fRowsLocD);
+
+    texRowsDime = cap("texRowsDime", 205, 10, 70);
+    g = new grpSkin(p, 205, 30, 75, 70);
+    spiRowsDimH = spin(g, "spiRowsDimH", 6, 7, objRowsWidt, 2, objWind.basW, 46);
+    labRowsDimH = fSettLabe(g, QStringLiteral("labRowsDimH"), fL(QStringLiteral("labRowsDimH")), 54, 7, 0);
+    spiRowsDimV = spin(g, "spiRowsDimV", 6, 32, objRowsHeig, 1, 30, 46);
+    labRowsDimV = fSettLabe(g, QStringLiteral("labRowsDimV"), fL(QStringLiteral("labRowsDimV")), 54, 32, 0);
+    connect(spiRowsDimH, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimH);
+    connect(spiRowsDimV, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimV);
+
+    texRowsSpac = cap("texRowsSpac", 305, 10, 70);
+    g = new grpSkin(p, 305, 30, 75, 40);
+    spiRowsSpac = spin(g, "spiRowsSpac", 6, 7, objRowsSpac, 1, objRowsSpac.val0, 60);
+    connect(spiRowsSpac, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsSpac);
+
+    texRowsBack = cap("texRowsBack", 405, 10, 70);
+    g = new grpSkin(p, 405, 30, 75, 40);
+    butTextBack = push(g, "butTextBack", ":/Imag/Melvo_colo.png", 3, 3);
+    connect(butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
+
+    labWindBack = cap("labWindBack", 600, 10, 70);
+    g = new grpSkin(p, 600, 30, 75, 40);
+    butWindBack = push(g, "butWindBack", ":/Imag/Melvo_colo.png", 3, 3);
+    connect(butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
+
+    labSettLin1 = fSettLine(p, QStringLiteral("labSettLin1"), 10, 110, 665, 1);
+
+    // Lower half: the text of all lines.
+    texRowsText = cap("texRowsText", 10, 120, 70);
+    labTextFont = cap("labTextFont", 105, 120, 70);
+    g = new grpSkin(p, 105, 140, 75, 70);
+    butFont = push(g, "butFont", ":/Imag/Melvo_font.png", 3, 4);
+    butTextColo = push(g, "butTextColo", ":/Imag/Melvo_colo.png", 3, 28);
+    connect(butFont, &QPushButton::clicked, this, &winMain::fRowsFont);
+    connect(butTextColo, &QPushButton::clicked, this, &winMain::fRowsColo);
+
+    labRowsOutl = cap("labRowsOutl", 205, 120, 70);
+    g = new grpSkin(p, 205, 140, 75, 70);
+    spiRowsOutl = spin(g, "spiRowsOutl", 6, 7, objRowsOutl, 1, 0, 60);
+    butRowsOutl = push(g, "butRowsOutl", ":/Imag/Melvo_colo.png", 3, 28);
+    connect(spiRowsOutl, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsOutlThik);
+    connect(butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
+
+    texRowsRota = cap("texRowsRota", 305, 120, 70);
+    g = new grpSkin(p, 305, 140, 75, 40);
+    spiRowsRota = spin(g, "spiRowsRota", 6, 7, objRowsRota, 1, 0, 60);
+    connect(spiRowsRota, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsRota);
+
+    labTextAliH = cap("labTextAliH", 405, 120, 80);
+    grpTextAliH = new grpSkin(p, 405, 140, 75, 40);
+    grpTextAliH->setObjectName(QStringLiteral("grpTextAliH"));
+    butHoriLeft = tool(grpTextAliH, "butHoriLeft", ":/Imag/Melvo_hori_left.png", 7, 7);
+    butHoriCent = tool(grpTextAliH, "butHoriCent", ":/Imag/Melvo_hori_cent.png", 29, 7);
+    butHoriRigh = tool(grpTextAliH, "butHoriRigh", ":/Imag/Melvo_hori_righ.png", 51, 7);
+    connect(butHoriLeft, &QToolButton::clicked, this, &winMain::fRowsHoriLef0);
+    connect(butHoriCent, &QToolButton::clicked, this, &winMain::fRowsHoriCen0);
+    connect(butHoriRigh, &QToolButton::clicked, this, &winMain::fRowsHoriRig0);
+
+    labTextAliV = cap("labTextAliV", 505, 120, 80);
+    grpTextAliV = new grpSkin(p, 505, 140, 75, 40);
+    grpTextAliV->setObjectName(QStringLiteral("grpTextAliV"));
+    butVertTopy = tool(grpTextAliV, "butVertTopy", ":/Imag/Melvo_vert_topy.png", 7, 7);
+    butVertCent = tool(grpTextAliV, "butVertCent", ":/Imag/Melvo_vert_cent.png", 29, 7);
+    butVertBott = tool(grpTextAliV, "butVertBott", ":/Imag/Melvo_vert_bott.png", 51, 7);
+    connect(butVertTopy, &QToolButton::clicked, this, &winMain::fRowsVertTop0);
+    connect(butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
+    connect(butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
+
+    auto* vers = new QPushButton(QStringLiteral("Version ") + gVers, p);
+    vers->setObjectName(QStringLiteral("butSettVers"));
+    vers->setStyleSheet(QStringLiteral("color:#0055aa;border:1px solid #0055aa;padding:2px;"));
+    vers->move(598, 214);
+    vers->adjustSize();
+    vers->setFocusPolicy(Qt::NoFocus);
+}
+
+void winMain::fSettCreaGene()
+{
+    QWidget* p = tabGene;
+    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
+        const QString sName = QString::fromLatin1(sKey);
+        return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
+    };
+    const QString sRadi = QStringLiteral("color:#ffffff;border:none;");
+    auto radi = [this, &sRadi](QWidget* g, const char* sKey, const QString& sText, int iY) {
+        QRadioButton* r = fSettRadi(g, QString::fromLatin1(sKey), sText, 3, iY, sRadi);
+        r->resize(69, 16);
+        return r;
+    };
+
+    labGridFont = cap("labGridFont", 10, 10, 70);
+    auto* g = new grpSkin(p, 10, 30, 75, 40);
+    butGridFont = fSettPush(g, QStringLiteral("butGridFont"), QStringLiteral(":/Imag/Melvo_font.png"),
+                            fL(QStringLiteral("butFont")), 3, 3, 69, 22);
+    connect(butGridFont, &QPushButton::clicked, this, &winMain::fGridFontDial);
+
+    labGridColo = cap("labGridColo", 110, 10, 70);
+    g = new grpSkin(p, 110, 30, 75, 40);
+    radGridDark = radi(g, "radGridDark", fL(QStringLiteral("radGridDark")), 3);
+    radGridWhit = radi(g, "radGridWhit", fL(QStringLiteral("radGridWhit")), 19);
+    (gGridColoDark ? radGridDark : radGridWhit)->setChecked(true);
+    connect(radGridDark, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
+    connect(radGridWhit, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
+
+    labWorkLang = cap("labWorkLang", 310, 10, 70);
+    g = new grpSkin(p, 310, 30, 75, 40);
+    radLangEngl = radi(g, "radLangEngl", QStringLiteral("English"), 3);
+    radLangOthe = radi(g, "radLangOthe", fL(QStringLiteral("radLangOthe")), 19);
+    (gLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
+    if (!QFileInfo::exists(QStringLiteral("./Melvo_Lang.txt")))
+    {
+        radLangOthe->setEnabled(false);
+        radLangOthe->setStyleSheet(gExplDisa);
+    }
+    connect(radLangEngl, &QRadioButton::clicked, this, &winMain::fLAll);
+    connect(radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
+
+    labTaskShow = cap("labTaskShow", 410, 10, 80);
+    g = new grpSkin(p, 410, 30, 75, 40);
+    radTaskShow = radi(g, "radTaskShow", fL(QStringLiteral("radTaskShow")), 3);
+    radTaskHide = radi(g, "radTaskHide", fL(QStringLiteral("radTaskHide")), 19);
+    radTaskHide->setChecked(true);
+    connect(radTaskShow, &QRadioButton::clicked, this, &winMain::fWindTask);
+    connect(radTaskHide, &QRadioButton::clicked, this, &winMain::fWindTask);
+
+    labSettLin2 = fSettLine(p, QStringLiteral("labSettLin2"), 10, 110, 665, 1);
+
+    labJumpBase = cap("labJumpBase", 50, 125, 140);
+    spiJumpBase = new QSpinBox(p);
+    spiJumpBase->setObjectName(QStringLiteral("spiJumpBase"));
+    spiJumpBase->setStyleSheet(gSpinStyl);
+    spiJumpBase->setGeometry(10, 120, 36, 24);
+    spiJumpBase->setRange(1, 10);
+    spiJumpBase->setValue(gJumpBase / 100);
+    connect(spiJumpBase, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fJumpBase);
+
+    chkSecoText = new QCheckBox(fL(QStringLiteral("chkSecoText")), p);
+    chkSecoText->setObjectName(QStringLiteral("chkSecoText"));
+    chkSecoText->setMinimumWidth(200);
+    chkSecoText->move(10, 150);
+    chkSecoText->adjustSize();
+    chkSecoText->setChecked(gSecoText);
+    connect(chkSecoText, &QCheckBox::stateChanged, this, &winMain::fRowsSeco);
+    chkSecoItal = new QCheckBox(fL(QStringLiteral("chkSecoItal")), p);
+    chkSecoItal->setObjectName(QStringLiteral("chkSecoItal"));
+    chkSecoItal->setMinimumWidth(200);
+    chkSecoItal->move(10, 170);
+    chkSecoItal->adjustSize();
+    chkSecoItal->setChecked(gSecoItal);
+    connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
+}
+
+void winMain::fSettCreaShed()
+{
+    QWidget* p = tabShed;
+
+    // Read-outs, written by fRowsStat; their texts are fixed.
+    QLabel** outs[11] = {&labRowsLoca, &labRowsSize, &labRowsCent, &labMenuSize, &labMenuLoca, &labScreSize,
+                         &labGridSize, &labGridCol3, &labGridCol4, &labGridCol5, &labGridCol6};
+    const char* outNames[11] = {"labRowsLoca", "labRowsSize", "labRowsCent", "labMenuSize", "labMenuLoca", "labScreSize",
+                                "labGridSize", "labGridCol3", "labGridCol4", "labGridCol5", "labGridCol6"};
+    for (int i = 0; i < 11; ++i)
+    {
+        auto* lab = new QLabel(p);
+        lab->setObjectName(QString::fromLatin1(outNames[i]));
+        lab->setStyleSheet(gExplStyl);
+        lab->setMinimumWidth(120);
+        lab->setGeometry(10, 28 + 18 * i, 120, 16);
+        *outs[i] = lab;
+    }
+
+    // Row captions.
+    struct Capt
+    {
+        QLabel** labe;
+        const char* name;
+        const char* key;
+        int y;
+    };
+    const Capt capts[9] = {{&labShedShow, "labShedShow", "labShedShow", 28},
+                           {&labShedText, "labShedText", "labShedText", 50},
+                           {&labShedBack, "labShedBack", "labShedBack", 72},
+                           {&labShedHeig, "labShedHeig", "labShedHeig", 96},
+                           {&labShedSpac, "labShedSpac", "labShedSpac", 120},
+                           {&labShedRota, "labShedRota", "labShedRota", 144},
+                           {&labShedHori, "labShedHori", "labTextAliH", 169},
+                           {&labShedVert, "labShedVert", "labTextAliV", 191},
+                           {&labShedOutl, "labShedOutl", "labRowsOutl", 214}};
+    for (const Capt& c : capts)
+    {
+        auto* lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
+        lab->setObjectName(QString::fromLatin1(c.name));
+        lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lab->setGeometry(140, c.y, 92, 20);
+        *c.labe = lab;
+    }
+
+    // The columns: lines 1 to 4, then "All lines" (index 0).
+    QLabel** tits[5] = {&labShedTit0, &labShedTit1, &labShedTit2, &labShedTit3, &labShedTit4};
+    QLabel** lins[5] = {&labShedLin0, &labShedLin1, &labShedLin2, &labShedLin3, &labShedLin4};
+    QRadioButton** shos[5] = {nullptr, &radShedSho1, &radShedSho2, &radShedSho3, &radShedSho4};
+    QPushButton** fons[5] = {&butShedFon0, &butShedFon1, &butShedFon2, &butShedFon3, &butShedFon4};
+    QPushButton** fors[5] = {&butShedFor0, &butShedFor1, &butShedFor2, &butShedFor3, &butShedFor4};
+    QPushButton** bacs[5] = {&butShedBac0, &butShedBac1, &butShedBac2, &butShedBac3, &butShedBac4};
+    QPushButton** outc[5] = {&butShedOut0, &butShedOut1, &butShedOut2, &butShedOut3, &butShedOut4};
+    butToolX** hols[5] = {&butShedHoL0, &butShedHoL1, &butShedHoL2, &butShedHoL3, &butShedHoL4};
+    butToolX** hocs[5] = {&butShedHoC0, &butShedHoC1, &butShedHoC2, &butShedHoC3, &butShedHoC4};
+    butToolX** hors[5] = {&butShedHoR0, &butShedHoR1, &butShedHoR2, &butShedHoR3, &butShedHoR4};
+    butToolX** vets[5] = {&butShedVeT0, &butShedVeT1, &butShedVeT2, &butShedVeT3, &butShedVeT4};
+    butToolX** vecs[5] = {&butShedVeC0, &butShedVeC1, &butShedVeC2, &butShedVeC3, &butShedVeC4};
+    butToolX** vebs[5] = {&butShedVeB0, &butShedVeB1, &butShedVeB2, &butShedVeB3, &butShedVeB4};
+    QSpinBox** heis[5] = {&spiShedHei0, &spiShedHei1, &spiShedHei2, &spiShedHei3, &spiShedHei4};
+    QSpinBox** spas[5] = {&spiShedSpa0, &spiShedSpa1, &spiShedSpa2, &spiShedSpa3, nullptr};
+    QSpinBox** rots[5] = {&spiShedRot0, &spiShedRot1, &spiShedRot2, &spiShedRot3, &spiShedRot4};
+    QSpinBox** outs2[5] = {&spiShedOut0, &spiShedOut1, &spiShedOut2, &spiShedOut3, &spiShedOut4};
+
+    using Slot = void (winMain::*)();
+    const Slot slFon[5] = {&winMain::fRowsFont, &winMain::fRowsFon1, &winMain::fRowsFon2, &winMain::fRowsFon3,
+                           &winMain::fRowsFon4};
+    const Slot slFor[5] = {&winMain::fRowsColo, &winMain::fRowsCol1, &winMain::fRowsCol2, &winMain::fRowsCol3,
+                           &winMain::fRowsCol4};
+    const Slot slBac[5] = {&winMain::fRowsBack, &winMain::fRowsBac1, &winMain::fRowsBac2, &winMain::fRowsBac3,
+                           &winMain::fRowsBac4};
+    const Slot slOut[5] = {&winMain::fRowsOutl, &winMain::fRowsOut1, &winMain::fRowsOut2, &winMain::fRowsOut3,
+                           &winMain::fRowsOut4};
+    const Slot slHoL[5] = {&winMain::fRowsHoriLef0, &winMain::fRowsHoriLef1, &winMain::fRowsHoriLef2,
+                           &winMain::fRowsHoriLef3, &winMain::fRowsHoriLef4};
+    const Slot slHoC[5] = {&winMain::fRowsHoriCen0, &winMain::fRowsHoriCen1, &winMain::fRowsHoriCen2,
+                           &winMain::fRowsHoriCen3, &winMain::fRowsHoriCen4};
+    const Slot slHoR[5] = {&winMain::fRowsHoriRig0, &winMain::fRowsHoriRig1, &winMain::fRowsHoriRig2,
+                           &winMain::fRowsHoriRig3, &winMain::fRowsHoriRig4};
+    const Slot slVeT[5] = {&winMain::fRowsVertTop0, &winMain::fRowsVertTop1, &winMain::fRowsVertTop2,
+                           &winMain::fRowsVertTop3, &winMain::fRowsVertTop4};
+    const Slot slVeC[5] = {&winMain::fRowsVertCen0, &winMain::fRowsVertCen1, &winMain::fRowsVertCen2,
+                           &winMain::fRowsVertCen3, &winMain::fRowsVertCen4};
+    const Slot slVeB[5] = {&winMain::fRowsVertBot0, &winMain::fRowsVertBot1, &winMain::fRowsVertBot2,
+                           &winMain::fRowsVertBot3, &winMain::fRowsVertBot4};
+
+    auto push = [this, p](const QString& sName, const char* sIcon, int iX, int iY, Slot pSlot) {
+        QPushButton* b = fSettPush(p, sName, QString::fromLatin1(sIcon), QString(), iX, iY, 30, 20);
+        connect(b, &QPushButton::clicked, this, pSlot);
+        return b;
+    };
+    auto tool = [this, p](const QString& sName, const char* sKey, const char* sIcon, int iX, int iY, Slot pSlot) {
+        butToolX* b = fSettTool(p, sName, QString::fromLatin1(sIcon), fL(QString::fromLatin1(sKey)), iX, iY);
+        connect(b, &QToolButton::clicked, this, pSlot);
+        return b;
+    };
+    using SpinSlot = void (winMain::*)(int);
+    auto spin = [this, p](const QString& sName, int iX, int iY, const objMinMax& m, int iValu, SpinSlot pSlot) {
+        auto* s = new butSpin(p, iX, iY, m.mini, m.maxi, 1, iValu);
+        s->setObjectName(sName);
+        s->setStyleSheet(gSpinStyl);
+        s->resize(40, 24);
+        connect(s, qOverload<int>(&QSpinBox::valueChanged), this, pSlot);
+        return s;
+    };
+
+    const int order[5] = {1, 2, 3, 4, 0};
+    for (int iL : order)
+    {
+        const int iX = iL == 0 ? 609 : 249 + 90 * (iL - 1);
+        const QString n = QString::number(iL);
+        const objRows* row = iL == 0 ? &objRow0 : fConfRows(iL);
+
+        *lins[iL] = fSettLine(p, QStringLiteral("labShedLin") + n, iX - 9, 10, 1, 230);
+        const QString sTitl = QStringLiteral("labShedTit") + n;
+        *tits[iL] = fSettLabe(p, sTitl, fL(sTitl), iX, 10, 80);
+        if (shos[iL] != nullptr)
+        {
+            auto* rad = new QRadioButton(p);
+            rad->setObjectName(QStringLiteral("radShedSho") + n);
+            rad->setAutoExclusive(false);
+            rad->move(iX, 28);
+            rad->adjustSize();
+            rad->setChecked(row->show);
+            connect(rad, &QRadioButton::clicked, this, &winMain::fShedNumb);
+            *shos[iL] = rad;
+        }
+        *fons[iL] = push(QStringLiteral("butShedFon") + n, ":/Imag/Melvo_font.png", iX - 1, 48, slFon[iL]);
+        *fors[iL] = push(QStringLiteral("butShedFor") + n, ":/Imag/Melvo_colo.png", iX + 42, 48, slFor[iL]);
+        *bacs[iL] = push(QStringLiteral("butShedBac") + n, ":/Imag/Melvo_colo.png", iX - 1, 70, slBac[iL]);
+        *heis[iL] = spin(QStringLiteral("spiShedHei") + n, iX, 94, objRowsHeig, row->heig,
+                         iL == 0 ? &winMain::fRowsDimV : &winMain::fShedHeig);
+        if (spas[iL] != nullptr)
+            *spas[iL] = spin(QStringLiteral("spiShedSpa") + n, iX, 118, objRowsSpac,
+                             iL == 0 ? objRowsSpac.val0 : row->spac, iL == 0 ? &winMain::fRowsSpac : &winMain::fShedSpac);
+        *rots[iL] = spin(QStringLiteral("spiShedRot") + n, iX, 142, objRowsRota, objRowsRota.val0,
+                         iL == 0 ? &winMain::fRowsRota : &winMain::fShedRota);
+        *hols[iL] = tool(QStringLiteral("butShedHoL") + n, "butHoriLeft", ":/Imag/Melvo_hori_left.png", iX, 167, slHoL[iL]);
+        *hocs[iL] = tool(QStringLiteral("butShedHoC") + n, "butHoriCent", ":/Imag/Melvo_hori_cent.png", iX + 22, 167,
+                         slHoC[iL]);
+        *hors[iL] = tool(QStringLiteral("butShedHoR") + n, "butHoriRigh", ":/Imag/Melvo_hori_righ.png", iX + 44, 167,
+                         slHoR[iL]);
+        *vets[iL] = tool(QStringLiteral("butShedVeT") + n, "butVertTopy", ":/Imag/Melvo_vert_topy.png", iX, 189, slVeT[iL]);
+        *vecs[iL] = tool(QStringLiteral("butShedVeC") + n, "butVertCent", ":/Imag/Melvo_vert_cent.png", iX + 22, 189,
+                         slVeC[iL]);
+        *vebs[iL] = tool(QStringLiteral("butShedVeB") + n, "butVertBott", ":/Imag/Melvo_vert_bott.png", iX + 44, 189,
+                         slVeB[iL]);
+        *outs2[iL] = spin(QStringLiteral("spiShedOut") + n, iX, 212, objRowsOutl, row->outl,
+                          iL == 0 ? &winMain::fRowsOutlThik : &winMain::fShedOutl);
+        *outc[iL] = push(QStringLiteral("butShedOut") + n, ":/Imag/Melvo_colo.png", iX + 42, 212, slOut[iL]);
+    }
+}
+
+void winMain::fSettCreaSave()
+{
+    QWidget* p = tabSave;
+    const QString sStyl = QStringLiteral("color:#ffffff;border:none;width:200px;");
+    auto* g = new grpSkin(p, 10, 10, 230, 70);
+    radSaveExiP = fSettRadi(g, QStringLiteral("radSaveExiP"), fL(QStringLiteral("radExitSavP")), 3, 4, sStyl);
+    radSaveExiF = fSettRadi(g, QStringLiteral("radSaveExiF"), fL(QStringLiteral("radExitSavF")), 3, 28, sStyl);
+    connect(radSaveExiP, &QRadioButton::clicked, this, &winMain::fSettSaveGlob);
+    connect(radSaveExiF, &QRadioButton::clicked, this, &winMain::fSettSaveFile);
+
+    labSettLin4 = fSettLine(p, QStringLiteral("labSettLin4"), 10, 110, 665, 1);
+
+    g = new grpSkin(p, 10, 120, 205, 40);
+    butSettBase = fSettPush(g, QStringLiteral("butSettBase"), QStringLiteral(":/Imag/Melvo_base.png"),
+                            fL(QStringLiteral("butSettBase")), 3, 3, 199, 30);
+    butSettBase->setStyleSheet(sStyl);
+    connect(butSettBase, &QPushButton::clicked, this, &winMain::fSettBaseDial);
+}
+
+void winMain::fSettEnab()
+{
+    gSett = true;
+    if (butSett != nullptr)
+        butSett->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_sett_enab.png")));
+}
+
+void winMain::fSettBase()
+{
+    // 1. Nothing else stays open over the reset.
+    fSettClos();
+    if (gInfoDial && diaInfo != nullptr)
+        diaInfo->close();
+    if (gHelpDial && diaHelp != nullptr)
+        diaHelp->close();
+
+    // 2. State.
+    gLang = 0;
+    gInit = gPlay = gSrtx = gAuto = gManu = gWork = false;
+    gHelpDial = gInfoDial = gSettShow = gExitDial = false;
+    gPuls = 100;
+    gJump = 0;
+    gAcce = 0;
+    gJumpBase = 200;
+    objRowsSpac.valu = objRowsSpac.val0;
+    objRowsRota.valu = objRowsRota.val0;
+    gSecoItal = gSecoText = false;
+    gGridEdit = true;
+    gGridSave = false;
+    gGridColoDark = true;
+    objRowsOutl.valu = 0;
+
+    // 3. Playback read-outs.
+    if (labTime != nullptr)
+        labTime->setText(QStringLiteral("00:00:00"));
+    if (labPuls != nullptr)
+        labPuls->clear();
+    if (labJump != nullptr)
+        labJump->clear();
+
+    // 4.-5.
+    objWind.basW = objWind.widt - 2;
+    gRowsFont.setFamily(QApplication::font().family());
+
+    // 6.-7.
+    fLangFileRead();
+    fWindClear();
+    fWindStyle();
+
+    // 8.-9.
+    gGridModi = 0;
+    gGridRowsHeig = 18;
+    gGridFont = QFont(QApplication::font().family(), 9);
+    gGridFont.setLegacyWeight(50);
+    gGridFont.setItalic(false);
+    fGridEditEnab();
+
+    // 10. The factory file, read like any other configuration.
+    const QString sKeep = gConfFile;
+    gConfFile = QStringLiteral(":/Help/Melvo_Default.cfg");
+    fConfRead();
+    gConfFile = sKeep;
+
+    // 11.
+    if (gGridShow && diaGrid != nullptr)
+    {
+        diaGrid->fRePosi();
+        fMenuMove();
+    }
+}
+
+void winMain::fSettShow()
+{
+    if (!gSett)
+        return;
+    fWindLogoHide();
+    if (gInfoDial)
+    {
+        if (diaInfo != nullptr)
+            diaInfo->close();
+        gInfoDial = false;
+    }
+    if (gExitDial)
+        fWindExitCanc();
+
+    if (diaSett != nullptr && diaSett->isVisible())
+        fSettClos();
+    else if (diaSett != nullptr)
+    {
+        diaSett->fRePosi();
+        gSettShow = true;
+        diaSett->show();
+        diaSett->raise();
+        diaSett->setFocus();
+        if (!gWork)
+            fWindBack();
+    }
+    fRowsInit();
+}
+
+void winMain::fSettClos()
+{
+    gSettShow = false;
+    fRowsInit();
+    if (diaSett != nullptr)
+        diaSett->hide();
+    if (!gWork)
+        fWindClear();
+    if (gGridShow)
+        fGridFocus();
+}
+
+void winMain::fSettBaseDial()
+{
+    messSkin mess;
+    if (mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgCleaAllMess")), fL(QStringLiteral("butYeYe")),
+                   fL(QStringLiteral("butNoNo"))))
+        fSettBase();
+}
+
+void winMain::fSettSaveGlob()
+{
+    fConfWrit(1);
+}
+
+void winMain::fSettSaveFile()
+{
+    fConfWrit(2);
+}
+
+// ---------------------------------------------------------------------------
+// Settings controls and read-outs
+// ---------------------------------------------------------------------------
 
 void winMain::fRowsStat()
 {
-    // MELVO_PENDING
+    fSettSpin(spiRowsDimV, objRowsHeig.valu);
+    fSettSpin(spiShedHei0, objRowsHeig.valu);
+    if (fraRows != nullptr)
+        fSettSpin(spiRowsDimH, fraRows->iW);
+    fSettSpin(spiRowsSpac, objRowsSpac.valu);
+    fSettSpin(spiShedSpa0, objRowsSpac.valu);
+    fSettSpin(spiRowsRota, objRowsRota.valu);
+    fSettSpin(spiShedRot0, objRowsRota.valu);
+    fSettSpin(spiRowsOutl, objRowsOutl.valu);
+    fSettSpin(spiShedOut0, objRowsOutl.valu);
+
+    QSpinBox* heis[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox* spas[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    QSpinBox* rots[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
+    QSpinBox* outs[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    for (int i = 0; i < 4; ++i)
+    {
+        const objRows* row = fConfRows(i + 1);
+        fSettSpin(heis[i], row->heig);
+        fSettSpin(spas[i], row->spac);
+        fSettSpin(rots[i], row->rota);
+        fSettSpin(outs[i], row->outl);
+    }
+
+    auto pair = [](const char* sForm, int a, int b) { return QString::fromLatin1(sForm).arg(a).arg(b); };
+    if (fraRows != nullptr)
+    {
+        fSettText(labRowsLoca, pair("Lines location = %1,%2", fraRows->iX, fraRows->iY));
+        fSettText(labRowsSize, pair("Lines size = %1,%2", fraRows->iW, fraRows->iH));
+        fSettText(labRowsCent, pair("Lines center = %1,%2", fraRows->iX + gRowsHcen, fraRows->iY + gRowsVcen));
+    }
+    if (fraMenu != nullptr)
+    {
+        const QRect r = fraMenu->frameGeometry();
+        fSettText(labMenuSize, pair("Menu location = %1,%2", r.x(), r.y()));
+        fSettText(labMenuLoca, pair("Menu size = %1,%2", r.width(), r.height()));
+    }
+    fSettText(labScreSize, pair("Screen size = %1,%2", objWind.widt, objWind.heig));
+    if (diaGrid != nullptr)
+    {
+        const QRect r = diaGrid->frameGeometry();
+        fSettText(labGridSize, pair("Grid location = %1,%2", r.x(), r.y()));
+    }
+    if (griText != nullptr)
+    {
+        QLabel* cols[4] = {labGridCol3, labGridCol4, labGridCol5, labGridCol6};
+        for (int i = 0; i < 4; ++i)
+            fSettText(cols[i], QStringLiteral("Grid c-%1 width = %2").arg(i + 1).arg(griText->columnWidth(i + 3)));
+    }
 }

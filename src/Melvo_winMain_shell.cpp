@@ -5,92 +5,389 @@
 #include "Melvo_diaSkin.h"
 
 #include "Melvo_fadShow.h"
+#include "melvoKeys.h"
+#include "melvoStyl.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace
+{
+QRect fScreGeom(bool pAvai)
+{
+    QScreen* oScre = QGuiApplication::primaryScreen();
+    if (!oScre)
+        return QRect(0, 0, 1280, 1024);
+    return pAvai ? oScre->availableGeometry() : oScre->geometry();
+}
+} // namespace
 
 winMain::winMain()
 {
-    // MELVO_PENDING
+    Q_INIT_RESOURCE(melvo);
+
+    gSystFontFami = QApplication::font().family();
+    gRowsFont = QFont(gSystFontFami);
+    gRowsFont.setPointSize(22);
+    gRowsFont.setLegacyWeight(50);
+    gRowsFont.setItalic(false);
+    gGridFont = QFont(gSystFontFami);
+    gGridFont.setPointSize(9);
+    gGridFont.setLegacyWeight(50);
+    gGridFont.setItalic(false);
+    gClokStyl = QStringLiteral("font:normal 11px ") + gSystFontFami
+                + QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;border-radius:3px;");
+    gTimeStyl = QStringLiteral("font:normal 11px ") + gSystFontFami
+                + QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;");
+    gPulsStyl = QStringLiteral("font:normal 10px ") + gSystFontFami
+                + QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;"
+                                 "height:20px;width:20px;");
+    gExplStyl = QStringLiteral("font:normal 9px ") + gSystFontFami + QStringLiteral(";color:#555555;border:none;");
+
+    tmrClok = new QTimer(this);
+    tmrAuto = new QTimer(this);
+    // The playback tick drives the subtitles against the film: a coarse timer would
+    // let it wander by several milliseconds per tick.
+    tmrAuto->setTimerType(Qt::PreciseTimer);
+    tmrAuto->setInterval(gPuls);
+    connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok);
+
+    fApplInit();
+    fWindStyle();
+    fLangFileRead();
+    fWindCrea();
+    fMenuCrea();
+    fRowsCrea();
+    fRowsFramCent();
+    fSettCrea();
+    fGridCrea();
+    fWindLogo();
+    fRowsInit();
+    fRowsShow(1);
+    fConfRead();
 }
 
 winMain::~winMain() = default;
 
 void winMain::fApplInit()
 {
-    // MELVO_PENDING
+    const QRect oGeom = fScreGeom(false);
+    objWind.widt = oGeom.width();
+    objWind.heig = oGeom.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+
+    objRowsNumb = {1, 4, 4, 4};
+    objRowsWidt = {100, objWind.basW, objWind.basW, objWind.basW};
+    objRowsHeig = {20, 100, 30, 30};
+    objRowsSpac = {-10, 200, 0, 0};
+    objRowsRota = {-50, 50, 0, 0};
+    objRowsOutl = {0, 30, 0, 0};
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Without a window manager nothing would size the window: set it outright.
+    setGeometry(0, 0, objWind.widt, objWind.heig);
 }
 
 void winMain::fWindCrea()
 {
-    // MELVO_PENDING
+    winWind = new QWidget(this, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+    winWind->setObjectName(QStringLiteral("winWind"));
+    winWind->showFullScreen();
+    setFixedSize(objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winWind->setContentsMargins(0, 0, 0, 0);
+    const QPixmap oCurs(QStringLiteral(":/Imag/Melvo_curV.png"));
+    if (!oCurs.isNull())
+        winWind->setCursor(QCursor(oCurs));
 }
 
 void winMain::fWindStyle()
 {
-    // MELVO_PENDING
+    qApp->setStyleSheet(melvoStyl::fStylAppl(gSystFontFami, gGridBack));
 }
 
 void winMain::fWindClear()
 {
-    // MELVO_PENDING
+    if (winWind)
+        winWind->setStyleSheet(QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
 }
 
 void winMain::fWindLogo()
 {
-    // MELVO_PENDING
+    const QPixmap oLogo(QStringLiteral(":/Imag/Melvo_logo.png"));
+    labLogo = new QLabel(winWind);
+    labLogo->setObjectName(QStringLiteral("labLogo"));
+    labLogo->setStyleSheet(QStringLiteral("background-color:#000000;"));
+    labLogo->setPixmap(oLogo);
+    labLogo->resize(oLogo.size());
+    labLogo->move((objWind.widt - oLogo.width()) / 2, (objWind.heig - oLogo.height()) / 2);
+    labLogo->show();
 }
 
 void winMain::fWindLogoFade()
 {
-    // MELVO_PENDING
+    if (!labLogo)
+        return;
+    if (faderWidget)
+        faderWidget->close();
+    faderWidget = new FaderWidget(labLogo);
+    faderWidget->start();
 }
 
 void winMain::fWindLogoHide()
 {
-    // MELVO_PENDING
+    if (labLogo)
+        labLogo->hide();
+    // A fader under a hidden label would never paint its last step and never end.
+    if (faderWidget)
+        faderWidget->close();
 }
 
 void winMain::fMenuCrea()
 {
-    // MELVO_PENDING
+    fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
+    fraMenu->setObjectName(QStringLiteral("fraMenu"));
+    connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
+    const int iW = 226;
+
+    auto fButt = [this](const char* pName, const char* pSize, const char* pImag, bool pRepe, int pX, int pY)
+    {
+        const QString sName = QString::fromLatin1(pName);
+        butToolC* oButt = new butToolC(fraMenu, QPixmap(QString::fromLatin1(pImag)),
+                                       QString::fromLatin1(pSize) + fL(sName), pRepe);
+        oButt->setObjectName(sName);
+        oButt->move(pX, pY);
+        return oButt;
+    };
+    auto fLabe = [this](const char* pName, const QString& pText, const QString& pStyl, int pX, int pY, int pW, int pH)
+    {
+        QLabel* oLabe = new QLabel(pText, fraMenu);
+        oLabe->setObjectName(QString::fromLatin1(pName));
+        oLabe->setAlignment(Qt::AlignCenter);
+        oLabe->setStyleSheet(pStyl);
+        oLabe->setGeometry(pX, pY, pW, pH);
+        return oLabe;
+    };
+
+    butExit = fButt("butExit", "M", ":/Imag/Melvo_exit.png", false, iW - 40, 6);
+    connect(butExit, &QToolButton::clicked, this, &winMain::fWindExitDial);
+    butHelp = fButt("butHelp", "M", ":/Imag/Melvo_help_enab.png", false, iW - 80, 6);
+    connect(butHelp, &QToolButton::clicked, this, &winMain::fHelpDial);
+    butFile = fButt("butFile", "M", ":/Imag/Melvo_file.png", false, iW - 120, 6);
+    connect(butFile, &QToolButton::clicked, this, &winMain::fFileDial);
+    butSett = fButt("butSett", "M", ":/Imag/Melvo_sett_disa.png", false, iW - 160, 6);
+    connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
+
+    labClok = fLabe("labClok", QStringLiteral("00:00:00"), gClokStyl, iW - 220, 10, 54, 20);
+    labClok->setToolTip(fL(QStringLiteral("labClok")));
+    tmrClok->setInterval(1000);
+    connect(tmrClok, &QTimer::timeout, this, &winMain::fMenuClok);
+    tmrClok->start();
+
+    butRoll = fButt("butRoll", "L", ":/Imag/Melvo_roll_open.png", false, 10, 3);
+    connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
+    labTime = fLabe("labTime", QStringLiteral("00:00:00"), gTimeStyl, 70, 10, 70, 20);
+    labTime->setToolTip(fL(QStringLiteral("labTime")));
+    butProjUpup = fButt("butProjUpup", "L", ":/Imag/Melvo_upup.png", true, 200, 3);
+    connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);
+    butProjDown = fButt("butProjDown", "L", ":/Imag/Melvo_down.png", true, 250, 3);
+    connect(butProjDown, &QToolButton::clicked, this, &winMain::fButtNext);
+    butProjPlay = fButt("butProjPlay", "R", ":/Imag/Melvo_play.png", false, 300, 3);
+    connect(butProjPlay, &QToolButton::clicked, this, &winMain::fAutoStar);
+    butProjDece = fButt("butProjDece", "L", ":/Imag/Melvo_dece.png", true, 380, 3);
+    connect(butProjDece, &QToolButton::clicked, this, &winMain::fAutoDece);
+    texPuls = fLabe("texPuls", QStringLiteral("Speed"), gExplStyl, 416, 1, 26, 15);
+    texPuls->setContentsMargins(0, 0, 0, 0);
+    labPuls = fLabe("labPuls", QString(), gPulsStyl, 416, 16, 26, 20);
+    butProjAcce = fButt("butProjAcce", "L", ":/Imag/Melvo_acce.png", true, 441, 3);
+    connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);
+    butProjBack = fButt("butProjBack", "L", ":/Imag/Melvo_jump_back.png", false, 491, 3);
+    connect(butProjBack, &QToolButton::clicked, this, &winMain::fAutoBack);
+    texJump = fLabe("texJump", QStringLiteral("Jump"), gExplStyl, 528, 1, 26, 15);
+    texJump->setContentsMargins(0, 0, 0, 0);
+    labJump = fLabe("labJump", QString(), gPulsStyl, 528, 16, 26, 20);
+    butProjJump = fButt("butProjJump", "L", ":/Imag/Melvo_jump.png", false, 552, 3);
+    connect(butProjJump, &QToolButton::clicked, this, &winMain::fAutoJump);
+
+    // Until a file is loaded only the four buttons on the right and the clock are there.
+    for (QWidget* oWidg : {static_cast<QWidget*>(butExit), static_cast<QWidget*>(butHelp),
+                           static_cast<QWidget*>(butFile), static_cast<QWidget*>(butSett),
+                           static_cast<QWidget*>(labClok)})
+        oWidg->show();
+    for (QWidget* oWidg : {static_cast<QWidget*>(butRoll), static_cast<QWidget*>(labTime),
+                           static_cast<QWidget*>(butProjUpup), static_cast<QWidget*>(butProjDown),
+                           static_cast<QWidget*>(butProjPlay), static_cast<QWidget*>(butProjDece),
+                           static_cast<QWidget*>(texPuls), static_cast<QWidget*>(labPuls),
+                           static_cast<QWidget*>(butProjAcce), static_cast<QWidget*>(butProjBack),
+                           static_cast<QWidget*>(texJump), static_cast<QWidget*>(labJump),
+                           static_cast<QWidget*>(butProjJump)})
+        oWidg->hide();
 }
 
 void winMain::fMenuAdapt(int m)
 {
-    // MELVO_PENDING
+    if (!fraMenu || (m != 1 && m != 2))
+        return;
+    const int iW = m == 1 ? 364 : 717;
+    fraMenu->iW = iW;
+    fraMenu->resize(iW, fraMenu->height());
+    fraMenu->iX = (objWind.widt - iW) / 2;
+    fraMenu->move(fraMenu->iX, fraMenu->iY);
+
+    butExit->move(iW - 40, 6);
+    butHelp->move(iW - 80, 6);
+    butFile->move(iW - 120, 6);
+    butSett->move(iW - 160, 6);
+    labClok->setGeometry(iW - 220, 10, 54, 20);
+
+    butRoll->move(5, 3);
+    butProjUpup->move(60, 3);
+    butProjDown->move(100, 3);
+    butRoll->show();
+    butProjUpup->show();
+    butProjDown->show();
+
+    QWidget* oAuto[] = {labTime, butProjPlay, butProjDece, texPuls, labPuls,
+                        butProjAcce, butProjBack, texJump, labJump, butProjJump};
+    if (m == 1)
+    {
+        for (QWidget* oWidg : oAuto)
+            oWidg->hide();
+    }
+    else
+    {
+        labTime->setGeometry(142, 10, 54, 20);
+        butProjPlay->move(206, 3);
+        butProjDece->move(286, 3);
+        texPuls->setGeometry(320, 1, 26, 15);
+        labPuls->setGeometry(320, 16, 26, 20);
+        butProjAcce->move(345, 3);
+        butProjBack->move(395, 3);
+        texJump->setGeometry(429, 1, 26, 15);
+        labJump->setGeometry(429, 16, 26, 20);
+        butProjJump->move(454, 3);
+        for (QWidget* oWidg : oAuto)
+            oWidg->show();
+    }
+    fRowsStat();
 }
 
 void winMain::keyPressEvent(QKeyEvent* event)
 {
-    // MELVO_PENDING
+    using namespace melvoKeys;
+    const Comm iComm = fKeysComm(event->key(), event->modifiers(), gAuto, gGridShow);
+    switch (iComm)
+    {
+    case CommNone: QWidget::keyPressEvent(event); return;
+    case CommCons: break;
+    case CommNext: fButtNext(); break;
+    case CommPrev: fButtPrev(); break;
+    case CommStar: fAutoStar(); break;
+    case CommJump: fAutoJump(); break;
+    case CommBack: fAutoBack(); break;
+    case CommAcce: fAutoAcce(); break;
+    case CommDece: fAutoDece(); break;
+    case CommShow: fRowsShow(-1); break;
+    case CommLocU: fRowsLocU(); break;
+    case CommLocD: fRowsLocD(); break;
+    case CommLocL: fRowsLocL(); break;
+    case CommLocR: fRowsLocR(); break;
+    case CommLocUFast: fRowsLocUFast(); break;
+    case CommLocDFast: fRowsLocDFast(); break;
+    case CommLocLFast: fRowsLocLFast(); break;
+    case CommLocRFast: fRowsLocRFast(); break;
+    case CommHelp: fHelpDial(); break;
+    case CommSett: fSettShow(); break;
+    case CommFile: fFileDial(); break;
+    case CommExit: fWindExitDial(); break;
+    case CommInfo: fFileInfoDial(); break;
+    case CommEdit: fGridEditButt(); break;
+    case CommUndo: fGridUndo(); break;
+    case CommClea: fClearGrid(); break;
+    case CommMark:
+        if (griText)
+            fGridMarkRows(griText->currentRow());
+        break;
+    }
+    event->accept();
+}
+
+QTime winMain::fMenuTime() const
+{
+    return gMenuTime.isValid() ? gMenuTime : QTime::currentTime();
 }
 
 void winMain::fMenuClok()
 {
-    // MELVO_PENDING
+    if (labClok)
+        labClok->setText(fMenuTime().toString(QStringLiteral("hh:mm:ss")));
+    // Only the first three ticks matter for the logo; stop counting there.
+    if (gMenuTick >= 3)
+        return;
+    ++gMenuTick;
+    if (gMenuTick == 1)
+        fWindLogoFade();
+    else if (gMenuTick == 3)
+        fWindLogoHide();
 }
 
 void winMain::fWindBack()
 {
-    // MELVO_PENDING
+    if (winWind)
+        winWind->setStyleSheet(QStringLiteral("background-color:") + gWindBack
+                               + QStringLiteral(";color:#ffffff;border:none;"));
 }
 
 void winMain::fWindBackDial()
 {
-    // MELVO_PENDING
+    if (gWindDial)
+    {
+        if (diaColo)
+            diaColo->close();
+        gWindDial = false;
+        return;
+    }
+    gWindDial = true;
+    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaWindBack")), gWindBack);
+    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fWindBackClos);
+    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fWindBackGet);
 }
 
 void winMain::fWindBackGet(QColor pColo)
 {
-    // MELVO_PENDING
+    gWindDial = false;
+    gWindBack = pColo.name();
+    fWindBack();
 }
 
 void winMain::fWindBackClos()
 {
-    // MELVO_PENDING
+    gWindDial = false;
 }
 
 void winMain::fWindTask()
 {
-    // MELVO_PENDING
+    objWind.heig = fScreGeom(false).height();
+    if (radTaskShow && radTaskShow->isChecked())
+        objWind.heig = fScreGeom(true).height();
+    setFixedSize(objWind.widt, objWind.heig);
+    if (winWind)
+        winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    if (fraMenu)
+    {
+        fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+        fraMenu->move(fraMenu->x(), fraMenu->iY);
+    }
+    if (diaSett)
+        diaSett->fRePosi();
+    if (gGridShow && diaGrid)
+        diaGrid->fRePosi();
 }

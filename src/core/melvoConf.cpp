@@ -1,0 +1,201 @@
+#include "melvoConf.h"
+
+namespace melvoConf
+{
+
+namespace
+{
+
+QList<Key> fKeysBuil()
+{
+    const QString sFami = QStringLiteral("MS Shell Dlg 2");
+    QList<Key> k;
+    auto add = [&k](const char* sKey, Item pItem, int pLine, Kind pKind, Boun pBoun, const QString& sFact,
+                    const char* sComm) {
+        k.append(Key{QString::fromUtf8(sKey), pItem, pLine, pKind, pBoun, sFact, QString::fromUtf8(sComm)});
+    };
+    const Boun n = Boun::None;
+    add("Grid-H", Item::GridH, 0, Kind::Inte, n, QStringLiteral("160"), "grid frame height");
+    add("Grid-W", Item::GridW, 0, Kind::Inte, n, QStringLiteral("1278"), "grid frame width");
+    add("Grid-X", Item::GridX, 0, Kind::Inte, n, QStringLiteral("1"), "grid frame left");
+    add("Grid-Y", Item::GridY, 0, Kind::Inte, n, QStringLiteral("550"), "grid frame top");
+    add("GridFontFami", Item::GridFontFami, 0, Kind::Text, n, sFami, "grid font");
+    add("GridFontSize", Item::GridFontSize, 0, Kind::Inte, n, QStringLiteral("9"), "grid font size");
+    add("JumpBase", Item::JumpBase, 0, Kind::Inte, n, QStringLiteral("200"), "jump base (1/10 sec.)");
+    add("Lang", Item::Lang, 0, Kind::Inte, n, QStringLiteral("0"), "0=english,1=other (from Melvo_Lang.txt)");
+    add("MenuLink", Item::MenuLink, 0, Kind::Bool, n, QStringLiteral("true"), "menu linked to grid");
+    add("Menu-X", Item::MenuX, 0, Kind::Inte, n, QStringLiteral("527"), "menu left");
+    add("Menu-Y", Item::MenuY, 0, Kind::Inte, n, QStringLiteral("759"), "menu top");
+    add("Menu-W", Item::MenuW, 0, Kind::Inte, n, QStringLiteral("226"), "menu width");
+    add("Menu-H", Item::MenuH, 0, Kind::Inte, n, QStringLiteral("40"), "menu height");
+    for (int iL = 1; iL <= 4; ++iL)
+    {
+        const QString sR = QStringLiteral("Row%1").arg(iL);
+        auto row = [&](const char* sSuff, Item pItem, Kind pKind, Boun pBoun, const QString& sFact,
+                       const QString& sComm) {
+            k.append(Key{sR + QString::fromUtf8(sSuff), pItem, iL, pKind, pBoun, sFact, sComm});
+        };
+        const QString b = QStringLiteral("     ");
+        row("BackColo", Item::RowBackColo, Kind::Colo, n, QStringLiteral("#000000"),
+            QStringLiteral("line %1 backcolour").arg(iL));
+        row("FontItal", Item::RowFontItal, Kind::Bool, n, QStringLiteral("false"), b + QStringLiteral("font italic"));
+        row("FontName", Item::RowFontName, Kind::Text, n, sFami, b + QStringLiteral("font"));
+        row("FontSize", Item::RowFontSize, Kind::Inte, n, QStringLiteral("22"), b + QStringLiteral("font size"));
+        row("FontWeig", Item::RowFontWeig, Kind::Inte, n, QStringLiteral("50"), b + QStringLiteral("font weight"));
+        row("Heig", Item::RowHeig, Kind::Inte, Boun::Heig, QStringLiteral("30"), b + QStringLiteral("height"));
+        row("Hori", Item::RowHori, Kind::Inte, n, QStringLiteral("0"),
+            b + QStringLiteral("alignment hori. (left=-1,center=0,right=1)"));
+        row("Outl", Item::RowOutl, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("outline thickness"));
+        row("Rota", Item::RowRota, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("rotation"));
+        row("Show", Item::RowShow, Kind::Bool, n, QStringLiteral("true"), b + QStringLiteral("shown"));
+        if (iL < 4) // the bottom line has nothing below it to space from
+            row("Spac", Item::RowSpac, Kind::Inte, Boun::Spac, QStringLiteral("0"), b + QStringLiteral("spacing"));
+        row("TextColo", Item::RowTextColo, Kind::Colo, n, QStringLiteral("#ffffff"), b + QStringLiteral("text colour"));
+        row("Vert", Item::RowVert, Kind::Inte, n, QStringLiteral("0"),
+            b + QStringLiteral("alignment vert. (top=1,center=0,bottom=-1)"));
+        row("Widt", Item::RowWidt, Kind::Inte, Boun::Widt, QStringLiteral("1278"), b + QStringLiteral("width"));
+        row("-X", Item::RowX, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
+        row("-Y", Item::RowY, Kind::Inte, n, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
+    }
+    add("RowsHone", Item::RowsHone, 0, Kind::Inte, Boun::Heig, QStringLiteral("30"), "height of one line");
+    add("RowsNumb", Item::RowsNumb, 0, Kind::Inte, Boun::Numb, QStringLiteral("4"), "number of lines (min=1,max=4)");
+    add("RowsSpac", Item::RowsSpac, 0, Kind::Inte, Boun::Spac, QStringLiteral("0"), "space between lines");
+    add("Rows-X", Item::RowsX, 0, Kind::Inte, n, QStringLiteral("1"), "display frame left");
+    add("Rows-Y", Item::RowsY, 0, Kind::Inte, n, QStringLiteral("1"), "display frame top");
+    add("Rows-W", Item::RowsW, 0, Kind::Inte, n, QStringLiteral("1278"), "display frame width");
+    add("Rows-H", Item::RowsH, 0, Kind::Inte, n, QStringLiteral("120"), "display frame height");
+    add("TextOutlColo", Item::TextOutlColo, 0, Kind::Colo, n, QStringLiteral("#7f7f7f"), "text outline colour");
+    add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, QStringLiteral("false"), "Second text line in italic");
+    add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, QStringLiteral("false"),
+        "Single text line displayed on bottom line");
+    return k;
+}
+
+// Replaces every non-overlapping occurrence in one left-to-right pass; the output is
+// not scanned again (QString::replace behaves so, stated here because the rule counts).
+void fRepl(QString& s, const char* sFrom, const char* sTo)
+{
+    s.replace(QLatin1String(sFrom), QLatin1String(sTo));
+}
+
+} // namespace
+
+const QList<Key>& fConfKeys()
+{
+    static const QList<Key> keys = fKeysBuil();
+    return keys;
+}
+
+int fConfFind(const QString& sKey)
+{
+    const QList<Key>& keys = fConfKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        if (keys.at(i).key == sKey)
+            return i;
+    return -1;
+}
+
+int fConfInte(const QString& sValu)
+{
+    bool bOkay = false;
+    const int iValu = sValu.toInt(&bOkay, 10);
+    return bOkay ? iValu : 0;
+}
+
+bool fConfBool(const QString& sValu)
+{
+    return sValu == QLatin1String("true");
+}
+
+QString fConfColo(const QString& sValu, const QString& pDefa)
+{
+    if (sValu.size() != 7 || !sValu.startsWith(QLatin1Char('#')))
+        return pDefa;
+    for (int i = 1; i < 7; ++i)
+    {
+        const QChar c = sValu.at(i);
+        const bool bHexa = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+                           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!bHexa)
+            return pDefa;
+    }
+    return sValu.toLower();
+}
+
+int fConfBoun(int pValu, int pMini, int pMaxi, int pVal0)
+{
+    return (pValu < pMini || pValu > pMaxi) ? pVal0 : pValu;
+}
+
+int fConfWeig(int pValu)
+{
+    return qBound(0, pValu, 99);
+}
+
+QString fConfLine(const QString& sText, const QString& sComm)
+{
+    QString sLine = sText;
+    if (sLine.size() < 39)
+        sLine = sLine.leftJustified(39, QLatin1Char(' '));
+    else
+        sLine += QLatin1Char(' ');
+    return sLine + QStringLiteral("' ") + sComm + QLatin1Char('\n');
+}
+
+QString fConfText(const QStringList& pValu)
+{
+    const QList<Key>& keys = fConfKeys();
+    QString sText;
+    for (int i = 0; i < keys.size(); ++i)
+        sText += fConfLine(keys.at(i).key + QLatin1Char('=') + pValu.value(i), keys.at(i).comm);
+    return sText;
+}
+
+QString fConfTidy(QString sLine)
+{
+    sLine = sLine.trimmed();
+    sLine.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    fRepl(sLine, "  ", " ");
+    fRepl(sLine, " .", ".");
+    fRepl(sLine, " :", ":");
+    fRepl(sLine, " ,", ",");
+    fRepl(sLine, " !", "!");
+    fRepl(sLine, " ?", "?");
+    fRepl(sLine, "( ", "(");
+    fRepl(sLine, " )", ")");
+    fRepl(sLine, "[ ", "[");
+    fRepl(sLine, " ]", "]");
+    fRepl(sLine, "{ ", "{");
+    fRepl(sLine, " }", "}");
+    fRepl(sLine, "<<", "<");
+    fRepl(sLine, ">>", ">");
+    return sLine;
+}
+
+QList<QPair<QString, QString>> fConfPars(const QString& sText)
+{
+    QList<QPair<QString, QString>> pairs;
+    const QStringList lines = sText.split(QLatin1Char('\n'));
+    for (const QString& sRaw : lines)
+    {
+        const QString sLine = fConfTidy(sRaw);
+        if (sLine.isEmpty())
+            continue;
+        const int iEqua = sLine.indexOf(QLatin1Char('='));
+        if (iEqua < 0)
+            continue;
+        const QString sKey = sLine.left(iEqua).trimmed();
+        QString sRest = sLine.mid(iEqua + 1);
+        const int iNext = sRest.indexOf(QLatin1Char('='));
+        if (iNext >= 0)
+            sRest.truncate(iNext);
+        const int iComm = sRest.indexOf(QLatin1Char('\''));
+        if (iComm >= 0)
+            sRest.truncate(iComm);
+        pairs.append(qMakePair(sKey, sRest.trimmed()));
+    }
+    return pairs;
+}
+
+} // namespace melvoConf

@@ -1,0 +1,258 @@
+#include "melvoSrtx.h"
+
+#include <QChar>
+
+#include <utility>
+
+namespace melvoSrtx
+{
+namespace
+{
+inline bool fDigi(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool fDigiAll(const QString& s, std::initializer_list<int> lPosi)
+{
+    for (int i : lPosi)
+        if (!fDigi(s.at(i)))
+            return false;
+    return true;
+}
+
+bool fCharAll(const QString& s, std::initializer_list<int> lPosi, QChar c)
+{
+    for (int i : lPosi)
+        if (s.at(i) != c)
+            return false;
+    return true;
+}
+
+// Control characters, unassigned code points and halves of a broken surrogate pair.
+bool fPrin(char32_t c)
+{
+    const QChar::Category eCate = QChar::category(c);
+    return eCate != QChar::Other_Control && eCate != QChar::Other_NotAssigned && eCate != QChar::Other_Surrogate;
+}
+}
+
+QString fErroEntr(int iLine, int iRows, const QString& sDeta)
+{
+    return QStringLiteral("|%1 (file line %2) - ").arg(iLine).arg(iRows) + sDeta;
+}
+
+QString fErroStop(int iLine, int iRows)
+{
+    return fErroEntr(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
+}
+
+int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
+{
+    if (sText.isEmpty()) {
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Subtitle number \u00B7 unexpected empty line"));
+        sErro += fErroStop(iLine, iRows);
+        return -1;
+    }
+    if (!fDigi(sText.at(0))) {
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Subtitle number \u00B7 expected: %1").arg(iLine));
+        sErro += fErroStop(iLine, iRows);
+        return -1;
+    }
+    const int iRead = sText.toInt();  // 0 when the line is not all digits
+    iLine = iLine == 0 ? iRead : iLine + 1;
+    if (iLine == iRead)
+        return iLine;
+    sErro += fErroEntr(iLine, iRows,
+                       QStringLiteral(u"Subtitle number \u00B7 read: %3, expected: %1").replace(QStringLiteral("%3"), QString::number(iRead)).arg(iLine));
+    return iRead;
+}
+
+int fHourValu(const QString& sText, int iPos)
+{
+    auto d = [&](int k) { return sText.at(iPos + k).unicode() - u'0'; };
+    return (d(0) * 10 + d(1)) * 10000000 + (d(3) * 10 + d(4)) * 100000 + (d(6) * 10 + d(7)) * 1000 +
+           d(9) * 100 + d(10) * 10 + d(11);
+}
+
+bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& sErro)
+{
+    if (iLine == 1)
+        iPrev = 0;
+    if (sText.isEmpty()) {
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Timecode \u00B7 unexpected empty line"));
+        sErro += fErroStop(iLine, iRows);
+        return false;
+    }
+    if (sText.size() != 29) {
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Timecode \u00B7 wrong length (should be 29 char.)"));
+        sErro += fErroStop(iLine, iRows);
+        return false;
+    }
+    const QString* pDeta = nullptr;
+    static const QString sHour = QStringLiteral(u"Timecode \u00B7 wrong hours format");
+    static const QString sSepC = QStringLiteral(u"Timecode \u00B7 wrong separator, expected ':'");
+    static const QString sMinu = QStringLiteral(u"Timecode \u00B7 wrong minutes format");
+    static const QString sSeco = QStringLiteral(u"Timecode \u00B7 wrong seconds format");
+    static const QString sSepM = QStringLiteral(u"Timecode \u00B7 wrong separator, expected ','");
+    static const QString sMill = QStringLiteral(u"Timecode \u00B7 wrong milliseconds format");
+    static const QString sArro =
+        QStringLiteral(u"Timecode \u00B7 wrong 'time in' - 'time out' separator, expected ' --> '");
+    static const QString sOrde = QStringLiteral(u"Timecode \u00B7 time in >= time out");
+    static const QString sPrev = QStringLiteral(u"Timecode \u00B7 time in < previous time out");
+    int iTinx = 0, iTout = 0;
+    if (!fDigiAll(sText, {0, 1, 17, 18}))
+        pDeta = &sHour;
+    else if (!fCharAll(sText, {2, 19}, QLatin1Char(':')))
+        pDeta = &sSepC;
+    else if (!fDigiAll(sText, {3, 4, 20, 21}))
+        pDeta = &sMinu;
+    else if (!fCharAll(sText, {5, 22}, QLatin1Char(':')))
+        pDeta = &sSepC;
+    else if (!fDigiAll(sText, {6, 7, 23, 24}))
+        pDeta = &sSeco;
+    else if (!fCharAll(sText, {8, 25}, QLatin1Char(',')))
+        pDeta = &sSepM;
+    else if (!fDigiAll(sText, {9, 10, 11, 26, 27, 28}))
+        pDeta = &sMill;
+    else if (QStringView(sText).mid(12, 5) != QLatin1String(" --> "))
+        pDeta = &sArro;
+    else if ((iTinx = fHourValu(sText, 0)) >= (iTout = fHourValu(sText, 17)))
+        pDeta = &sOrde;
+    else if (iTinx < iPrev)
+        pDeta = &sPrev;
+    if (pDeta)
+        sErro += fErroEntr(iLine, iRows, *pDeta);
+    else
+        iPrev = iTout;
+    return true;
+}
+
+bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro)
+{
+    const QList<uint> lCode = sText.toUcs4();
+    if (lCode.size() > 99) {
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Text line \u00B7 line length > 99 char."));
+        return true;
+    }
+    for (int i = 0; i < lCode.size(); ++i) {
+        if (!fPrin(char32_t(lCode.at(i)))) {
+            sErro += fErroEntr(iLine, iRows,
+                               QStringLiteral(u"Text line \u00B7 non-printable character (at %3)")
+                                   .replace(QStringLiteral("%3"), QString::number(i + 1)));
+            break;
+        }
+    }
+    return true;
+}
+
+bool fVeriBlan(int iRows, const QString& sText, int iLine, QString& sErro)
+{
+    if (sText.isEmpty())
+        return true;
+    sErro += fErroEntr(iLine, iRows, QStringLiteral("Line break not found, empty line expected"));
+    sErro += fErroStop(iLine, iRows);
+    return false;
+}
+
+void fHourSpli(const QString& sText, QString& sTinx, QString& sTout)
+{
+    const qsizetype iArro = sText.indexOf(QLatin1String(" --> "));
+    if (iArro >= 0) {
+        sTinx = sText.left(iArro);
+        const qsizetype iNext = sText.indexOf(QLatin1String(" --> "), iArro + 5);
+        sTout = sText.mid(iArro + 5, iNext < 0 ? -1 : iNext - iArro - 5);
+    } else {
+        sTinx = sText.mid(0, 12);
+        sTout = sText.mid(17, 12);
+    }
+}
+
+int fLineLast(const QStringList& lLine)
+{
+    int n = int(lLine.size());
+    while (n > 0 && lLine.at(n - 1).trimmed().isEmpty())
+        --n;
+    return n;
+}
+
+Reader::Reader(QString& pErro, int& pPrev, std::function<QString(const QString&)> pForm)
+    : sErro(pErro), iPrev(pPrev), fForm(std::move(pForm))
+{
+}
+
+Block Reader::fTake()
+{
+    return std::exchange(oPend, Block());
+}
+
+bool Reader::fRead(int iRows, const QString& sLine)
+{
+    switch (iPosi) {
+    case 1: {
+        const int iNumb = fVeriNumb(iRows, sLine, iLine, sErro);
+        if (iNumb < 0)
+            return bOkay = false;
+        iLine = iNumb;
+        oPend.sNumb = sLine;
+        oPend.iNumb = iNumb;
+        iPosi = 2;
+        return true;
+    }
+    case 2:
+        if (!fVeriHour(iRows, sLine, iLine, iPrev, sErro))
+            return bOkay = false;
+        fHourSpli(sLine, oPend.sTinx, oPend.sTout);
+        iPosi = 3;
+        return true;
+    case 7:
+        if (!fVeriBlan(iRows, sLine, iLine, sErro))
+            return bOkay = false;
+        iPosi = 1;
+        return true;
+    default: {
+        const int k = iPosi - 2;
+        if (sLine.isEmpty()) {
+            oPend.sText[k - 1].clear();
+            iPosi = 1;
+            return true;
+        }
+        const QString sForm = fForm(sLine);
+        fVeriText(iRows, sForm, iLine, sErro);
+        iText = qMax(iText, k);
+        oPend.sText[k - 1] = sForm;
+        ++iPosi;
+        return true;
+    }
+    }
+}
+
+Resu fReadAll(const QStringList& lLine, QString& sErro, int& iPrev, std::function<QString(const QString&)> fForm,
+              const std::function<bool(const Block&)>& fStor, const std::function<void(int)>& fProg)
+{
+    Reader oRead(sErro, iPrev, std::move(fForm));
+    Resu oResu;
+    // Empty lines at the very end close no block and are no problem.
+    const int iLast = fLineLast(lLine);
+    for (int iRows = 1; iRows <= iLast; ++iRows) {
+        if (fProg)
+            fProg(iRows);
+        if (oRead.fStorDue() && fStor(oRead.fTake())) {
+            oResu.bStop = true;
+            break;
+        }
+        if (!oRead.fRead(iRows, lLine.at(iRows - 1).trimmed()))
+            break;
+    }
+    oResu.bOkay = oRead.bOkay;
+    oResu.iText = oRead.iText;
+    if (!oResu.bStop && oRead.fPend()) {
+        const Block oBloc = oRead.fTake();
+        if (fStor(oBloc))
+            oResu.bStop = true;
+        else
+            oResu.sStop = oBloc.sTout;
+    }
+    return oResu;
+}
+}

@@ -1,0 +1,95 @@
+#include "melvoWrit.h"
+
+#include <QSaveFile>
+
+namespace melvoWrit
+{
+// A one-line subtitle may sit on the second display line; the file keeps it as line 1.
+static void fWritSeco(const objWritRows& pRow, bool pSecoText, QString& sLin1, QString& sLin2)
+{
+    sLin1 = pRow.line[0];
+    sLin2 = pRow.line[1];
+    if (pSecoText && sLin1.isEmpty())
+    {
+        sLin1 = sLin2;
+        sLin2.clear();
+    }
+}
+
+QString fWritText(const QList<objWritRows>& pRows, int pRowsNumb, bool pSecoText)
+{
+    QString sText;
+    for (const objWritRows& oRow : pRows)
+    {
+        QString sLin1;
+        QString sLin2;
+        fWritSeco(oRow, pSecoText, sLin1, sLin2);
+        sText += sLin1;
+        if (pRowsNumb > 1 && !sLin2.isEmpty())
+            sText += QLatin1Char('\\') + sLin2;
+        if (pRowsNumb > 2 && !oRow.line[2].isEmpty())
+            sText += QLatin1Char('\\') + oRow.line[2];
+        if (pRowsNumb > 3 && !oRow.line[3].isEmpty())
+            sText += QLatin1Char('\\') + oRow.line[3];
+        sText += QLatin1Char('\n');
+    }
+    return sText;
+}
+
+QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText)
+{
+    QString sText;
+    for (const objWritRows& oRow : pRows)
+    {
+        QString sLin1;
+        QString sLin2;
+        fWritSeco(oRow, pSecoText, sLin1, sLin2);
+        sText += oRow.numb + QLatin1Char('\n');
+        sText += oRow.tin + QStringLiteral(" --> ") + oRow.tout + QLatin1Char('\n');
+        for (const QString& sLine : {sLin1, sLin2, oRow.line[2], oRow.line[3]})
+        {
+            if (!sLine.isEmpty())
+                sText += sLine + QLatin1Char('\n');
+        }
+        sText += QLatin1Char('\n');
+    }
+    return sText;
+}
+
+bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
+{
+    qint64 iDone = 0;
+    while (iDone < pData.size())
+    {
+        const qint64 iPart = pDevi.write(pData.constData() + iDone, pData.size() - iDone);
+        if (iPart <= 0)
+        {
+            pErro = pDevi.errorString();
+            return false;
+        }
+        iDone += iPart;
+    }
+    return true;
+}
+
+bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
+{
+    QSaveFile oSave(pFile);
+    if (!oSave.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        pErro = oSave.errorString();
+        return false;
+    }
+    if (!fWritDevi(oSave, pData, pErro))
+    {
+        oSave.cancelWriting();
+        return false;
+    }
+    if (!oSave.commit())
+    {
+        pErro = oSave.errorString();
+        return false;
+    }
+    return true;
+}
+}

@@ -1,0 +1,39 @@
+#ifndef MELVO_WRIT_H
+#define MELVO_WRIT_H
+
+// The text of a saved subtitle file, built from the rows of the subtitle table, and the
+// one safe way to put it on disk.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+namespace melvoWrit
+{
+// One subtitle row of the table: its number (the row label), time in, time out and the
+// four text lines, as the table holds them.
+struct objWritRows
+{
+    QString numb;
+    QString tin;
+    QString tout;
+    QString line[4];
+};
+
+// The plain-text file: one subtitle per line, lines joined by a backslash; empty lines
+// are skipped and lines beyond pRowsNumb (the number of display lines) are left out.
+QString fWritText(const QList<objWritRows>& pRows, int pRowsNumb, bool pSecoText);
+
+// The SubRip file: number, timecode line, the non-empty lines, an empty line.
+QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText);
+
+// Writes every byte to an open device; false with the device's error text otherwise.
+bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro);
+
+// Replaces pFile with pData atomically: on any failure the old file stays as it was and
+// pErro holds the reason.
+bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro);
+}
+
+#endif

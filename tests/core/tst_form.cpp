@@ -1,0 +1,124 @@
+// Line forming: spacing, punctuation and the style tags carried from line to line.
+
+#include "melvoForm.h"
+
+#include <QtTest>
+
+namespace
+{
+melvoForm::Carry fCarr(const QString& s)
+{
+    return {s.contains(QLatin1Char('b')), s.contains(QLatin1Char('i')), s.contains(QLatin1Char('u'))};
+}
+
+QString fCarrText(const melvoForm::Carry& c)
+{
+    return QString(c.bB ? "b" : "") + (c.bI ? "i" : "") + (c.bU ? "u" : "");
+}
+}
+
+class tst_form : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fLineForm_data();
+    void fLineForm();
+    void fCarrOverLines();
+    void fCarrOverFiles();
+    void fTextClean_data();
+    void fTextClean();
+    void fTextChar();
+};
+
+void tst_form::fLineForm_data()
+{
+    QTest::addColumn<QString>("sLine");
+    QTest::addColumn<QString>("sCarr");  // styles open before the line
+    QTest::addColumn<QString>("sForm");
+    QTest::addColumn<QString>("sAfte");  // styles open after it
+
+    // clang-format off
+    QTest::newRow("surrounding white space")      << " \t word \n"             << ""    << "word"                   << "";
+    QTest::newRow("tab becomes a space")          << "a\tb"                     << ""    << "a b"                    << "";
+    QTest::newRow("two tabs become one space")    << "a\t\tb"                   << ""    << "a b"                    << "";
+    QTest::newRow("three spaces leave two")       << "a   b"                    << ""    << "a  b"                   << "";
+    QTest::newRow("five spaces leave three")      << "a     b"                  << ""    << "a   b"                  << "";
+    QTest::newRow("two spaces before !")          << "Hello  !"                 << ""    << "Hello!"                 << "";
+    QTest::newRow("three spaces before !")        << "Hello   !"                << ""    << "Hello !"                << "";
+    QTest::newRow("spaces inside parentheses")    << "( word )"                 << ""    << "(word)"                 << "";
+    QTest::newRow("brackets and braces")          << "[ a ] { b }"              << ""    << "[a] {b}"                << "";
+    QTest::newRow("space before . : , ?")         << "a . b : c , d ?"          << ""    << "a. b: c, d?"            << "";
+    QTest::newRow("guillemets keep their spaces") << QString::fromUtf8("« Bonjour ! »") << "" << QString::fromUtf8("« Bonjour! »") << "";
+    QTest::newRow("doubled brackets open bold")   << "<<b>>text"                << ""    << "<b>text</b>"            << "b";
+    QTest::newRow("open italic sets the carry")   << "<i>one"                   << ""    << "<i>one</i>"             << "i";
+    QTest::newRow("carried italic wraps")         << "two"                      << "i"   << "<i>two</i>"             << "i";
+    QTest::newRow("close italic ends the carry")  << "three</i>"                << "i"   << "<i>three</i>"           << "";
+    QTest::newRow("new tag suspends other carry") << "<i>x"                     << "b"   << "<i>x</i>"               << "bi";
+    QTest::newRow("empty part in carried italic") << ""                         << "i"   << "<i></i>"                << "i";
+    QTest::newRow("close before open untouched")  << "</b>x<b>"                 << "b"   << "<b></b>x<b></b>"        << "b";
+    QTest::newRow("both tags, no carry")          << "</b>x<b>"                 << ""    << "</b>x<b>"               << "";
+    QTest::newRow("upper-case tag not balanced")  << "<I>x"                     << ""    << "<I>x"                   << "";
+    QTest::newRow("three carried styles")         << "x"                        << "biu" << "<u><i><b>x</b></i></u>" << "biu";
+    QTest::newRow("closing bold keeps italic")    << "x</b>"                    << "bi"  << "<b>x</b>"               << "i";
+    // clang-format on
+}
+
+void tst_form::fLineForm()
+{
+    QFETCH(QString, sLine);
+    QFETCH(QString, sCarr);
+    QFETCH(QString, sForm);
+    QFETCH(QString, sAfte);
+    melvoForm::Carry oCarr = fCarr(sCarr);
+    QCOMPARE(melvoForm::fLineForm(sLine, oCarr), sForm);
+    QCOMPARE(fCarrText(oCarr), sAfte);
+}
+
+void tst_form::fCarrOverLines()
+{
+    melvoForm::Carry oCarr;
+    const QStringList lLine{"<i>first", "second", "third</i>", "fourth"};
+    const QStringList lForm{"<i>first</i>", "<i>second</i>", "<i>third</i>", "fourth"};
+    const QStringList lCarr{"i", "i", "", ""};
+    for (int i = 0; i < lLine.size(); ++i) {
+        QCOMPARE(melvoForm::fLineForm(lLine.at(i), oCarr), lForm.at(i));
+        QCOMPARE(fCarrText(oCarr), lCarr.at(i));
+    }
+}
+
+void tst_form::fCarrOverFiles()
+{
+    // The carry is one object for the whole run: the first file ends inside bold and the
+    // next file's first lines are bold until one closes it.
+    melvoForm::Carry oCarr;
+    melvoForm::fLineForm(QStringLiteral("end of file one <b>bold"), oCarr);
+    QCOMPARE(melvoForm::fLineForm(QStringLiteral("file two"), oCarr), QStringLiteral("<b>file two</b>"));
+    QCOMPARE(melvoForm::fLineForm(QStringLiteral("closes</b>"), oCarr), QStringLiteral("<b>closes</b>"));
+    QCOMPARE(melvoForm::fLineForm(QStringLiteral("plain"), oCarr), QStringLiteral("plain"));
+}
+
+void tst_form::fTextClean_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sClea");
+    QTest::newRow("tags and spaces go, cue stays") << "  a <i>word</i> <font x>  " << "a word <font x>";
+    QTest::newRow("all six tags") << "<b><i><u>x</u></i></b>" << "x";
+    QTest::newRow("upper case kept") << "<B>x</B>" << "<B>x</B>";
+}
+
+void tst_form::fTextClean()
+{
+    QFETCH(QString, sText);
+    QFETCH(QString, sClea);
+    QCOMPARE(melvoForm::fTextClean(sText), sClea);
+}
+
+void tst_form::fTextChar()
+{
+    QCOMPARE(melvoForm::fTextChar(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), 3);
+    QCOMPARE(melvoForm::fTextChar(QString(QChar(0xDC00))), 1);  // a broken pair still counts
+    QCOMPARE(melvoForm::fTextChar(QString()), 0);
+}
+
+QTEST_APPLESS_MAIN(tst_form)
+#include "tst_form.moc"

@@ -1,0 +1,230 @@
+#include "melvoGrid.h"
+
+#include <QTest>
+
+class tst_melvoGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colsCalc_data();
+    void colsCalc();
+    void proportionalColumns();
+    void heightMaximum_data();
+    void heightMaximum();
+    void drag_data();
+    void drag();
+    void secondLine_data();
+    void secondLine();
+    void editRecord();
+    void gotoNumber_data();
+    void gotoNumber();
+    void find_data();
+    void find();
+};
+
+void tst_melvoGrid::colsCalc_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<QList<int>>("maxi");
+    QTest::addColumn<QList<int>>("cols");
+    QTest::addColumn<int>("total");
+    // clang-format off
+    // 1280 screen: cap (1280-2-145)/lines; SubRip time columns 80+9 each.
+    QTest::newRow("plain text hides the time columns") << 2 << false << QList<int>{300, 200, 0, 0}
+        << QList<int>{20, 0, 0, 309, 209, 0, 0} << 145 + 309 + 209;
+    QTest::newRow("empty text column stays hidden")    << 4 << true  << QList<int>{100, 0, 0, 0}
+        << QList<int>{20, 89, 89, 109, 0, 0, 0} << 145 + 178 + 109;
+    QTest::newRow("wide column capped per line")       << 1 << false << QList<int>{5000, 0, 0, 0}
+        << QList<int>{20, 0, 0, 1133, 0, 0, 0} << 1278;
+    QTest::newRow("cap shrinks with time columns")     << 2 << true  << QList<int>{5000, 5000, 0, 0}
+        << QList<int>{20, 89, 89, 477, 477, 0, 0} << 145 + 178 + 954;
+    // clang-format on
+}
+
+void tst_melvoGrid::colsCalc()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, srtx);
+    QFETCH(QList<int>, maxi);
+    QFETCH(QList<int>, cols);
+    QFETCH(int, total);
+    int iMaxi[4] = {maxi[0], maxi[1], maxi[2], maxi[3]};
+    int iCols[7] = {};
+    QCOMPARE(melvoGrid::fGridColsCalc(1280, lines, srtx, 80, iMaxi, iCols), total);
+    QList<int> lisCols(iCols, iCols + 7);
+    QCOMPARE(lisCols, cols);
+}
+
+void tst_melvoGrid::proportionalColumns()
+{
+    // 300 and 200 of a 1000-pixel table become 330 and 220 when the table is 1100 wide.
+    const double d3 = melvoGrid::fGridColuPart(300, 1000);
+    const double d4 = melvoGrid::fGridColuPart(200, 1000);
+    QCOMPARE(melvoGrid::fGridColuWidt(d3, 1100), 330);
+    QCOMPARE(melvoGrid::fGridColuWidt(d4, 1100), 220);
+    QCOMPARE(melvoGrid::fGridColuWidt(melvoGrid::fGridColuPart(333, 1000), 500), 166);
+    QCOMPARE(melvoGrid::fGridColuPart(100, 0), 0.0);
+}
+
+void tst_melvoGrid::heightMaximum_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("heig");
+    QTest::newRow("5 subtitles") << 7 << 160;
+    QTest::newRow("15 rows") << 15 << 15 * 18 + 34;
+    QTest::newRow("16 rows") << 16 << 322;
+    QTest::newRow("100 subtitles") << 102 << 322;
+}
+
+void tst_melvoGrid::heightMaximum()
+{
+    QFETCH(int, rows);
+    QFETCH(int, heig);
+    QCOMPARE(melvoGrid::fGridHeigMaxi(rows), heig);
+}
+
+void tst_melvoGrid::drag_data()
+{
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<int>("deltaX");
+    QTest::addColumn<int>("deltaY");
+    QTest::addColumn<int>("menuX");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // Frame 600 x 160 at (300, 400) on a 1280 x 1024 screen (right 1279, bottom 1023).
+    // clang-format off
+    QTest::newRow("unbound far left stops at 1")      << false << -900 << 0     << 0    << 1   << 400;
+    QTest::newRow("unbound far up stops at 1")        << false << 0    << -900  << 0    << 300 << 1;
+    QTest::newRow("unbound far down stops at bottom") << false << 0    << 900   << 0    << 300 << 1023 - 160;
+    QTest::newRow("unbound far right stops at edge")  << false << 900  << 0     << 0    << 679 << 400;
+    QTest::newRow("bound top stops at 41")            << true  << 0    << -900  << 500  << 300 << 41;
+    QTest::newRow("bound bottom leaves 40 pixels")    << true  << 0    << 900   << 500  << 300 << 1023 - 160 - 40;
+    QTest::newRow("bound menu past left pushes back") << true  << -50  << 0     << 0    << 301 << 400;
+    QTest::newRow("bound menu past right pushes back")<< true  << 50   << 0     << 1100 << 299 << 400;
+    QTest::newRow("bound plain move")                 << true  << 10   << 20    << 500  << 310 << 420;
+    // clang-format on
+}
+
+void tst_melvoGrid::drag()
+{
+    QFETCH(bool, bound);
+    QFETCH(int, deltaX);
+    QFETCH(int, deltaY);
+    QFETCH(int, menuX);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QCOMPARE(melvoGrid::fGridDragX(300, deltaX, 600, 1279, bound, menuX, 226), x);
+    QCOMPARE(melvoGrid::fGridDragY(400, deltaY, 160, 1023, bound), y);
+}
+
+void tst_melvoGrid::secondLine_data()
+{
+    QTest::addColumn<QString>("in1");
+    QTest::addColumn<QString>("in2");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("ital");
+    QTest::addColumn<QString>("out1");
+    QTest::addColumn<QString>("out2");
+    // clang-format off
+    QTest::newRow("no option")                 << "a" << ""               << false << false << "a" << "";
+    QTest::newRow("lone line moves down")      << "a" << ""               << true  << false << ""  << "a";
+    QTest::newRow("two lines stay")            << "a" << "b"              << true  << false << "a" << "b";
+    QTest::newRow("italic forced")             << "a" << "b"              << false << true  << "a" << "<i>b</i>";
+    QTest::newRow("italic line loses italics") << "a" << "<i>b</i>"       << false << true  << "a" << "b";
+    QTest::newRow("both: moved then italic")   << "a" << ""               << true  << true  << ""  << "<i>a</i>";
+    QTest::newRow("capital tag is not italic") << "a" << "<I>b</I>"       << false << true  << "a" << "<i><I>b</I></i>";
+    // clang-format on
+}
+
+void tst_melvoGrid::secondLine()
+{
+    QFETCH(QString, in1);
+    QFETCH(QString, in2);
+    QFETCH(bool, text);
+    QFETCH(bool, ital);
+    melvoGrid::fGridSecoLine(in1, in2, text, ital);
+    QTEST(in1, "out1");
+    QTEST(in2, "out2");
+}
+
+void tst_melvoGrid::editRecord()
+{
+    int iRows[melvoGrid::nEditSize] = {};
+    iRows[1] = 4;
+    iRows[2] = 7;
+    iRows[3] = 4;
+    QVERIFY(melvoGrid::fEditRowsHeld(iRows, 2, 4));
+    QVERIFY(!melvoGrid::fEditRowsHeld(iRows, 2, 5));
+    QVERIFY(!melvoGrid::fEditRowsHeld(iRows, 0, 4));
+    QVERIFY(!melvoGrid::fEditRowsHeld(iRows, 1, 7));
+    // Entries 1..98 hold edits: the 99th has no place.
+    QVERIFY(!melvoGrid::fEditFull(97));
+    QVERIFY(melvoGrid::fEditFull(98));
+}
+
+void tst_melvoGrid::gotoNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("numb");
+    QTest::newRow("plain") << "12" << 12;
+    QTest::newRow("blanks") << " 7 " << 7;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("exponent") << "1e3" << 0;
+    QTest::newRow("arabic-indic digit") << QStringLiteral("\u0663") << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("sign alone") << "-" << 0;
+    QTest::newRow("too large") << "99999999999999" << 0;
+    QTest::newRow("hex") << "0x10" << 0;
+}
+
+void tst_melvoGrid::gotoNumber()
+{
+    QFETCH(QString, text);
+    QTEST(melvoGrid::fGotoNumb(text), "numb");
+}
+
+void tst_melvoGrid::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("hideTime");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("colu");
+    // clang-format off
+    QTest::newRow("case ignored")            << "LOVE"  << 0 << false << 2  << 4;
+    QTest::newRow("tags are searched")       << "<i>"   << 0 << false << 3  << 3;
+    QTest::newRow("time found in row 0")     << "00:00" << 0 << false << 0  << 1;
+    QTest::newRow("hidden columns skipped")  << "00:00" << 0 << true  << -1 << -1;
+    QTest::newRow("no wrap")                 << "hello" << 2 << false << -1 << -1;
+    QTest::newRow("regex characters literal")<< ".*"    << 0 << false << -1 << -1;
+    QTest::newRow("bracket literal")         << "[x]"   << 0 << false << 4  << 6;
+    QTest::newRow("mark column never")       << "E"     << 0 << true  << -1 << -1;
+    // clang-format on
+}
+
+void tst_melvoGrid::find()
+{
+    const QStringList lisRows[5] = {
+        {"", "00:00:00,000", "00:00:00,000", "", "", "", ""},
+        {"", "x", "y", "Hello", "", "", ""},
+        {"", "x", "y", "first", "I love you", "", ""},
+        {"E", "x", "y", "<i>Italic</i>", "", "", ""},
+        {"", "x", "y", "a", "", "", "[x]"},
+    };
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, hideTime);
+    int iRows = -1;
+    int iColu = -1;
+    const bool bFoun = melvoGrid::fFindLoop(
+        text, from, 5, [&](int c) { return !(hideTime && (c == 1 || c == 2)); },
+        [&](int r, int c) { return lisRows[r].at(c); }, iRows, iColu);
+    QTEST(iRows, "row");
+    QTEST(iColu, "colu");
+    QCOMPARE(bFoun, iRows >= 0);
+}
+
+QTEST_APPLESS_MAIN(tst_melvoGrid)
+#include "tst_melvoGrid.moc"

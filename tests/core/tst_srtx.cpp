@@ -1,0 +1,320 @@
+// The SubRip grammar: every problem text and its numbers, what is stored when the reading
+// ends early, and the previous time out that lives from one file to the next.
+
+#include "melvoEnco.h"
+#include "melvoForm.h"
+#include "melvoSrtx.h"
+
+#include <QtTest>
+
+namespace
+{
+const QString cDot = QStringLiteral(u"\u00B7");
+
+struct Run
+{
+    QStringList lRows;  // "time in|time out|line 1|line 2|line 3|line 4" per stored block
+    QStringList lNumb;  // the subtitle counter each block was stored with
+    QString sErro;
+    melvoSrtx::Resu oResu;
+};
+
+// Reads a whole text as the window does, into a list of rows.
+Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRow = 0)
+{
+    Run oRun;
+    auto fStor = [&](const melvoSrtx::Block& b) {
+        oRun.lRows << QStringList{b.sTinx, b.sTout, b.sText[0], b.sText[1], b.sText[2], b.sText[3]}.join('|');
+        oRun.lNumb << QString::number(b.iNumb);
+        return oRun.lRows.size() == iStopRow;
+    };
+    oRun.oResu = melvoSrtx::fReadAll(
+        melvoEnco::fEncoLine(sText), oRun.sErro, iPrev, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
+        fStor, nullptr);
+    return oRun;
+}
+
+Run fRun(const QString& sText)
+{
+    int iPrev = 0;
+    melvoForm::Carry oCarr;
+    return fRun(sText, iPrev, oCarr);
+}
+
+QString fE(int iLine, int iRows, const QString& sDeta)
+{
+    return QStringLiteral("|%1 (file line %2) - ").arg(iLine).arg(iRows) + sDeta;
+}
+
+QString fStop(int iLine, int iRows)
+{
+    return fE(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
+}
+
+const QString T1 = QStringLiteral("00:00:01,000 --> 00:00:02,000");
+const QString T2 = QStringLiteral("00:00:03,000 --> 00:00:04,000");
+const QString T3 = QStringLiteral("00:00:05,000 --> 00:00:06,000");
+}
+
+class tst_srtx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fReadAll_data();
+    void fReadAll();
+    void fVeriHour_data();
+    void fVeriHour();
+    void fVeriNumb_data();
+    void fVeriNumb();
+    void fVeriText_data();
+    void fVeriText();
+    void fPrevOverFiles();
+    void fStorStop();
+};
+
+void tst_srtx::fReadAll_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QStringList>("lRows");
+    QTest::addColumn<QString>("sErro");
+    QTest::addColumn<bool>("bOkay");
+    QTest::addColumn<int>("iText");
+    QTest::addColumn<QString>("sStop");
+
+    const QString sX96 = QString(96, QLatin1Char('x'));
+    const QString sStrt = QStringLiteral("00:00:01,000|00:00:02,000|");
+    // clang-format off
+    QTest::newRow("one block")
+        << "1\n00:01:10,680 --> 00:01:12,477\nHello\n\n"
+        << QStringList{"00:01:10,680|00:01:12,477|Hello|||"} << "" << true << 1 << "00:01:12,477";
+    QTest::newRow("numbering may start at 5")
+        << "5\n" + T1 + "\na\n\n6\n" + T2 + "\nb\n\n7\n" + T3 + "\nc\n"
+        << QStringList{sStrt + "a|||", "00:00:03,000|00:00:04,000|b|||", "00:00:05,000|00:00:06,000|c|||"}
+        << "" << true << 1 << "00:00:06,000";
+    QTest::newRow("number skipped: one warning, counter follows")
+        << "1\n" + T1 + "\na\n\n2\n" + T2 + "\nb\n\n4\n" + T3 + "\nc\n\n5\n00:00:07,000 --> 00:00:08,000\nd\n"
+        << QStringList{sStrt + "a|||", "00:00:03,000|00:00:04,000|b|||", "00:00:05,000|00:00:06,000|c|||",
+                       "00:00:07,000|00:00:08,000|d|||"}
+        << fE(3, 9, "Subtitle number " + cDot + " read: 4, expected: 3") << true << 1 << "00:00:08,000";
+    QTest::newRow("two empty lines between blocks stop")
+        << "1\n" + T1 + "\na\n\n\n2\n" + T2 + "\nb\n"
+        << QStringList{sStrt + "a|||"}
+        << fE(1, 5, "Subtitle number " + cDot + " unexpected empty line") + fStop(1, 5) << false << 1 << "";
+    QTest::newRow("number line not a number stops")
+        << "1\n" + T1 + "\na\n\nx2\n" + T2 + "\n"
+        << QStringList{sStrt + "a|||"}
+        << fE(1, 5, "Subtitle number " + cDot + " expected: 1") + fStop(1, 5) << false << 1 << "";
+    QTest::newRow("file begins with an empty line")
+        << "\n1\n" + T1 + "\na\n"
+        << QStringList{} << fE(0, 1, "Subtitle number " + cDot + " unexpected empty line") + fStop(0, 1)
+        << false << 0 << "";
+    QTest::newRow("full stops before milliseconds: warning, times as written")
+        << "1\n00:01:10.680 --> 00:01:12.477\na\n"
+        << QStringList{"00:01:10.680|00:01:12.477|a|||"}
+        << fE(1, 2, "Timecode " + cDot + " wrong separator, expected ','") << true << 1 << "00:01:12.477";
+    QTest::newRow("29 characters without arrow: times by position")
+        << "1\n00:01:10,680 ==> 00:01:12,477\na\n"
+        << QStringList{"00:01:10,680|00:01:12,477|a|||"}
+        << fE(1, 2, "Timecode " + cDot + " wrong 'time in' - 'time out' separator, expected ' --> '") << true << 1
+        << "00:01:12,477";
+    QTest::newRow("timecode of 28 characters stops, block kept without times")
+        << "1\n00:01:10,680 --> 00:01:12,47\na\n\n2\n" + T2 + "\n"
+        << QStringList{"||||||"}
+        << fE(1, 2, "Timecode " + cDot + " wrong length (should be 29 char.)") + fStop(1, 2) << false << 0 << "";
+    QTest::newRow("empty timecode line stops")
+        << "1\n\na\n"
+        << QStringList{"||||||"}
+        << fE(1, 2, "Timecode " + cDot + " unexpected empty line") + fStop(1, 2) << false << 0 << "";
+    QTest::newRow("block without text")
+        << "1\n" + T1 + "\n\n2\n" + T2 + "\nb\n"
+        << QStringList{sStrt + "|||", "00:00:03,000|00:00:04,000|b|||"} << "" << true << 1 << "00:00:04,000";
+    QTest::newRow("fifth text line stops, four lines kept")
+        << "1\n" + T1 + "\na\nb\nc\nd\ne\n\n2\n" + T2 + "\nf\n"
+        << QStringList{sStrt + "a|b|c|d"}
+        << fE(1, 7, "Line break not found, empty line expected") + fStop(1, 7) << false << 4 << "";
+    QTest::newRow("four lines then the empty line")
+        << "1\n" + T1 + "\na\nb\nc\nd\n\n2\n" + T2 + "\nf\n"
+        << QStringList{sStrt + "a|b|c|d", "00:00:03,000|00:00:04,000|f|||"} << "" << true << 4 << "00:00:04,000";
+    QTest::newRow("time in equal to time out leaves previous time out")
+        << "1\n00:00:05,000 --> 00:00:05,000\na\n\n2\n00:00:01,000 --> 00:00:02,000\nb\n"
+        << QStringList{"00:00:05,000|00:00:05,000|a|||", sStrt + "b|||"}
+        << fE(1, 2, "Timecode " + cDot + " time in >= time out") << true << 1 << "00:00:02,000";
+    QTest::newRow("time in before previous time out")
+        << "1\n" + T2 + "\na\n\n2\n" + T1 + "\nb\n"
+        << QStringList{"00:00:03,000|00:00:04,000|a|||", sStrt + "b|||"}
+        << fE(2, 6, "Timecode " + cDot + " time in < previous time out") << true << 1 << "00:00:02,000";
+    QTest::newRow("96 characters in carried italic are 103")
+        << "1\n" + T1 + "\n<i>start\n\n2\n" + T2 + "\n" + sX96 + "\n\n3\n" + T3 + "\nend</i>\n"
+        << QStringList{sStrt + "<i>start</i>|||", "00:00:03,000|00:00:04,000|<i>" + sX96 + "</i>|||",
+                       "00:00:05,000|00:00:06,000|<i>end</i>|||"}
+        << fE(2, 7, "Text line " + cDot + " line length > 99 char.") << true << 1 << "00:00:06,000";
+    QTest::newRow("non-printable character, code points counted")
+        << QString::fromUtf8("1\n") + T1 + QString::fromUtf8("\n\xF0\x9F\x98\x80" "a\x01" "b\x02\n")
+        << QStringList{sStrt + QString::fromUtf8("\xF0\x9F\x98\x80" "a\x01" "b\x02|||")}
+        << fE(1, 3, "Text line " + cDot + " non-printable character (at 3)") << true << 1 << "00:00:02,000";
+    QTest::newRow("file ends after a number line")
+        << "1\n" + T1 + "\na\n\n2\n"
+        << QStringList{sStrt + "a|||", "||||||"} << "" << true << 1 << "";
+    QTest::newRow("file ends without an empty line")
+        << "1\n" + T1 + "\na" << QStringList{sStrt + "a|||"} << "" << true << 1 << "00:00:02,000";
+    QTest::newRow("three empty lines at the end are no problem")
+        << "1\n" + T1 + "\na\n\n2\n" + T2 + "\nb\n\n\n\n"
+        << QStringList{sStrt + "a|||", "00:00:03,000|00:00:04,000|b|||"} << "" << true << 1 << "00:00:04,000";
+    QTest::newRow("empty lines at the end after a fourth line")
+        << "1\n" + T1 + "\na\nb\nc\nd\n\n \n"
+        << QStringList{sStrt + "a|b|c|d"} << "" << true << 4 << "00:00:02,000";
+    QTest::newRow("CR only line ends")
+        << "1\r" + T1 + "\ra\r\r2\r" + T2 + "\rb\r"
+        << QStringList{sStrt + "a|||", "00:00:03,000|00:00:04,000|b|||"} << "" << true << 1 << "00:00:04,000";
+    QTest::newRow("surrounding spaces trimmed")
+        << " 1 \n " + T1 + " \n  a  \n \n"
+        << QStringList{sStrt + "a|||"} << "" << true << 1 << "00:00:02,000";
+    QTest::newRow("empty file") << "" << QStringList{} << "" << true << 0 << "";
+    // clang-format on
+}
+
+void tst_srtx::fReadAll()
+{
+    QFETCH(QString, sText);
+    QFETCH(QStringList, lRows);
+    QFETCH(QString, sErro);
+    QFETCH(bool, bOkay);
+    QFETCH(int, iText);
+    QFETCH(QString, sStop);
+    const Run oRun = fRun(sText);
+    QCOMPARE(oRun.lRows, lRows);
+    QCOMPARE(oRun.sErro, sErro);
+    QCOMPARE(oRun.oResu.bOkay, bOkay);
+    QCOMPARE(oRun.oResu.iText, iText);
+    QCOMPARE(oRun.oResu.sStop, sStop);
+    QCOMPARE(oRun.oResu.bStop, false);
+}
+
+void tst_srtx::fVeriHour_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<int>("iLine");
+    QTest::addColumn<int>("iPrev");
+    QTest::addColumn<QString>("sDeta");  // empty: no problem
+    QTest::addColumn<int>("iPrevAfte");
+
+    const QString sTime = QStringLiteral("Timecode ") + cDot + " ";
+    // clang-format off
+    QTest::newRow("well formed")          << "00:00:01,000 --> 00:00:02,000" << 2 << 0     << ""                                    << 2000;
+    QTest::newRow("hours")                << "0a:00:01,000 --> 00:00:02,000" << 2 << 0     << sTime + "wrong hours format"          << 0;
+    QTest::newRow("hours of time out")    << "00:00:01,000 --> 0:000:02,000" << 2 << 0     << sTime + "wrong hours format"          << 0;
+    QTest::newRow("first colon")          << "00-00:01,000 --> 00:00:02,000" << 2 << 0     << sTime + "wrong separator, expected ':'" << 0;
+    QTest::newRow("minutes")              << "00:0a:01,000 --> 00:00:02,000" << 2 << 0     << sTime + "wrong minutes format"        << 0;
+    QTest::newRow("second colon")         << "00:00-01,000 --> 00:00:02,000" << 2 << 0     << sTime + "wrong separator, expected ':'" << 0;
+    QTest::newRow("seconds")              << "00:00:0a,000 --> 00:00:02,000" << 2 << 0     << sTime + "wrong seconds format"        << 0;
+    QTest::newRow("comma")                << "00:00:01,000 --> 00:00:02.000" << 2 << 0     << sTime + "wrong separator, expected ','" << 0;
+    QTest::newRow("milliseconds")         << "00:00:01,00a --> 00:00:02,000" << 2 << 0     << sTime + "wrong milliseconds format"   << 0;
+    QTest::newRow("arrow")                << "00:00:01,000 --< 00:00:02,000" << 2 << 0     << sTime + "wrong 'time in' - 'time out' separator, expected ' --> '" << 0;
+    QTest::newRow("time in >= time out")  << "00:00:02,000 --> 00:00:01,999" << 2 << 0     << sTime + "time in >= time out"         << 0;
+    QTest::newRow("before previous out")  << "00:00:01,000 --> 00:00:02,000" << 2 << 1001  << ""                                    << 2000;
+    QTest::newRow("before previous out!") << "00:00:01,000 --> 00:00:02,000" << 2 << 1002  << sTime + "time in < previous time out" << 1002;
+    QTest::newRow("first failure only")   << "0a:0a:0a,00a --> 00:00:02,000" << 2 << 0     << sTime + "wrong hours format"          << 0;
+    QTest::newRow("ascii digits only")    << QString::fromUtf8("\xD9\xA0\xD9\xA0:00:01,000 --> 00:00:02,000").leftJustified(29, QLatin1Char('0'), true) << 2 << 0 << sTime + "wrong hours format" << 0;
+    QTest::newRow("subtitle 1 resets")    << "00:00:01,000 --> 00:00:02,000" << 1 << 99999 << ""                                    << 2000;
+    QTest::newRow("hours weigh most")     << "10:00:00,000 --> 09:59:59,999" << 2 << 0     << sTime + "time in >= time out"         << 0;
+    // clang-format on
+}
+
+void tst_srtx::fVeriHour()
+{
+    QFETCH(QString, sText);
+    QFETCH(int, iLine);
+    QFETCH(int, iPrev);
+    QFETCH(QString, sDeta);
+    QFETCH(int, iPrevAfte);
+    QString sErro;
+    QCOMPARE(melvoSrtx::fVeriHour(7, sText, iLine, iPrev, sErro), true);
+    QCOMPARE(sErro, sDeta.isEmpty() ? QString() : fE(iLine, 7, sDeta));
+    QCOMPARE(iPrev, iPrevAfte);
+}
+
+void tst_srtx::fVeriNumb_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<int>("iLine");
+    QTest::addColumn<int>("iNumb");
+    QTest::addColumn<QString>("sErro");
+    const QString sNumb = QStringLiteral("Subtitle number ") + cDot + " ";
+    // clang-format off
+    QTest::newRow("first may be any")   << "17"  << 0 << 17 << "";
+    QTest::newRow("next")               << "3"   << 2 << 3  << "";
+    QTest::newRow("wrong number")       << "9"   << 2 << 9  << fE(3, 4, sNumb + "read: 9, expected: 3");
+    QTest::newRow("not all digits")     << "12a" << 2 << 0  << fE(3, 4, sNumb + "read: 0, expected: 3");
+    QTest::newRow("empty")              << ""    << 2 << -1 << fE(2, 4, sNumb + "unexpected empty line") + fStop(2, 4);
+    QTest::newRow("not a digit")        << "-3"  << 2 << -1 << fE(2, 4, sNumb + "expected: 2") + fStop(2, 4);
+    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\xD9\xA1") << 0 << -1 << fE(0, 4, sNumb + "expected: 0") + fStop(0, 4);
+    // clang-format on
+}
+
+void tst_srtx::fVeriNumb()
+{
+    QFETCH(QString, sText);
+    QFETCH(int, iLine);
+    QFETCH(int, iNumb);
+    QFETCH(QString, sErro);
+    QString sProb;
+    QCOMPARE(melvoSrtx::fVeriNumb(4, sText, iLine, sProb), iNumb);
+    QCOMPARE(sProb, sErro);
+}
+
+void tst_srtx::fVeriText_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sErro");
+    const QString sText = QStringLiteral("Text line ") + cDot + " ";
+    QTest::newRow("99 characters") << QString(99, QLatin1Char('x')) << "";
+    QTest::newRow("100 characters") << QString(100, QLatin1Char('x')) << fE(1, 2, sText + "line length > 99 char.");
+    QTest::newRow("99 emoji are 99 characters") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(99) << "";
+    QTest::newRow("NUL") << QString(QChar(0)) + "x" << fE(1, 2, sText + "non-printable character (at 1)");
+    QTest::newRow("unassigned code point") << QStringLiteral(u"ab\u0378") << fE(1, 2, sText + "non-printable character (at 3)");
+    QTest::newRow("only the first reported") << "a\x01\x02" << fE(1, 2, sText + "non-printable character (at 2)");
+    QTest::newRow("accents and euro") << QStringLiteral(u"\u00e9\u20ac\u0153") << "";
+}
+
+void tst_srtx::fVeriText()
+{
+    QFETCH(QString, sText);
+    QFETCH(QString, sErro);
+    QString sProb;
+    QCOMPARE(melvoSrtx::fVeriText(2, sText, 1, sProb), true);
+    QCOMPARE(sProb, sErro);
+}
+
+void tst_srtx::fPrevOverFiles()
+{
+    int iPrev = 0;
+    melvoForm::Carry oCarr;
+    fRun("1\n" + T3 + "\na\n", iPrev, oCarr);
+    QCOMPARE(iPrev, 6000);
+    // A second file whose first block is not number 1 is checked against the first file.
+    Run oRun = fRun("5\n" + T1 + "\nb\n", iPrev, oCarr);
+    QCOMPARE(oRun.sErro, fE(5, 2, "Timecode " + cDot + " time in < previous time out"));
+    // Block 1 starts over.
+    oRun = fRun("1\n" + T1 + "\nb\n", iPrev, oCarr);
+    QCOMPARE(oRun.sErro, QString());
+    QCOMPARE(iPrev, 2000);
+}
+
+void tst_srtx::fStorStop()
+{
+    // The storing asks to stop at the second block: nothing after it is read or stored.
+    int iPrev = 0;
+    melvoForm::Carry oCarr;
+    const Run oRun = fRun("1\n" + T1 + "\na\n\n2\n" + T2 + "\nb\n\n3\n" + T3 + "\nc\n", iPrev, oCarr, 2);
+    QCOMPARE(oRun.lRows.size(), 2);
+    QCOMPARE(oRun.lNumb, (QStringList{"1", "2"}));
+    QCOMPARE(oRun.oResu.bStop, true);
+    QCOMPARE(oRun.oResu.sStop, QString());
+    // Stopping at the last block, stored after the last line, leaves no closing time.
+    const Run oLast = fRun("1\n" + T1 + "\na\n", iPrev, oCarr, 1);
+    QCOMPARE(oLast.oResu.bStop, true);
+    QCOMPARE(oLast.oResu.sStop, QString());
+}
+
+QTEST_APPLESS_MAIN(tst_srtx)
+#include "tst_srtx.moc"

@@ -1,0 +1,163 @@
+// The text of saved subtitle files and the safe save.
+
+#include "melvoWrit.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using melvoWrit::objWritRows;
+
+Q_DECLARE_METATYPE(QList<objWritRows>)
+
+// A device that accepts a few bytes, then fails like a disk that filled up.
+class failBuff : public QBuffer
+{
+public:
+    explicit failBuff(qint64 pLimi) : iLimi(pLimi) {}
+protected:
+    qint64 writeData(const char* pData, qint64 pLeng) override
+    {
+        if (pos() >= iLimi)
+        {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        return QBuffer::writeData(pData, qMin(pLeng, iLimi - pos()));
+    }
+private:
+    qint64 iLimi;
+};
+
+static objWritRows fRows(const QString& sNumb, const QString& sTin, const QString& sTout, const QStringList& lLine)
+{
+    objWritRows oRow;
+    oRow.numb = sNumb;
+    oRow.tin = sTin;
+    oRow.tout = sTout;
+    for (int i = 0; i < 4; ++i)
+        oRow.line[i] = lLine.value(i);
+    return oRow;
+}
+
+class tst_writ : public QObject
+{
+    Q_OBJECT
+private slots:
+    void text_data()
+    {
+        QTest::addColumn<QList<objWritRows>>("rows");
+        QTest::addColumn<int>("numb");
+        QTest::addColumn<bool>("seco");
+        QTest::addColumn<QString>("text");
+        const QString t;
+        // clang-format off
+        QTest::newRow("empty line 2 skipped, line 3 moves up") << QList<objWritRows>{fRows("1", t, t, {"a", "", "c"})} << 3 << false << "a\\c\n";
+        QTest::newRow("two display lines leave lines 3 and 4 out") << QList<objWritRows>{fRows("1", t, t, {"a", "b", "c", "d"})} << 2 << false << "a\\b\n";
+        QTest::newRow("four lines joined")                       << QList<objWritRows>{fRows("1", t, t, {"a", "b", "c", "d"})} << 4 << false << "a\\b\\c\\d\n";
+        QTest::newRow("empty line 1 keeps its backslash")        << QList<objWritRows>{fRows("1", t, t, {"", "b"})} << 2 << false << "\\b\n";
+        QTest::newRow("empty line 1 with bottom-line option")    << QList<objWritRows>{fRows("1", t, t, {"", "b"})} << 2 << true << "b\n";
+        QTest::newRow("one display line writes line 1 only")     << QList<objWritRows>{fRows("1", t, t, {"a", "b"})} << 1 << false << "a\n";
+        QTest::newRow("row without text is an empty line")       << QList<objWritRows>{fRows("1", t, t, {}), fRows("2", t, t, {"x"})} << 4 << false << "\nx\n";
+        QTest::newRow("tags and user text written as they stand") << QList<objWritRows>{fRows("1", t, t, {"<i>%1 |x</i>"})} << 4 << false << "<i>%1 |x</i>\n";
+        // clang-format on
+    }
+    void text()
+    {
+        QFETCH(QList<objWritRows>, rows);
+        QFETCH(int, numb);
+        QFETCH(bool, seco);
+        QFETCH(QString, text);
+        QCOMPARE(melvoWrit::fWritText(rows, numb, seco), text);
+    }
+
+    void srtx_data()
+    {
+        QTest::addColumn<QList<objWritRows>>("rows");
+        QTest::addColumn<bool>("seco");
+        QTest::addColumn<QString>("text");
+        const QString a = QStringLiteral("00:00:01,000");
+        const QString b = QStringLiteral("00:00:02,500");
+        // clang-format off
+        QTest::newRow("block with two lines") << QList<objWritRows>{fRows("1", a, b, {"one", "two"})} << false << "1\n00:00:01,000 --> 00:00:02,500\none\ntwo\n\n";
+        QTest::newRow("row number, not the source number") << QList<objWritRows>{fRows("3", a, b, {"x"})} << false << "3\n00:00:01,000 --> 00:00:02,500\nx\n\n";
+        QTest::newRow("row without text")     << QList<objWritRows>{fRows("1", a, b, {})} << false << "1\n00:00:01,000 --> 00:00:02,500\n\n";
+        QTest::newRow("empty lines skipped")  << QList<objWritRows>{fRows("1", a, b, {"", "", "c", "d"})} << false << "1\n00:00:01,000 --> 00:00:02,500\nc\nd\n\n";
+        QTest::newRow("bottom-line option moves line 2 up") << QList<objWritRows>{fRows("1", a, b, {"", "b"})} << true << "1\n00:00:01,000 --> 00:00:02,500\nb\n\n";
+        // clang-format on
+    }
+    void srtx()
+    {
+        QFETCH(QList<objWritRows>, rows);
+        QFETCH(bool, seco);
+        QFETCH(QString, text);
+        QCOMPARE(melvoWrit::fWritSrtx(rows, seco), text);
+    }
+
+    void saveUtf8()
+    {
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("out.txt"));
+        QString sErro;
+        QVERIFY(melvoWrit::fWritSave(sFile, melvoWrit::fWritText({fRows("1", {}, {}, {QStringLiteral("\u00e9")})}, 4, false).toUtf8(), sErro));
+        QFile oFile(sFile);
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        QCOMPARE(oFile.readAll(), QByteArray("\xC3\xA9\n"));
+    }
+
+    void saveMissingFolder()
+    {
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("gone/out.srt"));
+        QString sErro;
+        QVERIFY(!melvoWrit::fWritSave(sFile, QByteArray("x"), sErro));
+        QVERIFY(!sErro.isEmpty());
+        QVERIFY(!QFile::exists(sFile));
+    }
+
+    void deviceFailsMidWrite()
+    {
+        failBuff oBuff(4);
+        QVERIFY(oBuff.open(QIODevice::WriteOnly));
+        QString sErro;
+        QVERIFY(!melvoWrit::fWritDevi(oBuff, QByteArray("0123456789"), sErro));
+        QCOMPARE(sErro, QStringLiteral("No space left on device"));
+        QCOMPARE(oBuff.data(), QByteArray("0123"));
+    }
+
+    // A disk that fills up during the save (a file size limit stands in for it) must leave
+    // the old file exactly as it was.
+    void saveFailureKeepsTarget()
+    {
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("show.srt"));
+        {
+            QFile oOld(sFile);
+            QVERIFY(oOld.open(QIODevice::WriteOnly));
+            oOld.write("OLD CONTENT\n");
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit oLimi{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &oLimi), 0);
+        const rlimit oSave = oLimi;
+        oLimi.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &oLimi), 0);
+        QString sErro;
+        const bool bDone = melvoWrit::fWritSave(sFile, QByteArray(100000, 'x'), sErro);
+        setrlimit(RLIMIT_FSIZE, &oSave);
+        QVERIFY(!bDone);
+        QVERIFY(!sErro.isEmpty());
+        QFile oOld(sFile);
+        QVERIFY(oOld.open(QIODevice::ReadOnly));
+        QCOMPARE(oOld.readAll(), QByteArray("OLD CONTENT\n"));
+        QCOMPARE(QDir(oDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("show.srt")});
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_writ)
+#include "tst_writ.moc"

@@ -1,0 +1,397 @@
+// Manual stepping and timed playback: what the operator sees after each key, and the
+// playback clock under test-controlled time.
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_winMain.h"
+
+#include "melvoTime.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace
+{
+const qint64 iTick = 100 * 1000 * 1000; // one tick on time, in ns
+
+// Lays out the subtitle table as the readers do: leading row, subtitles, trailing row.
+// Each subtitle is {time in, time out, line 1}.
+void fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
+{
+    if (!w.griText)
+    {
+        w.griText = new diaGridC(&w);
+        QObject::connect(w.griText, &QTableWidget::currentCellChanged, &w, &winMain::fGridChan);
+    }
+    diaGridC* oGrid = w.griText;
+    w.gSrtx = bSrtx;
+    oGrid->setRowCount(0);
+    oGrid->setColumnCount(7);
+    oGrid->setRowCount(lSubs.size() + 2);
+    const int iLast = oGrid->rowCount() - 1;
+    for (int iR = 0; iR <= iLast; ++iR)
+    {
+        QStringList lCell(7);
+        if (iR > 0 && iR < iLast)
+        {
+            const QStringList& lSub = lSubs.at(iR - 1);
+            lCell[1] = bSrtx ? lSub.value(0) : QString();
+            lCell[2] = bSrtx ? lSub.value(1) : QString();
+            lCell[3] = lSub.value(2);
+        }
+        else if (bSrtx)
+        {
+            lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
+        }
+        for (int iC = 0; iC < 7; ++iC)
+            oGrid->setItem(iR, iC, new QTableWidgetItem(lCell.at(iC)));
+        oGrid->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
+    }
+    w.gRowsMaxi = iLast;
+    w.gWork = true;
+    w.gGridShow = true;
+    w.gAutoTest = 0;
+    if (bSrtx)
+    {
+        w.gManu = false;
+        w.fAutoInit();
+    }
+    else
+    {
+        w.gAuto = false;
+        w.fManuInit();
+    }
+}
+
+const QList<QStringList> lPlain{{{}, {}, QStringLiteral("S1")}, {{}, {}, QStringLiteral("S2")},
+                                {{}, {}, QStringLiteral("S3")}};
+
+// The first subtitle of the example file, and two more.
+const QList<QStringList> lTimed{
+    {QStringLiteral("00:01:10,680"), QStringLiteral("00:01:12,477"), QStringLiteral("S1")},
+    {QStringLiteral("00:01:13,000"), QStringLiteral("00:01:15,000"), QStringLiteral("S2")},
+    {QStringLiteral("00:01:20,000"), QStringLiteral("00:01:21,000"), QStringLiteral("S3")}};
+
+void fTestTick(winMain& w, qint64 iNano = iTick)
+{
+    w.gAutoTest += iNano;
+    w.fAutoClok();
+}
+}
+
+class tst_playback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!QDir::current().exists(QStringLiteral("Melvo.cfg")));
+    }
+
+    // The alternation of subtitle and blank, with the direction changes.
+    void sequence_data()
+    {
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("butt");
+        // clang-format off
+        QTest::newRow("load")                         << ""           << ""   << 0 << true  << true;
+        QTest::newRow("next shows 1")                 << "n"          << "S1" << 1 << false << true;
+        QTest::newRow("next blanks")                  << "nn"         << ""   << 1 << true  << true;
+        QTest::newRow("next shows 2")                 << "nnn"        << "S2" << 2 << false << true;
+        QTest::newRow("previous blanks")              << "nnnp"       << ""   << 2 << true  << false;
+        QTest::newRow("previous shows 1")             << "nnnpp"      << "S1" << 1 << false << false;
+        QTest::newRow("next after previous blanks")   << "nnnppn"     << ""   << 1 << true  << true;
+        QTest::newRow("next shows 2 again")           << "nnnppnn"    << "S2" << 2 << false << true;
+        QTest::newRow("previous blanks 2")            << "nnnppnnp"   << ""   << 2 << true  << false;
+        QTest::newRow("direction change redraws 2")   << "nnnppnnpn"  << "S2" << 2 << false << true;
+        QTest::newRow("previous at the leading row")  << "p"          << ""   << 0 << false << false;
+        // clang-format on
+    }
+    void sequence()
+    {
+        QFETCH(QString, presses);
+        winMain w;
+        fTestFill(w, lPlain, false);
+        for (QChar c : presses)
+            c == QLatin1Char('n') ? w.fButtNext() : w.fButtPrev();
+        QTEST(w.objRow1.text, "shown");
+        QTEST(w.griText->currentRow(), "row");
+        QTEST(w.gShow, "show");
+        QTEST(w.gShowButt, "butt");
+    }
+
+    void nothingBeforeLoad()
+    {
+        winMain w;
+        w.fButtNext();
+        w.fButtPrev();
+        QCOMPARE(w.gShow, false);
+        QCOMPARE(w.gShowButt, false);
+    }
+
+    void nextAtTrailingRow()
+    {
+        winMain w;
+        fTestFill(w, lPlain, false);
+        for (int i = 0; i < 5; ++i) // S1, blank, S2, blank, S3
+            w.fButtNext();
+        QCOMPARE(w.objRow1.text, QStringLiteral("S3"));
+        w.fButtNext(); // blank
+        w.fButtNext(); // the empty trailing row
+        QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+        QCOMPARE(w.gShow, false);
+        w.fButtNext(); // finds nothing more: blank, and the row stays
+        w.fButtNext();
+        QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.gShow, false);
+    }
+
+    // Space, Insert and keypad 0 step by hand without timecodes and start or pause the clock with them.
+    void startKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modi");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier);
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier);
+        QTest::newRow("keypad Insert") << int(Qt::Key_Insert) << int(Qt::KeypadModifier);
+    }
+    void startKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modi);
+        {
+            winMain w;
+            fTestFill(w, lPlain, false);
+            QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modi));
+            QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+            QCOMPARE(w.gPlay, false);
+        }
+        {
+            winMain w;
+            fTestFill(w, lTimed, true);
+            QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modi));
+            QCOMPARE(w.gPlay, true);
+            QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+            QVERIFY(w.tmrAuto && w.tmrAuto->isActive());
+            QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modi));
+            QCOMPARE(w.gPlay, false);
+            QVERIFY(!w.tmrAuto->isActive());
+        }
+    }
+
+    void timedExample()
+    {
+        winMain w;
+        fTestFill(w, lTimed, true);
+        QCOMPARE(w.griText->currentRow(), 0);
+        w.fAutoStar();
+        QCOMPARE(w.griText->currentRow(), 1);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QCOMPARE(w.timAuto, QTime(0, 1, 10, 680));
+        QVERIFY(w.labTime);
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:10"));
+        QVERIFY(w.tmrAuto->timerType() == Qt::PreciseTimer);
+        for (int i = 0; i < 17; ++i) // up to 00:01:12.380, still before the time out
+            fTestTick(w);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        fTestTick(w); // 00:01:12.480: the first tick past the time out
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.gRows, 2);
+        for (int i = 0; i < 5; ++i) // up to 00:01:12.980
+            fTestTick(w);
+        QCOMPARE(w.objRow1.text, QString());
+        fTestTick(w); // 00:01:13.080
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        QCOMPARE(w.griText->currentRow(), 2);
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:13"));
+    }
+
+    // The clock counts the real time between ticks, scaled by the speed.
+    void clockAdvance_data()
+    {
+        QTest::addColumn<int>("acce");
+        QTest::addColumn<qint64>("elap");
+        QTest::addColumn<int>("gain");
+        // clang-format off
+        QTest::newRow("tick on time")            << 0   << iTick        << 100;
+        QTest::newRow("late tick loses nothing")  << 0   << 3 * iTick / 2 + 100 * 1000 * 1000 << 250;
+        QTest::newRow("three presses faster")     << 3   << iTick        << 103;
+        QTest::newRow("faster, one second late")  << 3   << 10 * iTick   << 1030;
+        QTest::newRow("slowest")                  << -50 << iTick        << 50;
+        // clang-format on
+    }
+    void clockAdvance()
+    {
+        QFETCH(int, acce);
+        QFETCH(qint64, elap);
+        QFETCH(int, gain);
+        winMain w;
+        fTestFill(w, lTimed, true);
+        w.fAutoStar();
+        w.gAcce = acce;
+        const QTime tBefo = w.timAuto;
+        fTestTick(w, elap);
+        QCOMPARE(tBefo.msecsTo(w.timAuto), gain);
+    }
+
+    // Fractions of a millisecond must add up, not be dropped at every tick.
+    void clockNoRoundingDrift()
+    {
+        QTime tT(0, 0);
+        qint64 iRest = 0;
+        for (int i = 0; i < 36000; ++i) // one hour of ticks each 100.0004 ms late
+            tT = melvoTime::fTimeAdva(tT, 0, iTick + 400, 100, 0, iRest);
+        QCOMPARE(tT, QTime(1, 0, 0, 14));
+    }
+
+    void speedReadOut()
+    {
+        winMain w;
+        QVERIFY(w.labPuls);
+        for (int i = 0; i < 3; ++i)
+            w.fAutoAcce();
+        QCOMPARE(w.labPuls->text(), QStringLiteral("1.03"));
+        for (int i = 0; i < 5; ++i)
+            w.fAutoDece();
+        QCOMPARE(w.labPuls->text(), QStringLiteral("0.98"));
+        for (int i = 0; i < 2; ++i)
+            w.fAutoAcce();
+        QCOMPARE(w.labPuls->text(), QString());
+        for (int i = 0; i < 100; ++i)
+            w.fAutoDece();
+        QCOMPARE(w.gAcce, -50);
+        for (int i = 0; i < 1000; ++i)
+            w.fAutoAcce();
+        QCOMPARE(w.gAcce, 800);
+        QCOMPARE(w.labPuls->text(), QStringLiteral("9.00"));
+    }
+
+    void jumps()
+    {
+        winMain w;
+        fTestFill(w, lTimed, true);
+        w.fAutoJump();
+        w.fAutoBack();
+        QCOMPARE(w.gJump, 0); // paused: nothing
+        w.fAutoStar();
+        w.fAutoJump();
+        w.fAutoJump(); // several presses within one tick count once
+        const QTime tBefo = w.timAuto;
+        fTestTick(w);
+        QCOMPARE(tBefo.msecsTo(w.timAuto), 300);
+        QVERIFY(w.labJump);
+        QCOMPARE(w.labJump->text(), QStringLiteral("+0.2"));
+        for (int i = 0; i < 25; ++i)
+            fTestTick(w);
+        QCOMPARE(w.labJump->text(), QStringLiteral("+0.2"));
+        fTestTick(w);
+        QCOMPARE(w.labJump->text(), QString());
+        w.fJumpBase(5);
+        QCOMPARE(w.gJumpBase, 500);
+    }
+
+    void backwardJumpLandsInPrevious()
+    {
+        winMain w;
+        fTestFill(w, lTimed, true);
+        w.fAutoStar();
+        for (int i = 0; i < 18; ++i) // 00:01:12.480, S1 just gone
+            fTestTick(w);
+        QCOMPARE(w.gRows, 2);
+        QCOMPARE(w.objRow1.text, QString());
+        w.fAutoBack();
+        fTestTick(w); // 00:01:12.380, inside S1 again
+        QCOMPARE(w.timAuto, QTime(0, 1, 12, 380));
+        QCOMPARE(w.labJump->text(), QStringLiteral("-0.2"));
+        QCOMPARE(w.gRows, 1);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+    }
+
+    void pauseResumeKeepsClock()
+    {
+        winMain w;
+        fTestFill(w, lTimed, true);
+        w.fAutoStar();
+        for (int i = 0; i < 5; ++i)
+            fTestTick(w);
+        QCOMPARE(w.timAuto, QTime(0, 1, 11, 180));
+        w.fAutoStar();
+        QCOMPARE(w.gPlay, false);
+        QCOMPARE(w.gGridEdit, true);
+        w.gAutoTest += 10LL * 1000 * 1000 * 1000; // ten seconds of pause
+        w.fAutoStar();
+        QCOMPARE(w.gPlay, true);
+        QCOMPARE(w.gGridEdit, false);
+        QCOMPARE(w.timAuto, QTime(0, 1, 11, 180));
+        fTestTick(w);
+        QCOMPARE(w.timAuto, QTime(0, 1, 11, 280));
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+    }
+
+    // A manual step while paused shows the next subtitle and sets the clock to its time in.
+    void stepResynchronises()
+    {
+        winMain w;
+        fTestFill(w, lTimed, true);
+        w.fButtNext();
+        w.fButtNext();
+        w.fButtNext();
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        QCOMPARE(w.timAuto, QTime(0, 1, 13));
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:13"));
+    }
+
+    void endOfTableStops()
+    {
+        winMain w;
+        fTestFill(w, {lTimed.first()}, true);
+        w.fAutoStar();
+        int iTicks = 0;
+        while (w.gPlay && iTicks < 100)
+        {
+            fTestTick(w);
+            ++iTicks;
+        }
+        QCOMPARE(w.gPlay, false);
+        QCOMPARE(iTicks, 20); // 18 to pass S1, one to blank the trailing row, one to stop
+        QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+        QCOMPARE(w.gRows, w.gRowsMaxi);
+        QCOMPARE(w.objRow1.text, QString());
+        QVERIFY(!w.tmrAuto->isActive());
+        QCOMPARE(w.gGridEdit, true);
+        // A new start stops again within two ticks.
+        w.fAutoStar();
+        fTestTick(w);
+        fTestTick(w);
+        QCOMPARE(w.gPlay, false);
+    }
+
+    // A time cell that is empty or not a number synchronises to 00:00:00.
+    void badTimeCell_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("letters") << QStringLiteral("ab:cd:ef,ghi");
+        QTest::newRow("short") << QStringLiteral("1");
+        QTest::newRow("out of range") << QStringLiteral("00:75:00,000");
+    }
+    void badTimeCell()
+    {
+        QFETCH(QString, cell);
+        winMain w;
+        fTestFill(w, {{cell, QStringLiteral("00:00:05,000"), QStringLiteral("S1")}}, true);
+        w.timAuto = QTime(5, 0);
+        w.fAutoStar();
+        QCOMPARE(w.timAuto, QTime(0, 0));
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:00:00"));
+        fTestTick(w);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+    }
+};
+
+QTEST_MAIN(tst_playback)
+#include "tst_playback.moc"

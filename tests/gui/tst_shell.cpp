@@ -1,0 +1,441 @@
+// The application shell at 1280 x 1024: the full-screen surface and its style, the menu
+// bar in its three layouts, the wall clock with the logo fade, the taskbar option, and
+// the keyboard command table driven on a live window.
+
+#include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_fadShow.h"
+#include "Melvo_winMain.h"
+#include "melvoStyl.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace
+{
+enum Setu
+{
+    SetuIdle, // no file
+    SetuManu, // a plain-text file, nothing shown yet
+    SetuStep, // a plain-text file after three steps: subtitle 2 was shown, now blanked
+    SetuAuto, // a SubRip file, clock paused
+    SetuPlay  // a SubRip file, clock running
+};
+}
+Q_DECLARE_METATYPE(Setu)
+
+class tst_shell : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<winMain> fWindMake();
+    void fTablFill(winMain& w, bool pAuto);
+    QMap<QString, int> fStat(winMain& w);
+    QString fStatDiff(const QMap<QString, int>& a, const QMap<QString, int>& b);
+private slots:
+    void surface();
+    void menuBar_data();
+    void menuBar();
+    void clockAndLogo();
+    void faderSteps();
+    void taskbar();
+    void keyTable_data();
+    void keyTable();
+};
+
+std::unique_ptr<winMain> tst_shell::fWindMake()
+{
+    auto w = std::make_unique<winMain>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+// Three subtitles between the empty leading row and the trailing row, as the readers
+// leave the table.
+void tst_shell::fTablFill(winMain& w, bool pAuto)
+{
+    diaGridC* g = w.griText;
+    g->setColumnCount(7);
+    g->setRowCount(5);
+    const char* sCell[5][4] = {{"", "", "", ""},
+                               {"00:00:01,000", "00:00:02,000", "one", ""},
+                               {"00:00:03,000", "00:00:04,000", "two", ""},
+                               {"00:00:05,000", "00:00:06,000", "three", ""},
+                               {"99:99:99,999", "99:99:99,999", "", ""}};
+    for (int r = 0; r < 5; ++r)
+    {
+        g->setItem(r, 0, new QTableWidgetItem(QString()));
+        for (int c = 0; c < 4; ++c)
+            g->setItem(r, c + 1, new QTableWidgetItem(QString::fromLatin1(sCell[r][c])));
+        for (int c = 5; c < 7; ++c)
+            g->setItem(r, c, new QTableWidgetItem(QString()));
+    }
+    w.gRowsMaxi = 4;
+    w.gWork = true;
+    w.gSett = true;
+    w.gGridShow = true;
+    if (pAuto)
+        w.fAutoInit();
+    else
+        w.fManuInit();
+}
+
+QMap<QString, int> tst_shell::fStat(winMain& w)
+{
+    QMap<QString, int> m;
+    m[QStringLiteral("acce")] = w.gAcce;
+    m[QStringLiteral("x")] = w.fraRows->x();
+    m[QStringLiteral("y")] = w.fraRows->y();
+    m[QStringLiteral("show")] = w.fraRows->isHidden() ? 0 : 1;
+    m[QStringLiteral("rows")] = w.gRows;
+    m[QStringLiteral("curr")] = w.griText ? w.griText->currentRow() : -1;
+    m[QStringLiteral("shw")] = w.gShow;
+    m[QStringLiteral("butt")] = w.gShowButt;
+    m[QStringLiteral("play")] = w.gPlay;
+    m[QStringLiteral("jump")] = w.gJump;
+    return m;
+}
+
+QString tst_shell::fStatDiff(const QMap<QString, int>& a, const QMap<QString, int>& b)
+{
+    QStringList s;
+    for (auto i = a.cbegin(); i != a.cend(); ++i)
+        if (b.value(i.key()) != i.value())
+            s << i.key() + QLatin1Char(':') + QString::number(i.value()) + QLatin1Char('>')
+                     + QString::number(b.value(i.key()));
+    return s.join(QLatin1Char(' '));
+}
+
+void tst_shell::surface()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), QRect(0, 0, 1280, 1024));
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w->winWind);
+    QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1280, 1024));
+    QVERIFY(w->winWind->isVisible());
+    QCOMPARE(w->objWind.widt, 1280);
+    QCOMPARE(w->objWind.heig, 1024);
+    QCOMPARE(w->objWind.midW, 640);
+    QCOMPARE(w->objWind.midH, 512);
+    QCOMPARE(w->objWind.basW, 1278);
+    QCOMPARE(w->objRowsWidt.mini, 100);
+    QCOMPARE(w->objRowsWidt.maxi, 1278);
+    QCOMPARE(w->objRowsHeig.valu, 30);
+    QCOMPARE(w->objRowsRota.mini, -50);
+    // The style sheets are built from the interface font family.
+    const QString sFami = QApplication::font().family();
+    QCOMPARE(w->gSystFontFami, sFami);
+    QCOMPARE(w->gRowsFont.pointSize(), 22);
+    QCOMPARE(w->gRowsFont.legacyWeight(), 50);
+    QCOMPARE(w->gGridFont.pointSize(), 9);
+    QCOMPARE(w->gClokStyl, QStringLiteral("font:normal 11px ") + sFami
+                               + QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;"
+                                                "border-radius:3px;"));
+    QCOMPARE(qApp->styleSheet(), melvoStyl::fStylAppl(sFami, QStringLiteral("#222222")));
+    // The playback tick must not be a coarse timer, and it ticks the playback clock.
+    QCOMPARE(w->tmrAuto->timerType(), Qt::PreciseTimer);
+    QVERIFY(!w->tmrAuto->isActive());
+    QVERIFY(w->tmrClok->isActive());
+    QCOMPARE(w->tmrClok->interval(), 1000);
+
+    // A screen colour shows on the surface; the reset paints it black again.
+    w->fWindBackGet(QColor(0x12, 0x34, 0x56));
+    QCOMPARE(w->gWindBack, QStringLiteral("#123456"));
+    QCOMPARE(w->winWind->styleSheet(), QStringLiteral("background-color:#123456;color:#ffffff;border:none;"));
+    w->fWindClear();
+    QCOMPARE(w->winWind->styleSheet(), QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
+    QCOMPARE(w->gWindBack, QStringLiteral("#123456"));
+}
+
+void tst_shell::menuBar_data()
+{
+    QTest::addColumn<QList<int>>("mode");
+    QTest::addColumn<QRect>("geom");
+    QTest::addColumn<bool>("manu");
+    QTest::addColumn<bool>("timd");
+
+    QTest::newRow("at start") << QList<int>{} << QRect(527, 983, 226, 40) << false << false;
+    QTest::newRow("timed") << QList<int>{2} << QRect(281, 983, 717, 40) << true << true;
+    QTest::newRow("manual") << QList<int>{1} << QRect(458, 983, 364, 40) << true << false;
+    QTest::newRow("timed then manual") << QList<int>{2, 1} << QRect(458, 983, 364, 40) << true << false;
+    QTest::newRow("manual then timed") << QList<int>{1, 2} << QRect(281, 983, 717, 40) << true << true;
+    QTest::newRow("unknown layout ignored") << QList<int>{2, 0, 3} << QRect(281, 983, 717, 40) << true << true;
+}
+
+void tst_shell::menuBar()
+{
+    QFETCH(QList<int>, mode);
+    QFETCH(QRect, geom);
+    QFETCH(bool, manu);
+    QFETCH(bool, timd);
+
+    auto w = fWindMake();
+    QVERIFY(w);
+    for (int m : mode)
+        w->fMenuAdapt(m);
+    QCOMPARE(w->fraMenu->geometry(), geom);
+    QCOMPARE(w->fraMenu->iX, geom.x());
+    QCOMPARE(w->fraMenu->iW, geom.width());
+
+    const int iW = geom.width();
+    QCOMPARE(w->butExit->pos(), QPoint(iW - 40, 6));
+    QCOMPARE(w->butHelp->pos(), QPoint(iW - 80, 6));
+    QCOMPARE(w->butFile->pos(), QPoint(iW - 120, 6));
+    QCOMPARE(w->butSett->pos(), QPoint(iW - 160, 6));
+    QCOMPARE(w->labClok->geometry(), QRect(iW - 220, 10, 54, 20));
+    for (QWidget* o : {(QWidget*)w->butExit, (QWidget*)w->butHelp, (QWidget*)w->butFile, (QWidget*)w->butSett,
+                       (QWidget*)w->labClok})
+        QVERIFY2(o->isVisible(), qPrintable(o->objectName()));
+    for (QWidget* o : {(QWidget*)w->butRoll, (QWidget*)w->butProjUpup, (QWidget*)w->butProjDown})
+        QCOMPARE(o->isVisible(), manu);
+    for (QWidget* o : {(QWidget*)w->labTime, (QWidget*)w->butProjPlay, (QWidget*)w->butProjDece,
+                       (QWidget*)w->texPuls, (QWidget*)w->labPuls, (QWidget*)w->butProjAcce,
+                       (QWidget*)w->butProjBack, (QWidget*)w->texJump, (QWidget*)w->labJump,
+                       (QWidget*)w->butProjJump})
+        QCOMPARE(o->isVisible(), timd);
+    if (manu)
+    {
+        QCOMPARE(w->butRoll->pos(), QPoint(5, 3));
+        QCOMPARE(w->butProjUpup->pos(), QPoint(60, 3));
+        QCOMPARE(w->butProjDown->pos(), QPoint(100, 3));
+    }
+    if (timd)
+    {
+        QCOMPARE(w->labTime->geometry(), QRect(142, 10, 54, 20));
+        QCOMPARE(w->butProjPlay->pos(), QPoint(206, 3));
+        QCOMPARE(w->labPuls->geometry(), QRect(320, 16, 26, 20));
+        QCOMPARE(w->butProjJump->pos(), QPoint(454, 3));
+        // The right-hand group must not overlap the playback controls.
+        QVERIFY(w->butProjJump->geometry().right() < w->labClok->x());
+    }
+    // Holding the step buttons repeats the step; play and the jumps fire once per click.
+    QVERIFY(w->butProjDown->autoRepeat());
+    QVERIFY(w->butProjAcce->autoRepeat());
+    QVERIFY(!w->butProjPlay->autoRepeat());
+    QVERIFY(!w->butProjJump->autoRepeat());
+}
+
+void tst_shell::clockAndLogo()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->tmrClok->stop();
+    QCOMPARE(w->labClok->text(), QStringLiteral("00:00:00"));
+    QVERIFY(w->labLogo->isVisible());
+    const QSize oLogo = QPixmap(QStringLiteral(":/Imag/Melvo_logo.png")).size();
+    QVERIFY(!oLogo.isEmpty());
+    QCOMPARE(w->labLogo->geometry(), QRect(QPoint((1280 - oLogo.width()) / 2, (1024 - oLogo.height()) / 2), oLogo));
+    QVERIFY(!w->faderWidget);
+
+    w->gMenuTime = QTime(21, 5, 9);
+    w->fMenuClok();
+    QCOMPARE(w->labClok->text(), QStringLiteral("21:05:09"));
+    QVERIFY(w->faderWidget);
+    QCOMPARE(w->faderWidget->parentWidget(), w->labLogo);
+    QVERIFY(w->faderWidget->isVisible());
+    QVERIFY(w->labLogo->isVisible());
+
+    w->gMenuTime = QTime(21, 5, 10);
+    w->fMenuClok();
+    QCOMPARE(w->labClok->text(), QStringLiteral("21:05:10"));
+    QVERIFY(w->labLogo->isVisible());
+
+    w->fMenuClok();
+    QVERIFY(!w->labLogo->isVisible());
+    QTRY_VERIFY(!w->faderWidget);
+
+    // Later ticks keep the clock going and never bring the logo or a fader back.
+    w->gMenuTime = QTime(23, 59, 59);
+    for (int i = 0; i < 5; ++i)
+        w->fMenuClok();
+    QCOMPARE(w->labClok->text(), QStringLiteral("23:59:59"));
+    QVERIFY(!w->labLogo->isVisible());
+    QVERIFY(!w->faderWidget);
+}
+
+void tst_shell::faderSteps()
+{
+    QLabel oPare;
+    oPare.resize(40, 30);
+    oPare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oPare));
+    QPointer<FaderWidget> f = new FaderWidget(&oPare);
+    QCOMPARE(f->size(), QSize(40, 30));
+    QCOMPARE(f->fadeColor(), oPare.palette().window().color());
+    QCOMPARE(f->fadeDuration(), 2000);
+    QCOMPARE(f->timer->interval(), 50);
+    f->start();
+    f->timer->stop(); // the test paints by hand
+    QVERIFY(f->isVisible());
+    f->repaint();
+    QCOMPARE(f->currentAlpha, 6);
+    for (int i = 2; i <= 42; ++i)
+        f->repaint();
+    QCOMPARE(f->currentAlpha, 252);
+    QVERIFY(f->isVisible());
+    f->repaint(); // 43rd step reaches full opacity and the fader closes itself
+    QVERIFY(!f || !f->isVisible());
+    QTRY_VERIFY(!f);
+}
+
+void tst_shell::taskbar()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    const int iAvai = QGuiApplication::primaryScreen()->availableGeometry().height();
+    // Shrink the surface as a taskbar would, then give the whole screen back.
+    w->objWind.heig = 900;
+    w->fraMenu->iY = 859;
+    w->fraMenu->move(w->fraMenu->x(), 859);
+    if (w->radTaskShow)
+        w->radTaskShow->setChecked(false);
+    w->fWindTask();
+    QCOMPARE(w->objWind.heig, 1024);
+    QCOMPARE(w->size(), QSize(1280, 1024));
+    QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(w->fraMenu->geometry(), QRect(527, 983, 226, 40));
+    QCOMPARE(w->fraMenu->iY, 983);
+
+    QVERIFY(w->radTaskShow);
+    w->radTaskShow->setChecked(true);
+    w->fWindTask();
+    QCOMPARE(w->objWind.heig, iAvai);
+    QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1280, iAvai));
+    QCOMPARE(w->fraMenu->geometry(), QRect(527, iAvai - 41, 226, 40));
+}
+
+void tst_shell::keyTable_data()
+{
+    QTest::addColumn<Setu>("setu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modi");
+    QTest::addColumn<bool>("repe");
+    QTest::addColumn<QString>("diff");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shif = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers pads = Qt::KeypadModifier;
+    const Qt::KeyboardModifiers alts = Qt::AltModifier;
+    const QString sNext = QStringLiteral("curr:0>1 rows:0>1 shw:1>0");
+    const QString sPrev = QStringLiteral("butt:1>0 shw:0>1");
+    // Starting the clock shows the first subtitle at once (its time in is the clock's
+    // start); it is not a step, so the stepping state stays as it was.
+    const QString sStar = QStringLiteral("curr:0>1 play:0>1 rows:0>1");
+
+    // clang-format off
+    QTest::newRow("+ faster")              << SetuIdle << int(Qt::Key_Plus)     << none << false << "acce:0>1";
+    QTest::newRow("P faster")              << SetuIdle << int(Qt::Key_P)        << none << false << "acce:0>1";
+    QTest::newRow("Shift + faster")        << SetuIdle << int(Qt::Key_Plus)     << shif << false << "acce:0>1";
+    QTest::newRow("keypad + faster")       << SetuIdle << int(Qt::Key_Plus)     << pads << false << "acce:0>1";
+    QTest::newRow("P held down repeats")   << SetuIdle << int(Qt::Key_P)        << none << true  << "acce:0>1";
+    QTest::newRow("- slower")              << SetuIdle << int(Qt::Key_Minus)    << none << false << "acce:0>-1";
+    QTest::newRow("M slower")              << SetuIdle << int(Qt::Key_M)        << none << false << "acce:0>-1";
+    QTest::newRow("keypad - slower")       << SetuIdle << int(Qt::Key_Minus)    << pads << false << "acce:0>-1";
+    QTest::newRow("N hides")               << SetuIdle << int(Qt::Key_N)        << none << false << "show:1>0";
+    QTest::newRow("keypad . hides")        << SetuIdle << int(Qt::Key_Period)   << pads << false << "show:1>0";
+    QTest::newRow("keypad Delete hides")   << SetuIdle << int(Qt::Key_Delete)   << pads << false << "show:1>0";
+    QTest::newRow("Page Up")               << SetuIdle << int(Qt::Key_PageUp)   << none << false << "y:100>99";
+    QTest::newRow("Page Down")             << SetuIdle << int(Qt::Key_PageDown) << none << false << "y:100>101";
+    QTest::newRow("Home")                  << SetuIdle << int(Qt::Key_Home)     << none << false << "x:100>99";
+    QTest::newRow("End")                   << SetuIdle << int(Qt::Key_End)      << none << false << "x:100>101";
+    QTest::newRow("Shift Page Up")         << SetuIdle << int(Qt::Key_PageUp)   << shif << false << "y:100>95";
+    QTest::newRow("Shift Page Down")       << SetuIdle << int(Qt::Key_PageDown) << shif << false << "y:100>105";
+    QTest::newRow("Shift Home")            << SetuIdle << int(Qt::Key_Home)     << shif << false << "x:100>95";
+    QTest::newRow("Shift End")             << SetuIdle << int(Qt::Key_End)      << shif << false << "x:100>105";
+    QTest::newRow("Ctrl Up")               << SetuIdle << int(Qt::Key_Up)       << ctrl << false << "y:100>99";
+    QTest::newRow("Ctrl Down")             << SetuIdle << int(Qt::Key_Down)     << ctrl << false << "y:100>101";
+    QTest::newRow("Ctrl Left")             << SetuIdle << int(Qt::Key_Left)     << ctrl << false << "x:100>99";
+    QTest::newRow("Ctrl Right")            << SetuIdle << int(Qt::Key_Right)    << ctrl << false << "x:100>101";
+    QTest::newRow("keypad 9")              << SetuIdle << int(Qt::Key_9)        << pads << false << "y:100>99";
+    QTest::newRow("keypad Page Down")      << SetuIdle << int(Qt::Key_PageDown) << pads << false << "y:100>101";
+    QTest::newRow("keypad 7")              << SetuIdle << int(Qt::Key_7)        << pads << false << "x:100>99";
+    QTest::newRow("keypad End")            << SetuIdle << int(Qt::Key_End)      << pads << false << "x:100>101";
+    QTest::newRow("Right needs a clock")   << SetuAuto << int(Qt::Key_Right)    << none << false << "";
+    QTest::newRow("Right while playing")   << SetuPlay << int(Qt::Key_Right)    << none << false << "jump:0>200";
+    QTest::newRow("Left while playing")    << SetuPlay << int(Qt::Key_Left)     << none << false << "jump:0>-200";
+    QTest::newRow("keypad 6 playing")      << SetuPlay << int(Qt::Key_6)        << pads << false << "jump:0>200";
+    QTest::newRow("keypad Left playing")   << SetuPlay << int(Qt::Key_Left)     << pads << false << "jump:0>-200";
+    QTest::newRow("Space timed starts")    << SetuAuto << int(Qt::Key_Space)    << none << false << sStar;
+    QTest::newRow("keypad 0 timed")        << SetuAuto << int(Qt::Key_0)        << pads << false << sStar;
+    QTest::newRow("keypad Insert timed")   << SetuAuto << int(Qt::Key_Insert)   << pads << false << sStar;
+    QTest::newRow("Space timed pauses")    << SetuPlay << int(Qt::Key_Space)    << none << false << "play:1>0";
+    QTest::newRow("Down steps")            << SetuManu << int(Qt::Key_Down)     << none << false << sNext;
+    QTest::newRow("Down held repeats")     << SetuManu << int(Qt::Key_Down)     << none << true  << sNext;
+    QTest::newRow("Space by hand steps")   << SetuManu << int(Qt::Key_Space)    << none << false << sNext;
+    QTest::newRow("keypad 2 steps")        << SetuManu << int(Qt::Key_2)        << pads << false << sNext;
+    QTest::newRow("keypad Down steps")     << SetuManu << int(Qt::Key_Down)     << pads << false << sNext;
+    QTest::newRow("keypad 0 by hand")      << SetuManu << int(Qt::Key_0)        << pads << false << sNext;
+    QTest::newRow("keypad Insert by hand") << SetuManu << int(Qt::Key_Insert)   << pads << false << sNext;
+    QTest::newRow("Up steps back")         << SetuStep << int(Qt::Key_Up)       << none << false << sPrev;
+    QTest::newRow("keypad 8 steps back")   << SetuStep << int(Qt::Key_8)        << pads << false << sPrev;
+    QTest::newRow("keypad Up steps back")  << SetuStep << int(Qt::Key_Up)       << pads << false << sPrev;
+    QTest::newRow("Ctrl Shift S nothing")  << SetuStep << int(Qt::Key_S)        << (ctrl | shif) << false << "";
+    QTest::newRow("Alt Return nothing")    << SetuStep << int(Qt::Key_Return)   << alts << false << "";
+    QTest::newRow("Shift M nothing")       << SetuIdle << int(Qt::Key_M)        << shif << false << "";
+    QTest::newRow("Shift N nothing")       << SetuIdle << int(Qt::Key_N)        << shif << false << "";
+    QTest::newRow("keypad 5 nothing")      << SetuStep << int(Qt::Key_5)        << pads << false << "";
+    QTest::newRow("keypad * nothing")      << SetuStep << int(Qt::Key_Asterisk) << pads << false << "";
+    QTest::newRow("Shift Down nothing")    << SetuManu << int(Qt::Key_Down)     << shif << false << "";
+    QTest::newRow("Alt Down nothing")      << SetuManu << int(Qt::Key_Down)     << alts << false << "";
+    QTest::newRow("Ctrl keypad 2 nothing") << SetuManu << int(Qt::Key_2)        << (ctrl | pads) << false << "";
+    QTest::newRow("Ctrl Space nothing")    << SetuAuto << int(Qt::Key_Space)    << ctrl << false << "";
+    QTest::newRow("Return nothing")        << SetuManu << int(Qt::Key_Return)   << none << false << "";
+    // clang-format on
+}
+
+void tst_shell::keyTable()
+{
+    QFETCH(Setu, setu);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modi);
+    QFETCH(bool, repe);
+    QFETCH(QString, diff);
+
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->tmrClok->stop();
+    // A narrower frame away from the edges, so that every move shows.
+    w->fraRows->iW = 600;
+    w->fraRows->iX = 100;
+    w->fraRows->iY = 100;
+    w->fRowsFram();
+    if (setu != SetuIdle)
+    {
+        QVERIFY(w->griText);
+        fTablFill(*w, setu == SetuAuto || setu == SetuPlay);
+    }
+    if (setu == SetuStep)
+    {
+        for (int i = 0; i < 3; ++i)
+            w->fButtNext();
+        QCOMPARE(w->griText->currentRow(), 2);
+        QVERIFY(!w->gShow);
+    }
+    if (setu == SetuPlay)
+    {
+        w->fAutoStar();
+        QVERIFY(w->gPlay);
+        w->tmrAuto->stop(); // the clock is not under test here
+    }
+    const QMap<QString, int> oBefo = fStat(*w);
+    QKeyEvent oEven(QEvent::KeyPress, key, modi, QString(), repe);
+    QApplication::sendEvent(w.get(), &oEven);
+    QCOMPARE(fStatDiff(oBefo, fStat(*w)), diff);
+}
+
+QTEST_MAIN(tst_shell)
+#include "tst_shell.moc"
