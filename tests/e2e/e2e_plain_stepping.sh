@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# An operator opens a plain-text file through the file picker and steps through it with
+# Down: each press alternates a subtitle and a blank display.
+source "$(dirname "$0")/e2e_lib.sh"
+cp "$MELVO_DATA/e2e-four.txt" "$E2E_WORK/show.txt"
+e2e_start
+
+# Ctrl+O opens the picker centred above the menu bar (643 x 440, the menu bar at y 983):
+# click into its file name field, type the name, Return.
+key ctrl+o
+click 618 933
+type_text show.txt
+key Return
+sleep 1
+e2e_alive || fail "the program ended while loading"
+xdotool mousemove 640 500
+
+band() { bright_pixels "$1" 1278 160 1 1; }
+s0=$(shot loaded)
+[ "$(band "$s0")" -eq 0 ] || fail "the display shows something before the first step"
+key Down
+s1=$(shot first)
+[ "$(band "$s1")" -gt 50 ] || fail "the first subtitle is not on the display after Down"
+key Down
+s2=$(shot blank)
+[ "$(band "$s2")" -eq 0 ] || fail "the display is not blank after the second Down"
+key Down
+s3=$(shot second)
+[ "$(band "$s3")" -gt 50 ] || fail "the second subtitle is not on the display after the third Down"
+# Two lines for the second subtitle: text on two bands of the frame.
+compare -metric AE "$s1" "$s3" null: 2>/dev/null && fail "the second subtitle looks like the first"
+key Down
+key Down
+s5=$(shot third)
+[ "$(band "$s5")" -gt 50 ] || fail "the third subtitle is not on the display"
+key Up
+s6=$(shot back)
+[ "$(band "$s6")" -eq 0 ] || fail "Up after a subtitle does not blank the display"
+
+e2e_responsive Down
+e2e_alive || fail "the program is no longer running"
+note "ok"
