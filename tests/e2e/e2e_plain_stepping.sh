@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An operator opens a plain-text file through the file picker and steps through it with
 # Down: each press alternates a subtitle and a blank display.
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/common.sh"
 cp "$MELVO_DATA/e2e-four.txt" "$E2E_WORK/show.txt"
 e2e_start
 

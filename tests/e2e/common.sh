@@ -82,13 +82,33 @@ pixel() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
 
-# The program must still take keys: a key that changes the screen must change it.
+# The program must still take keys: the key given must change the display or the grid
+# (everything above the menu bar, so that the ticking wall clock does not count).
 e2e_responsive() {
-    local a b
+    local a b top
     a=$(shot before-key)
     key "$@"
     b=$(shot after-key)
-    if compare -metric AE "$a" "$b" null: 2>/dev/null; then
+    top=$(menu_top "$a" "${E2E_MENU_X:-470}")
+    [ -n "$top" ] || top=980
+    convert "$a" -crop "1280x${top}+0+0" +repage "$a.top.png"
+    convert "$b" -crop "1280x${top}+0+0" +repage "$b.top.png"
+    if compare -metric AE "$a.top.png" "$b.top.png" null: 2>/dev/null; then
         fail "the program no longer reacts to a key press ($*)"
     fi
+}
+
+# Prints the top edge of the menu bar (its #101010 background) in a shot, scanning column x.
+menu_top() {
+    local col
+    col=$(convert "$1" -crop "1x1024+${2:-285}+0" +repage txt:)
+    awk -F'[,:]' '/#101010/ {print $2; exit}' <<<"$col"
+}
+
+# Reads the text inside the rectangle W H X Y of a shot (light text on dark), with the
+# characters allowed in $6.
+read_text() {
+    local f="$E2E_WORK/ocr-$RANDOM.png"
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -resize 400% -colorspace Gray -negate -threshold 60% "$f"
+    tesseract "$f" - --psm 7 -c tessedit_char_whitelist="$6" 2>/dev/null | tr -d ' \n'
 }
