@@ -112,3 +112,47 @@ read_text() {
     convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -resize 400% -colorspace Gray -negate -threshold 60% "$f"
     tesseract "$f" - --psm 7 -c tessedit_char_whitelist="$6" 2>/dev/null | tr -d ' \n'
 }
+
+# Prints the bounding box WxH+X+Y of the lime-green question boxes in a shot (empty: none).
+lime_box() {
+    local g
+    g=$(convert "$1" -fill black +opaque "#32cd32" -format '%@' info: 2>/dev/null || true)
+    case $g in 0x0*|"") ;; *) echo "$g" ;; esac
+}
+
+# Answers the question box on the screen with its default button (Return, the pointer on it).
+answer_box() {
+    local s g w h x y
+    s=$(shot box)
+    g=$(lime_box "$s")
+    [ -n "$g" ] || fail "no question box on the screen"
+    IFS='x+' read -r w h x y <<<"$g"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+    sleep 0.2
+    key Return
+}
+
+# Opens a file of the work folder through the picker: Ctrl+O, a click into the file name
+# field of the picker (643 x 440, centred, above the menu bar at y 983), the name, Return.
+open_file() {
+    key ctrl+o
+    click 618 933
+    type_text "$1"
+    key Return
+    sleep 1
+    e2e_alive || fail "the program ended while loading $1"
+    xdotool mousemove 640 500
+}
+
+# Quits through the quit dialog (300 x 150, centred, just above the menu bar), choosing
+# the radio button at offset $1 from the dialog's top (67 "Don't save settings" is 48,
+# "Save settings as default settings" 67, "... for this file" 86), then Confirm.
+quit_choosing() {
+    local s top
+    s=$(shot menu)
+    top=$(menu_top "$s" 470)
+    [ -n "$top" ] || fail "no menu bar on the screen"
+    key ctrl+q
+    click 510 $((top - 150 + $1))
+    click 684 $((top - 150 + 120))
+}
