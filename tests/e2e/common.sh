@@ -8,7 +8,6 @@ MELVO_DATA=${2:?path of the test data folder}
 E2E_NAME=$(basename "$0" .sh)
 E2E_WORK=$(mktemp -d "/tmp/melvo-$E2E_NAME.XXXXXX")
 E2E_PID=
-E2E_SHOT=0
 
 fail() { echo "FAIL ($E2E_NAME): $*" >&2; exit 1; }
 note() { echo "$E2E_NAME: $*"; }
@@ -60,8 +59,8 @@ double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; slee
 
 # Takes a screenshot of the whole screen and prints its path.
 shot() {
-    E2E_SHOT=$((E2E_SHOT + 1))
-    local f="$E2E_WORK/shot-$E2E_SHOT-${1:-screen}.png"
+    # (Called as $(shot), so a counter would not survive: name the shots by the time.)
+    local f="$E2E_WORK/shot-$(date +%s%N | cut -c8-14)-${1:-screen}.png"
     import -window root "$f"
     echo "$f"
 }
@@ -89,7 +88,7 @@ e2e_responsive() {
     a=$(shot before-key)
     key "$@"
     b=$(shot after-key)
-    top=$(menu_top "$a" "${E2E_MENU_X:-470}")
+    top=$(menu_top "$a" "${E2E_MENU_X:-600}")
     [ -n "$top" ] || top=980
     convert "$a" -crop "1280x${top}+0+0" +repage "$a.top.png"
     convert "$b" -crop "1280x${top}+0+0" +repage "$b.top.png"
@@ -150,7 +149,7 @@ open_file() {
 quit_choosing() {
     local s top
     s=$(shot menu)
-    top=$(menu_top "$s" 470)
+    top=$(menu_top "$s" 600)
     [ -n "$top" ] || fail "no menu bar on the screen"
     key ctrl+q
     click 510 $((top - 150 + $1))

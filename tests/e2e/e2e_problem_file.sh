@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# An operator opens a SubRip file with a warning and a critical problem: the part before
+# the problem is loaded, the critical message shows, the file information window lists
+# the problems in red, and the log written on quitting holds them.
+source "$(dirname "$0")/common.sh"
+cp "$MELVO_DATA/e2e-problems.srt" "$E2E_WORK/broken.srt"
+e2e_start
+open_file broken.srt
+
+s=$(shot critical)
+[ -n "$(lime_box "$s")" ] || fail "no critical-problem message after loading"
+answer_box
+[ -z "$(lime_box "$(shot after-answer)")" ] || fail "the critical message stays on the screen"
+
+red() { convert "$1" -fill black +opaque "#ff0000" -fill white -opaque "#ff0000" -format '%[fx:int(w*h*mean+0.5)]' info:; }
+key ctrl+i
+sleep 0.5
+i=$(shot info)
+[ "$(red "$i")" -gt 500 ] || fail "the file information window shows no problem rows in red"
+key ctrl+i
+sleep 0.3
+[ "$(red "$(shot info-closed)")" -lt 50 ] || fail "Ctrl+I does not close the file information window"
+
+e2e_responsive Down
+quit_choosing 48
+e2e_wait_end 10 || fail "the program did not end after Confirm"
+[ ! -e "$E2E_WORK/Melvo.cfg" ] || fail "\"Don't save settings\" wrote Melvo.cfg"
+log=$(printf "[Error] Row 2 (file line 6) - Timecode \xc2\xb7 wrong separator, expected ','\n[Error] Row 2 (file line 9) - Subtitle number \xc2\xb7 unexpected empty line\n[Error] Row 2 (file line 9) - STOPPED BEFORE END OF FILE\n")
+[ "$(cat "$E2E_WORK/broken.log")" = "$log" ] || fail "broken.log reads: $(cat "$E2E_WORK/broken.log" 2>&1)"
+note "ok"
