@@ -3,10 +3,8 @@
 include(GNUInstallDirs)
 install(TARGETS Melvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/melvo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/melvo-64.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
-        RENAME melvo.png)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/melvo-256.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME melvo.png)
+# The program's own icon, drawn 128 x 128 by tools/melvoIcon.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/Imag/melvo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 
 set(CPACK_PACKAGE_NAME melvo)
 set(CPACK_PACKAGE_VENDOR "Melvo developers")

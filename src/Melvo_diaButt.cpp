@@ -13,14 +13,12 @@ namespace
 
 // A tool-tip request shows the button's own text; everything else takes the plain
 // widget road, so a disabled button lets mouse presses through to the frame below.
-bool fButtEven(QToolButton* pButt, QEvent* pEven, bool& bHand)
+bool fButtTips(QToolButton* pButt, QEvent* pEven)
 {
-    bHand = false;
     if (pEven->type() != QEvent::ToolTip)
         return false;
     auto* iHelp = static_cast<QHelpEvent*>(pEven);
     QToolTip::showText(iHelp->globalPos(), pButt->text(), pButt);
-    bHand = true;
     return true;
 }
 
@@ -84,10 +82,8 @@ butToolC::butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat
 
 bool butToolC::event(QEvent* event)
 {
-    bool bHand = false;
-    const bool bResu = fButtEven(this, event, bHand);
-    if (bHand)
-        return bResu;
+    if (fButtTips(this, event))
+        return true;
     return QWidget::event(event);
 }
 
@@ -115,10 +111,8 @@ butToolX::butToolX(QWidget* parent)
 
 bool butToolX::event(QEvent* event)
 {
-    bool bHand = false;
-    const bool bResu = fButtEven(this, event, bHand);
-    if (bHand)
-        return bResu;
+    if (fButtTips(this, event))
+        return true;
     return QWidget::event(event);
 }
 

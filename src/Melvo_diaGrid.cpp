@@ -42,7 +42,7 @@ QString fLangLook(const QStringList& pCode, const QStringList& pText, const QStr
         return sI;
     return pText.at(i);
 }
-}
+} // namespace
 
 void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 {
@@ -56,8 +56,7 @@ void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 // diaGridSkin
 // ----------------------------------------------------------------------------
 
-diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig)
-    : QFrame(parent)
+diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig) : QFrame(parent)
 {
     parWin = parent;
     parMen = pMenu;
@@ -340,8 +339,7 @@ void diaGridSkin::keyPressEvent(QKeyEvent* event)
 // diaGridC
 // ----------------------------------------------------------------------------
 
-diaGridC::diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen)
-    : QTableWidget(pEnt)
+diaGridC::diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen) : QTableWidget(pEnt)
 {
     parEnt = pEnt;
     parWin = pWin;
@@ -372,12 +370,12 @@ QDialog* diaGridC::fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sL
     oDial->setMaximumSize(pWidt, 65);
     QPoint oOrig = parEnt ? parEnt->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     int iFramWidt = parEnt ? parEnt->width() : pWidt;
-    oDial->move(oOrig.x() + iFramWidt - pWidt - 79, oOrig.y() + 2);
-    oDial->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + QApplication::font().family()
-                         + QStringLiteral(";background-color:#32cd32;color:#000000;border:none}") + sEdit
-                         + QStringLiteral("QLabel {background-color:#32cd32;color:#202020;border:none;text-align:left;}"
-                                          "QPushButton {background-color:#202020;color:#ffffff;border:none;"
-                                          "text-align:left;padding-left:2px;}"));
+    oDial->move(qMax(1, oOrig.x() + iFramWidt - pWidt - 79), qMax(1, oOrig.y() + 2));
+    oDial->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + QApplication::font().family() +
+                         QStringLiteral(";background-color:#32cd32;color:#000000;border:none}") + sEdit +
+                         QStringLiteral("QLabel {background-color:#32cd32;color:#202020;border:none;text-align:left;}"
+                                        "QPushButton {background-color:#202020;color:#ffffff;border:none;"
+                                        "text-align:left;padding-left:2px;}"));
 
     pLine = new QLineEdit(oDial);
     pLine->setEchoMode(QLineEdit::Normal);
@@ -404,8 +402,8 @@ void diaGridC::fGridGoto()
     diaGoto = fGridDialCrea(145, 50,
                             QStringLiteral("QLineEdit {background-color:#ffffff;color:#000000;"
                                            "border:1px solid #202020;font:11px normal courier new;}"),
-                            QStringLiteral("1 \u2192 ") + QString::number(rowCount() - 2), fL(QStringLiteral("butGridGotoSave")),
-                            fL(QStringLiteral("butGridGotoCanc")), ediGoto);
+                            QStringLiteral("1 \u2192 ") + QString::number(rowCount() - 2),
+                            fL(QStringLiteral("butGridGotoSave")), fL(QStringLiteral("butGridGotoCanc")), ediGoto);
     connect(ediGoto, &QLineEdit::returnPressed, this, &diaGridC::fGridGotoLine);
     connect(diaGoto->findChild<QPushButton*>(QStringLiteral("butSave")), &QPushButton::clicked, this,
             &diaGridC::fGridGotoLine);
@@ -447,10 +445,10 @@ void diaGridC::fGridGotoCanc()
 
 void diaGridC::fGridFind()
 {
-    diaFind = fGridDialCrea(195, 100,
-                            QStringLiteral("QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;}"),
-                            fL(QStringLiteral("labGridFind")), fL(QStringLiteral("butGridFindSave")),
-                            fL(QStringLiteral("butGridFindCanc")), ediFind);
+    diaFind = fGridDialCrea(
+        195, 100, QStringLiteral("QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;}"),
+        fL(QStringLiteral("labGridFind")), fL(QStringLiteral("butGridFindSave")), fL(QStringLiteral("butGridFindCanc")),
+        ediFind);
     connect(ediFind, &QLineEdit::returnPressed, this, &diaGridC::fGridFindWord);
     connect(diaFind->findChild<QPushButton*>(QStringLiteral("butSave")), &QPushButton::clicked, this,
             &diaGridC::fGridFindWord);

@@ -74,6 +74,7 @@ public:
     int iWidtMaxi = 0;
 signals:
     void sMoved();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -114,6 +115,7 @@ public slots:
     void fGridGotoCanc();
     void fGridFindWord();
     void fGridFindCanc();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

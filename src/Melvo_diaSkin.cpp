@@ -122,6 +122,22 @@ void fDragStar(QFrame* pFram, QMouseEvent* pEven, int& iCx, int& iCy)
     pFram->setFocus();
 }
 
+// The toolkit's own dialogs can need more room than the frame's nominal size (the colour
+// dialog does, with its OK and Cancel buttons below the frame's edge): the frame grows to
+// hold the hosted dialog whole, and is placed again for its new size.
+void fPickFits(QFrame* pFram, QDialog* pDial, QToolButton* pClos, QLabel* pTitl, QFrame* pMenu)
+{
+    const QSize iNeed = pDial->sizeHint().expandedTo(pDial->minimumSizeHint()) + QSize(2, 31);
+    const QSize iSize = pFram->size().expandedTo(iNeed);
+    if (iSize == pFram->size())
+        return;
+    pFram->setMinimumSize(iSize);
+    pFram->setMaximumSize(iSize);
+    pFram->setGeometry(fCalcPosX(iSize.width()), fCalcPosY(iSize.height(), pMenu), iSize.width(), iSize.height());
+    pClos->move(iSize.width() - 22, 7);
+    pTitl->setMinimumSize(iSize.width(), 30);
+}
+
 // Rules shared by the hosted pickers' style sheets.
 const char* const sStylPushBase = "min-height:20px;max-height:20px;min-width:50px;max-width:110px;"
                                   "background-color:#202020;color:#ffffff;border:1px solid #151515;"
@@ -377,7 +393,7 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     parWin = parent;
     parMen = pMenu;
     fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
-    fTitlCrea(this, pTitl, iWidt);
+    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
     QToolButton* butClos = fClosCrea(this, iWidt);
     connect(butClos, &QToolButton::clicked, this, &diaColoSkin::fGridClos);
 
@@ -398,6 +414,7 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
                                             "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
                                             "background-color:#eeeeee;color:#000000;}"
                                             "QFocusFrame {border:1px solid #eeeeee;}"));
+    fPickFits(this, diaColo, butClos, labTitl, pMenu);
     diaColo->show();
     show();
     setFocus();
@@ -405,6 +422,8 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
 
 void diaColoSkin::fGridClos()
 {
+    // Closing a visible dialog rejects it, which would call this slot a second time.
+    disconnect(diaColo, nullptr, this, nullptr);
     diaColo->close();
     close();
     emit sClosed();
@@ -412,6 +431,7 @@ void diaColoSkin::fGridClos()
 
 void diaColoSkin::fColorGet(QColor pColo)
 {
+    disconnect(diaColo, nullptr, this, nullptr);
     diaColo->close();
     close();
     emit sColorGet(pColo);
@@ -454,7 +474,7 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
     fFramInit(this, pMenu,
               QStringLiteral("background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"),
               iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
-    fTitlCrea(this, pTitl, iWidt);
+    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
     QToolButton* butClos = fClosCrea(this, iWidt);
     connect(butClos, &QToolButton::clicked, this, &diaFontSkin::fGridClos);
 
@@ -490,6 +510,7 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
         + QStringLiteral(";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
                          "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
                          "selection-background-color:#0055aa;selection-color:#000000;}"));
+    fPickFits(this, diaFont, butClos, labTitl, pMenu);
     diaFont->show();
     show();
     setFocus();
@@ -497,6 +518,8 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
 
 void diaFontSkin::fGridClos()
 {
+    // Closing a visible dialog rejects it, which would call this slot a second time.
+    disconnect(diaFont, nullptr, this, nullptr);
     diaFont->close();
     close();
     emit sClosed();
@@ -504,6 +527,7 @@ void diaFontSkin::fGridClos()
 
 void diaFontSkin::fFontGet(QFont pFont)
 {
+    disconnect(diaFont, nullptr, this, nullptr);
     diaFont->close();
     close();
     emit sFontGet(pFont);
@@ -545,7 +569,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     parMen = pMenu;
     fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
     setAttribute(Qt::WA_DeleteOnClose);
-    fTitlCrea(this, pTitl, iWidt);
+    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
     QToolButton* butClos = fClosCrea(this, iWidt);
     connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
 
@@ -580,6 +604,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
         "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
         "selection-color:#000000;}"));
+    fPickFits(this, diaFile, butClos, labTitl, pMenu);
     diaFile->show();
     show();
     setFocus();
@@ -587,6 +612,8 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
 
 void diaFileSkin::fGridClos()
 {
+    // Closing a visible dialog rejects it, which would call this slot a second time.
+    disconnect(diaFile, nullptr, this, nullptr);
     diaFile->close();
     close();
     emit sClosed();
@@ -594,6 +621,7 @@ void diaFileSkin::fGridClos()
 
 void diaFileSkin::fFileGet(QString pFile)
 {
+    disconnect(diaFile, nullptr, this, nullptr);
     diaFile->close();
     close();
     emit sFileGet(pFile);
@@ -752,6 +780,14 @@ void diaInfoSkin::keyPressEvent(QKeyEvent* event)
     fKeysForw(parWin, event);
 }
 
+void diaInfoSkin::showEvent(QShowEvent* event)
+{
+    // The owner adds the table after the strips; they must stay on top to be grabbed.
+    fraSizT->raise();
+    fraSizB->raise();
+    QFrame::showEvent(event);
+}
+
 // ---------------------------------------------------------------------------
 // grpSkin: a group frame of the settings window
 // ---------------------------------------------------------------------------
@@ -818,8 +854,6 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
 
     messBox.show();
     messBox.move(fCalcPosX(messBox.frameGeometry().width()), fCalcPosY(messBox.frameGeometry().height(), menu));
-    // A tool-tip window is not activated by showing it; the operator answers by keyboard.
-    messBox.activateWindow();
     messBox.exec();
     const bool bAnsw = messBox.clickedButton() == bY;
     // The box lives on in its owner; it must not stay a child of a window that may go first.

@@ -18,6 +18,7 @@ class QFontDialog;
 class QFileDialog;
 class QMouseEvent;
 class QKeyEvent;
+class QShowEvent;
 
 int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame* parMen);
@@ -93,6 +94,8 @@ public:
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     void fRePosi();
 signals:
     void sClosed();
@@ -102,8 +105,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Counts move events across all frames of the class: only every second one moves.
-    static int iMoveCoun;
     // diaSkin: further declarations
 };
 
@@ -120,6 +121,8 @@ public:
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     QColorDialog* diaColo = nullptr;
 signals:
     void sClosed();
@@ -131,8 +134,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Counts move events across all frames of the class: only every second one moves.
-    static int iMoveCoun;
     // diaColoSkin: further declarations
 };
 
@@ -149,6 +150,8 @@ public:
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     QFontDialog* diaFont = nullptr;
 signals:
     void sClosed();
@@ -160,8 +163,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Counts move events across all frames of the class: only every second one moves.
-    static int iMoveCoun;
     // diaFontSkin: further declarations
 };
 
@@ -178,6 +179,8 @@ public:
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    // Counts move events across all frames of the class: only every second one moves.
+    static int iMoveCoun;
     QFileDialog* diaFile = nullptr;
 signals:
     void sClosed();
@@ -189,8 +192,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Counts move events across all frames of the class: only every second one moves.
-    static int iMoveCoun;
     // diaFileSkin: further declarations
 };
 
@@ -230,6 +231,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // diaInfoSkin: further declarations
 };
 

@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
-FaderWidget::FaderWidget(QWidget* parent)
-    : QWidget(parent)
+FaderWidget::FaderWidget(QWidget* parent) : QWidget(parent)
 {
     startColor = parent ? parent->palette().window().color() : QColor(Qt::white);
     currentAlpha = 0;

@@ -26,6 +26,7 @@ public:
     QColor startColor;
     int currentAlpha = 0;
     int duration = 2000;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

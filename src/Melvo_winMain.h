@@ -310,11 +310,17 @@ public:
     bool sShow = true; // the display frame is shown (fRowsShow)
     objRows& fRowsLine(int iR);
     QLabel* fRowsLabe(int iR);
-    // The settings controls that mirror the lines are built with the settings
-    // window; they are reached by object name so the display works without them.
-    QSpinBox* fRowsSpin(const QString& sName);
-    QRadioButton* fRowsRadi(const QString& sName);
-    void fRowsSpinSet(const QString& sName, int iV);
+    // The Advanced-tab controls of line iR (null until the settings window is built):
+    enum eShedKind
+    {
+        eShedHeig,
+        eShedSpac,
+        eShedRota,
+        eShedOutl
+    };
+    QSpinBox* fRowsSpin(int iKind, int iR);
+    QRadioButton* fRowsRadi(int iR);
+    void fRowsSpinSet(int iKind, int iR, int iV);
     bool fRowsAddr(int iR); // line iR is addressed by the last style command (gShed)
     // Each picker kind keeps its own picker: the shared diaColo only ever holds the
     // newest, which may already be gone when an older one is toggled closed.
@@ -323,6 +329,9 @@ public:
     QPointer<QFrame> gRowsOutlPick;
     QPointer<QFrame> gRowsFontPick;
     void fRowsPickClos(QPointer<QFrame>& pPick);
+    // Outlines through the outlined text document on every line, not the stroked-glyph
+    // copies (for comparing the two).
+    bool gRowsOutlExac = false;
 
 public slots:
     void fRowsLocU();

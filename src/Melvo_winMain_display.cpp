@@ -8,25 +8,31 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QtMath>
 
 // ----------------------------------------------------------------------
 // Small helpers
 // ----------------------------------------------------------------------
 
-objRows& winMain::fRowsLine(int iR)
+objRows &winMain::fRowsLine(int iR)
 {
-    switch (iR)
-    {
+    switch (iR) {
     case 1:
         return objRow1;
     case 2:
@@ -40,10 +46,9 @@ objRows& winMain::fRowsLine(int iR)
     }
 }
 
-QLabel* winMain::fRowsLabe(int iR)
+QLabel *winMain::fRowsLabe(int iR)
 {
-    switch (iR)
-    {
+    switch (iR) {
     case 1:
         return texRow1;
     case 2:
@@ -57,19 +62,37 @@ QLabel* winMain::fRowsLabe(int iR)
     }
 }
 
-QSpinBox* winMain::fRowsSpin(const QString& sName)
+QSpinBox *winMain::fRowsSpin(int iKind, int iR)
 {
-    return winWind ? winWind->findChild<QSpinBox*>(sName) : nullptr;
+    QSpinBox *const wHeig[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox *const wSpac[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    QSpinBox *const wRota[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
+    QSpinBox *const wOutl[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    if (iR < 1 || iR > 4)
+        return nullptr;
+    switch (iKind) {
+    case eShedHeig:
+        return wHeig[iR - 1];
+    case eShedSpac:
+        return wSpac[iR - 1];
+    case eShedRota:
+        return wRota[iR - 1];
+    case eShedOutl:
+        return wOutl[iR - 1];
+    default:
+        return nullptr;
+    }
 }
 
-QRadioButton* winMain::fRowsRadi(const QString& sName)
+QRadioButton *winMain::fRowsRadi(int iR)
 {
-    return winWind ? winWind->findChild<QRadioButton*>(sName) : nullptr;
+    QRadioButton *const wShow[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+    return (iR >= 1 && iR <= 4) ? wShow[iR - 1] : nullptr;
 }
 
-void winMain::fRowsSpinSet(const QString& sName, int iV)
+void winMain::fRowsSpinSet(int iKind, int iR, int iV)
 {
-    QSpinBox* wSpin = fRowsSpin(sName);
+    QSpinBox *wSpin = fRowsSpin(iKind, iR);
     if (!wSpin)
         return;
     const bool bBlok = wSpin->blockSignals(true);
@@ -77,10 +100,7 @@ void winMain::fRowsSpinSet(const QString& sName, int iV)
     wSpin->blockSignals(bBlok);
 }
 
-bool winMain::fRowsAddr(int iR)
-{
-    return gShed == 0 || gShed == iR;
-}
+bool winMain::fRowsAddr(int iR) { return gShed == 0 || gShed == iR; }
 
 // ----------------------------------------------------------------------
 // Frame and line layout
@@ -123,10 +143,9 @@ void winMain::fRowsCrea()
         fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
 
-    for (int i = 1; i <= 4; ++i)
-    {
-        const objRows& oL = fRowsLine(i);
-        auto* wLabe = new QLabel(fraRows);
+    for (int i = 1; i <= 4; ++i) {
+        const objRows &oL = fRowsLine(i);
+        auto *wLabe = new QLabel(fraRows);
         wLabe->setObjectName(QStringLiteral("texRow%1").arg(i));
         wLabe->setContentsMargins(0, 0, 0, 0);
         wLabe->setMargin(0);
@@ -158,12 +177,11 @@ void winMain::fRowsCrea()
 
 void winMain::fRowsBase(int iR, int iY)
 {
-    objRows& oL = fRowsLine(iR);
+    objRows &oL = fRowsLine(iR);
     oL = objRow0;
     oL.x = 0;
     oL.y = iY;
-    if (iR == 4)
-    {
+    if (iR == 4) {
         oL.spac = 0;
         oL.savS = 0;
     }
@@ -177,11 +195,10 @@ void winMain::fRowsAdapt()
     const int iHeig[4] = {objRow1.heig, objRow2.heig, objRow3.heig, objRow4.heig};
     const int iSpac[4] = {objRow1.spac, objRow2.spac, objRow3.spac, objRow4.spac};
     fraRows->iH = melvoRows::fStac(iY, iHeig, iSpac);
-    for (int i = 1; i <= 4; ++i)
-    {
-        objRows& oL = fRowsLine(i);
+    for (int i = 1; i <= 4; ++i) {
+        objRows &oL = fRowsLine(i);
         oL.y = iY[i - 1];
-        if (QLabel* wLabe = fRowsLabe(i))
+        if (QLabel *wLabe = fRowsLabe(i))
             wLabe->setGeometry(oL.x, oL.y, oL.widt, oL.heig);
     }
     fRowsFramCent();
@@ -321,12 +338,10 @@ void winMain::fRowsLocC()
         return;
     fRowsFramCent();
     butRowsCent->setGeometry(gRowsHcen - 8, gRowsVcen - 8, 16, 16);
-    if (butRowsCent->isHidden())
-    {
+    if (butRowsCent->isHidden()) {
         butRowsCent->show();
         butRowsCent->raise();
-    }
-    else
+    } else
         butRowsCent->hide();
 }
 
@@ -346,8 +361,7 @@ void winMain::fRowsDimH(int pH)
 
 void winMain::fRowsDimV(int pV)
 {
-    for (int i = 1; i <= 4; ++i)
-    {
+    for (int i = 1; i <= 4; ++i) {
         fRowsLine(i).heig = pV;
         fRowsLine(i).savH = pV;
     }
@@ -357,14 +371,13 @@ void winMain::fRowsDimV(int pV)
 
 void winMain::fRowsSpac(int pS)
 {
-    for (int i = 1; i <= 3; ++i)
-    {
-        objRows& oL = fRowsLine(i);
+    for (int i = 1; i <= 3; ++i) {
+        objRows &oL = fRowsLine(i);
         if (!oL.show)
             continue;
         oL.savS = pS;
         oL.spac = pS;
-        fRowsSpinSet(QStringLiteral("spiShedSpa%1").arg(i), pS);
+        fRowsSpinSet(eShedSpac, i, pS);
     }
     objRowsSpac.valu = pS;
     fRowsAdapt();
@@ -381,7 +394,7 @@ void winMain::fRowsRota(int pR)
 void winMain::fShedHeig(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedHei%1").arg(i)))
+        if (QSpinBox *wSpin = fRowsSpin(eShedHeig, i))
             fRowsLine(i).heig = wSpin->value();
     fRowsAdapt();
 }
@@ -389,7 +402,7 @@ void winMain::fShedHeig(int)
 void winMain::fShedSpac(int)
 {
     for (int i = 1; i <= 3; ++i)
-        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedSpa%1").arg(i)))
+        if (QSpinBox *wSpin = fRowsSpin(eShedSpac, i))
             fRowsLine(i).spac = wSpin->value();
     fRowsAdapt();
 }
@@ -397,7 +410,7 @@ void winMain::fShedSpac(int)
 void winMain::fShedRota(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedRot%1").arg(i)))
+        if (QSpinBox *wSpin = fRowsSpin(eShedRota, i))
             fRowsLine(i).rota = wSpin->value();
     fRowsAdapt();
 }
@@ -405,7 +418,7 @@ void winMain::fShedRota(int)
 void winMain::fShedOutl(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox* wSpin = fRowsSpin(QStringLiteral("spiShedOut%1").arg(i)))
+        if (QSpinBox *wSpin = fRowsSpin(eShedOutl, i))
             fRowsLine(i).outl = wSpin->value();
     fRowsAdapt();
 }
@@ -428,7 +441,7 @@ void winMain::fRowsNumb()
 void winMain::fShedNumb()
 {
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+        if (QRadioButton *wRadi = fRowsRadi(i))
             fRowsLine(i).show = wRadi->isChecked();
     fRowsNumbAdap();
     if (gGridShow)
@@ -437,51 +450,44 @@ void winMain::fShedNumb()
 
 void winMain::fRowsNumbAdap()
 {
-    for (int i = 1; i <= 4; ++i)
-    {
-        objRows& oL = fRowsLine(i);
-        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
-        {
+    for (int i = 1; i <= 4; ++i) {
+        objRows &oL = fRowsLine(i);
+        if (QRadioButton *wRadi = fRowsRadi(i)) {
             const bool bBlok = wRadi->blockSignals(true);
             wRadi->setChecked(oL.show);
             wRadi->blockSignals(bBlok);
         }
-        QLabel* wLabe = fRowsLabe(i);
+        QLabel *wLabe = fRowsLabe(i);
         const bool bWasShow = wLabe && !wLabe->isHidden();
         if (wLabe)
             wLabe->setVisible(oL.show);
-        if (oL.show)
-        {
+        if (oL.show) {
             objRowsNumb.valu = i;
-            if (bWasShow)
-            {
-                // A line that stays visible keeps the height and spacing it has now
-                // (set by the font or the Advanced tab since it was last hidden).
-                oL.savH = oL.heig;
-                if (i < 4)
-                    oL.savS = oL.spac;
-            }
-            else
-            {
+            // A height given since the line was hidden (the font sets hidden lines
+            // too) is newer than the kept one; so is the spacing of a line that
+            // stays visible.
+            if (oL.heig == 0)
                 oL.heig = oL.savH;
-                if (i < 4)
+            else
+                oL.savH = oL.heig;
+            if (i < 4) {
+                if (bWasShow)
+                    oL.savS = oL.spac;
+                else
                     oL.spac = oL.savS;
             }
-        }
-        else
-        {
+        } else {
+            // A line hidden already has no spacing of its own to keep.
             if (oL.heig != 0)
-            {
                 oL.savH = oL.heig;
-                if (i < 4)
-                    oL.savS = oL.spac;
-            }
+            if (bWasShow && i < 4)
+                oL.savS = oL.spac;
             oL.heig = 0;
             oL.spac = 0;
         }
-        fRowsSpinSet(QStringLiteral("spiShedHei%1").arg(i), oL.heig);
+        fRowsSpinSet(eShedHeig, i, oL.heig);
         if (i < 4)
-            fRowsSpinSet(QStringLiteral("spiShedSpa%1").arg(i), oL.spac);
+            fRowsSpinSet(eShedSpac, i, oL.spac);
     }
     fRowsAdapt();
 }
@@ -489,12 +495,12 @@ void winMain::fRowsNumbAdap()
 void winMain::fRowsChck()
 {
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+        if (QRadioButton *wRadi = fRowsRadi(i))
             wRadi->setChecked(false);
     const int iN = objRowsNumb.valu;
     const bool bChck[4] = {iN > 0, iN > 1, iN > 2, iN == 4};
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton* wRadi = fRowsRadi(QStringLiteral("radShedSho%1").arg(i)))
+        if (QRadioButton *wRadi = fRowsRadi(i))
             wRadi->setChecked(bChck[i - 1]);
 }
 
@@ -515,30 +521,25 @@ void winMain::fRowsWidtCalc()
 {
     if (!fraRows)
         return;
-    if (!gWork)
-    {
+    if (!gWork) {
         fraRows->iW = objWind.widt - fraRows->iX - 1;
-    }
-    else
-    {
+    } else {
         QFont oFont = gRowsFont;
         for (int i = 1; i <= 4; ++i)
             if (fRowsLine(i).font.pointSize() > oFont.pointSize())
                 oFont = fRowsLine(i).font;
         const QFontMetrics oMetr(oFont);
-        for (int k = 0; k < 9; ++k)
-        {
+        for (int k = 0; k < 9; ++k) {
             gFileMaxiLeng[k] = 0;
             if (!griText)
                 continue;
-            const QTableWidgetItem* wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
+            const QTableWidgetItem *wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
             if (wItem)
                 gFileMaxiLeng[k] = oMetr.horizontalAdvance(wItem->text().trimmed());
         }
         bool bWide = false;
         const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objWind.basW, &bWide);
-        if (bWide)
-        {
+        if (bWide) {
             messSkin oMess;
             oMess.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")),
                         QString());
@@ -562,8 +563,7 @@ void winMain::fRowsInit()
         butRowsCent->hide();
     if (gGridShow)
         return;
-    if (!gSettShow)
-    {
+    if (!gSettShow) {
         fRowsClear();
         fRowsFram();
         fRowsShow(1);
@@ -593,16 +593,134 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(4);
 }
 
+namespace {
+// Outlined text is the cost of a redraw: antialiased stroking of every glyph outline
+// takes several milliseconds per line. The stroke of a glyph depends only on its font,
+// the pen and where it falls within a pixel, so each stroked glyph is rasterised once
+// and then copied; subtitles reuse the same few letters all evening.
+struct oGlypKey
+{
+    QString sFont;
+    quint32 iGlyp;
+    int iPhas;
+    int iOutl;
+    QRgb iColO;
+    QRgb iColF;
+    bool operator==(const oGlypKey &o) const
+    {
+        return iGlyp == o.iGlyp && iPhas == o.iPhas && iOutl == o.iOutl && iColO == o.iColO && iColF == o.iColF &&
+               sFont == o.sFont;
+    }
+};
+
+size_t qHash(const oGlypKey &o, size_t iSeed = 0)
+{
+    return qHashMulti(iSeed, o.sFont, o.iGlyp, o.iPhas, o.iOutl, o.iColO, o.iColF);
+}
+
+struct oGlypImag
+{
+    QImage oImag;
+    QPoint oOffs; // from the pixel that holds the glyph origin to the image's corner
+};
+
+// Quarter pixels: finer than the eye follows on a projected subtitle.
+constexpr int iRowsPhas = 4;
+
+const oGlypImag &fRowsGlyp(const QRawFont &oFont, const QString &sFont, quint32 iGlyp, int iPhaX, int iPhaY,
+                           const QPen &oPen, const QColor &oColF)
+{
+    static QHash<oGlypKey, oGlypImag> oCach;
+    static qsizetype iCachByte = 0;
+    const oGlypKey oKey{sFont,       iGlyp, iPhaX * iRowsPhas + iPhaY, qRound(oPen.widthF() * 8), oPen.color().rgba(),
+                        oColF.rgba()};
+    auto it = oCach.constFind(oKey);
+    if (it != oCach.constEnd())
+        return *it;
+    // Large fonts with thick outlines make large copies: start afresh past 32 MB.
+    if (iCachByte > 32 * 1024 * 1024) {
+        oCach.clear();
+        iCachByte = 0;
+    }
+
+    QPainterPath oPath = oFont.pathForGlyph(iGlyp);
+    oPath.setFillRule(Qt::WindingFill);
+    const QPointF oPhas(double(iPhaX) / iRowsPhas, double(iPhaY) / iRowsPhas);
+    const double dMarg = oPen.widthF() / 2 + 2;
+    const QRectF oBoun = oPath.boundingRect().translated(oPhas).adjusted(-dMarg, -dMarg, dMarg, dMarg);
+    oGlypImag oGlyp;
+    oGlyp.oOffs = QPoint(qFloor(oBoun.left()), qFloor(oBoun.top()));
+    const QSize oSize(qCeil(oBoun.right()) - oGlyp.oOffs.x() + 1, qCeil(oBoun.bottom()) - oGlyp.oOffs.y() + 1);
+    oGlyp.oImag = QImage(oSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    oGlyp.oImag.fill(Qt::transparent);
+    if (!oPath.isEmpty()) {
+        QPainter oPain(&oGlyp.oImag);
+        oPain.setRenderHint(QPainter::Antialiasing);
+        oPain.translate(QPointF(-oGlyp.oOffs) + oPhas);
+        oPain.fillPath(oPath, oColF);
+        oPain.strokePath(oPath, oPen);
+    }
+    iCachByte += oGlyp.oImag.sizeInBytes();
+    return *oCach.insert(oKey, oGlyp);
+}
+
+// Draws the outline of every glyph of a laid-out document. Only for a painter that
+// merely translates: a turned line takes the outlined document itself.
+void fRowsOutlGlyp(QPainter &oPain, QTextDocument &oDocu, const QPen &oPen, const QColor &oColF)
+{
+    const QTransform oTran = oPain.worldTransform();
+    oPain.save();
+    oPain.resetTransform();
+    for (QTextBlock oBlok = oDocu.begin(); oBlok.isValid(); oBlok = oBlok.next()) {
+        QTextLayout *oLayo = oBlok.layout();
+        if (!oLayo)
+            continue;
+        const QPointF oBase = oLayo->position();
+        // Line by line: the whole-layout call returns no runs in this Qt version.
+        QList<QGlyphRun> oRuns;
+        for (int iLine = 0; iLine < oLayo->lineCount(); ++iLine)
+            oRuns += oLayo->lineAt(iLine).glyphRuns();
+        for (const QGlyphRun &oRun : oRuns) {
+            const QRawFont oFont = oRun.rawFont();
+            const QString sFont = QStringLiteral("%1|%2|%3|%4|%5")
+                                      .arg(oFont.familyName(), oFont.styleName())
+                                      .arg(oFont.pixelSize())
+                                      .arg(int(oFont.weight()))
+                                      .arg(int(oFont.style()));
+            const QList<quint32> oIndx = oRun.glyphIndexes();
+            const QList<QPointF> oPosi = oRun.positions();
+            for (qsizetype k = 0; k < oIndx.size() && k < oPosi.size(); ++k) {
+                const QPointF oDevi = oTran.map(oBase + oPosi[k]);
+                int iX = qFloor(oDevi.x());
+                int iY = qFloor(oDevi.y());
+                int iPhaX = qRound((oDevi.x() - iX) * iRowsPhas);
+                int iPhaY = qRound((oDevi.y() - iY) * iRowsPhas);
+                if (iPhaX == iRowsPhas) {
+                    iPhaX = 0;
+                    ++iX;
+                }
+                if (iPhaY == iRowsPhas) {
+                    iPhaY = 0;
+                    ++iY;
+                }
+                const oGlypImag &oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPen, oColF);
+                oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
+            }
+        }
+    }
+    oPain.restore();
+}
+} // namespace
+
 void winMain::fRowsTextDraw(int iR)
 {
-    QLabel* wLabe = fRowsLabe(iR);
+    QLabel *wLabe = fRowsLabe(iR);
     if (!wLabe)
         return;
-    const objRows& oL = fRowsLine(iR);
+    const objRows &oL = fRowsLine(iR);
     const int iW = wLabe->width();
     const int iH = wLabe->height();
-    if (iW <= 0 || iH <= 0)
-    {
+    if (iW <= 0 || iH <= 0) {
         // A hidden line has no height: its picture is empty.
         wLabe->setPixmap(QPixmap());
         return;
@@ -634,7 +752,6 @@ void winMain::fRowsTextDraw(int iR)
     QPixmap oPixm(iW, iH);
     oPixm.fill(oL.colB);
     QPainter oPain(&oPixm);
-    oPain.setRenderHint(QPainter::Antialiasing);
     oPain.setRenderHint(QPainter::TextAntialiasing);
 
     QTextDocument oDocu;
@@ -651,8 +768,7 @@ void winMain::fRowsTextDraw(int iR)
         dY = iH - dDocH;
     oPain.translate(0, dY);
 
-    if (oL.rota != 0)
-    {
+    if (oL.rota != 0) {
         oPain.translate(iW / 2, iH / 2);
         oPain.rotate(oL.rota / 10.0);
         oPain.translate(-(iW / 2), -(iH / 2));
@@ -661,20 +777,23 @@ void winMain::fRowsTextDraw(int iR)
     // No clip in document coordinates: a document taller than the label, aligned to
     // the bottom, must show its last line on the bottom edge; the pixmap's own edges
     // cut whatever lies outside the label.
-    if (oL.outl != 0)
-    {
-        QTextDocument oOutl;
-        oOutl.setDocumentMargin(0);
-        oOutl.setPageSize(QSizeF(iW, iH));
-        oOutl.setTextWidth(iW);
-        oOutl.setHtml(sHtml);
-        QPen oPen(oL.colO, oL.outl, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        QTextCharFormat oForm;
-        oForm.setTextOutline(oPen);
-        QTextCursor oCurs(&oOutl);
-        oCurs.select(QTextCursor::Document);
-        oCurs.mergeCharFormat(oForm);
-        oOutl.drawContents(&oPain);
+    if (oL.outl != 0) {
+        const QPen oPen(QBrush(oL.colO), oL.outl, Qt::SolidLine);
+        if (oL.rota == 0 && !gRowsOutlExac)
+            fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF);
+        else {
+            QTextDocument oOutl;
+            oOutl.setDocumentMargin(0);
+            oOutl.setPageSize(QSizeF(iW, iH));
+            oOutl.setTextWidth(iW);
+            oOutl.setHtml(sHtml);
+            QTextCharFormat oForm;
+            oForm.setTextOutline(oPen);
+            QTextCursor oCurs(&oOutl);
+            oCurs.select(QTextCursor::Document);
+            oCurs.mergeCharFormat(oForm);
+            oOutl.drawContents(&oPain);
+        }
     }
     oDocu.drawContents(&oPain);
     oPain.end();
@@ -699,14 +818,11 @@ void winMain::fRowsShow(int pShow)
     if (fraRows)
         fraRows->setVisible(sShow);
     if (butRoll)
-        butRoll->setIcon(QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png")
-                                     : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
+        butRoll->setIcon(
+            QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
 }
 
-void winMain::fRowsShowSlot()
-{
-    fRowsShow(-1);
-}
+void winMain::fRowsShowSlot() { fRowsShow(-1); }
 
 // ----------------------------------------------------------------------
 // Alignment: one slot per target, one worker per kind
@@ -817,10 +933,9 @@ void winMain::fRowsFon4() { gShed = 4; fRowsFontDial(); }
 // Pickers: each command opens its picker, or closes it when it is open
 // ----------------------------------------------------------------------
 
-void winMain::fRowsPickClos(QPointer<QFrame>& pPick)
+void winMain::fRowsPickClos(QPointer<QFrame> &pPick)
 {
-    if (pPick)
-    {
+    if (pPick) {
         pPick->close();
         pPick->deleteLater();
     }
@@ -829,8 +944,7 @@ void winMain::fRowsPickClos(QPointer<QFrame>& pPick)
 
 void winMain::fRowsColoDial()
 {
-    if (gColoDial)
-    {
+    if (gColoDial) {
         fRowsPickClos(gRowsColoPick);
         gColoDial = false;
         return;
@@ -845,8 +959,7 @@ void winMain::fRowsColoDial()
 
 void winMain::fRowsBackDial()
 {
-    if (gBackDial)
-    {
+    if (gBackDial) {
         fRowsPickClos(gRowsBackPick);
         gBackDial = false;
         return;
@@ -861,8 +974,7 @@ void winMain::fRowsBackDial()
 
 void winMain::fRowsOutlDial()
 {
-    if (gOutlDial)
-    {
+    if (gOutlDial) {
         fRowsPickClos(gRowsOutlPick);
         gOutlDial = false;
         return;
@@ -877,8 +989,7 @@ void winMain::fRowsOutlDial()
 
 void winMain::fRowsFontDial()
 {
-    if (gFontDial)
-    {
+    if (gFontDial) {
         fRowsPickClos(gRowsFontPick);
         gFontDial = false;
         return;
@@ -942,10 +1053,9 @@ void winMain::fRowsFontGet(QFont pFont)
 
 void winMain::fRowsOutlThik(int pO)
 {
-    for (int i = 1; i <= 4; ++i)
-    {
+    for (int i = 1; i <= 4; ++i) {
         fRowsLine(i).outl = pO;
-        fRowsSpinSet(QStringLiteral("spiShedOut%1").arg(i), pO);
+        fRowsSpinSet(eShedOutl, i, pO);
     }
     objRowsOutl.valu = pO;
     fRowsAdapt();
@@ -969,22 +1079,10 @@ void winMain::fRowsItal(int iChck)
         fGridRows(griText->currentRow());
 }
 
-void winMain::fColoDialClos()
-{
-    gColoDial = false;
-}
+void winMain::fColoDialClos() { gColoDial = false; }
 
-void winMain::fBackDialClos()
-{
-    gBackDial = false;
-}
+void winMain::fBackDialClos() { gBackDial = false; }
 
-void winMain::fOutlDialClos()
-{
-    gOutlDial = false;
-}
+void winMain::fOutlDialClos() { gOutlDial = false; }
 
-void winMain::fFontDialClos()
-{
-    gFontDial = false;
-}
+void winMain::fFontDialClos() { gFontDial = false; }

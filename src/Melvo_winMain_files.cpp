@@ -13,9 +13,31 @@
 #include <QFontMetrics>
 #include <QProgressBar>
 
+#include <limits>
 #include <memory>
 
 // ---- opening a file and the readers ----
+
+namespace
+{
+// The pixel width of a line. The font engine's fixed-point widths overflow past about
+// 33 million pixels, so a long line is measured in pieces and the sum held to int.
+int fFileWidt(const QFontMetrics& oMetr, const QString& sText)
+{
+    constexpr qsizetype cPiec = 4096;
+    if (sText.size() <= cPiec)
+        return oMetr.horizontalAdvance(sText);
+    qint64 iWidt = 0;
+    for (qsizetype i = 0; i < sText.size();) {
+        qsizetype n = qMin(cPiec, sText.size() - i);
+        if (i + n < sText.size() && sText.at(i + n - 1).isHighSurrogate())
+            --n;
+        iWidt += oMetr.horizontalAdvance(QStringView(sText).mid(i, n).toString());
+        i += n;
+    }
+    return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
+}
+}
 
 QString winMain::fFileLineForm(QString sLine)
 {
@@ -120,7 +142,7 @@ void winMain::fFileRead()
             sForm[k] = fFileLineForm(lPart.at(k));
             // Measured on the part as read, so spacing the forming removes still counts.
             const QString sClea = fGridTextClean(lPart.at(k));
-            if (fFileTextMaxi(oGrid.horizontalAdvance(sForm[k]), oRows.horizontalAdvance(sClea),
+            if (fFileTextMaxi(fFileWidt(oGrid, sForm[k]), fFileWidt(oRows, sClea),
                               melvoForm::fTextChar(sClea), iRows, iRows, k + 3)) {
                 bStop = true;
                 break;
@@ -212,7 +234,7 @@ void winMain::fFileReadSrtx()
     QStringList lLine;
     if (!griText || !fFileLoad(lLine))
         return;
-    const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
+    std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
     gWork = true;
     gManu = false;
     gAuto = true;
@@ -241,7 +263,7 @@ void winMain::fFileReadSrtx()
             if (oBloc.sText[k].isEmpty())
                 continue;
             const QString sClea = fGridTextClean(oBloc.sText[k]);
-            if (fFileTextMaxi(oGrid.horizontalAdvance(oBloc.sText[k]), oRows.horizontalAdvance(sClea),
+            if (fFileTextMaxi(fFileWidt(oGrid, oBloc.sText[k]), fFileWidt(oRows, sClea),
                               melvoForm::fTextChar(sClea), iRowx, oBloc.iNumb, k + 3))
                 return true;
         }
@@ -267,6 +289,8 @@ void winMain::fFileReadSrtx()
     fGridShow(true);
     fSettEnab();
     fAutoInit();
+    // Reading is over: the bar goes before the operator is told.
+    pProg.reset();
     if (!oRead.bOkay) {
         messSkin oMess;
         oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbCritMess")), fL(QStringLiteral("butOkOk")), QString());

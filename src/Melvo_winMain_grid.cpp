@@ -18,8 +18,40 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <climits>
+
+namespace
+{
+// Questions and pickers belong to the full-screen surface, which stays on top of
+// everything: parented to the main window beneath it they could open out of sight.
+QWidget* fGridPare(winMain* pMain)
+{
+    return pMain->winWind ? pMain->winWind : static_cast<QWidget*>(pMain);
+}
+
+// The edit field opens with its cursor after the text and nothing selected, whatever
+// focus reason the window system gives: a first key press must not wipe the line.
+class ediKeepFilt : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* pObje, QEvent* pEven) override
+    {
+        if (pEven->type() == QEvent::FocusIn || pEven->type() == QEvent::Show)
+        {
+            QLineEdit* oLine = qobject_cast<QLineEdit*>(pObje);
+            if (oLine)
+                QTimer::singleShot(0, oLine, [oLine] {
+                    oLine->deselect();
+                    oLine->end(false);
+                });
+        }
+        return false;
+    }
+};
+} // namespace
 
 // ----------------------------------------------------------------------------
 // The subtitle table
@@ -32,7 +64,7 @@ void winMain::fGridCrea()
     gGridRowsHeig = 18;
     const int iH = 7 * 18 + 34;
 
-    QWidget* oPare = winWind ? winWind : static_cast<QWidget*>(this);
+    QWidget* oPare = fGridPare(this);
     diaGrid = new diaGridSkin(oPare, fraMenu, fL(QStringLiteral("Grid")), iW, iH);
     // Keys the frame does not keep go straight to the keyboard commands.
     diaGrid->parWin = this;
@@ -48,6 +80,7 @@ void winMain::fGridCrea()
     griText->setSelectionMode(QAbstractItemView::SingleSelection);
     griText->setStyleSheet(gGriCStyl);
     griText->verticalHeader()->setMinimumSectionSize(1);
+    griText->horizontalHeader()->setMinimumSectionSize(0);
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     griText->fWorkLang(gLangCode, gLangText);
@@ -146,9 +179,14 @@ void winMain::fGridInitRows()
     oHead->setDefaultSectionSize(gGridRowsHeig);
     const int iRows = griText->rowCount();
     for (int r = 0; r < iRows; ++r)
-    {
         if (griText->rowHeight(r) != gGridRowsHeig)
             griText->setRowHeight(r, gGridRowsHeig);
+    // One header refresh for the whole file instead of one per row: a long file would
+    // otherwise spend most of its loading time here.
+    QAbstractItemModel* oModl = griText->model();
+    const bool bBloc = oModl->blockSignals(true);
+    for (int r = 0; r < iRows; ++r)
+    {
         const QString sLabl = QString::number(r);
         QTableWidgetItem* oHeadItem = griText->verticalHeaderItem(r);
         if (!oHeadItem)
@@ -156,6 +194,9 @@ void winMain::fGridInitRows()
         else if (oHeadItem->text() != sLabl)
             oHeadItem->setText(sLabl);
     }
+    oModl->blockSignals(bBloc);
+    if (iRows > 0)
+        emit oModl->headerDataChanged(Qt::Vertical, 0, iRows - 1);
 }
 
 void winMain::fGridRows(int row)
@@ -194,7 +235,7 @@ void winMain::fGridChan(int p0, int p1, int p2, int p3)
 void winMain::fClearGrid()
 {
     messSkin oMess;
-    if (!oMess.fMess(this, fraMenu, fL(QStringLiteral("msgCleaGridMess")), fL(QStringLiteral("butYeYe")),
+    if (!oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgCleaGridMess")), fL(QStringLiteral("butYeYe")),
                      fL(QStringLiteral("butNoNo"))))
         return;
     fGridClearStep(false);
@@ -266,12 +307,12 @@ void winMain::fGridTitle()
 {
     if (!diaGrid)
         return;
-    QString sTitl = QFileInfo(gFile).fileName() + QStringLiteral("  \u00b7  ") + QString::number(gRowsMaxi - 1)
-        + QStringLiteral(" ") + fL(QStringLiteral("diaGridTitlLine")) + QStringLiteral(" (")
-        + fL(QStringLiteral("diaGridTitlWidt")) + QStringLiteral(": ") + QString::number(gFileMaxiRows[0]);
+    QString sTitl = QFileInfo(gFile).fileName() + QStringLiteral("  \u00b7  ") + QString::number(gRowsMaxi - 1) +
+                    QStringLiteral(" ") + fL(QStringLiteral("diaGridTitlLine")) + QStringLiteral(" (") +
+                    fL(QStringLiteral("diaGridTitlWidt")) + QStringLiteral(": ") + QString::number(gFileMaxiRows[0]);
     if (gSrtx)
-        sTitl += QStringLiteral(" \u00b7 ") + fL(QStringLiteral("diaGridTitlEnd")) + QStringLiteral(": ")
-            + gSrtxStop.left(8);
+        sTitl += QStringLiteral(" \u00b7 ") + fL(QStringLiteral("diaGridTitlEnd")) + QStringLiteral(": ") +
+                 gSrtxStop.left(8);
     sTitl += QStringLiteral(")");
     diaGrid->labTitl->setText(sTitl);
 }
@@ -292,8 +333,8 @@ void winMain::fGridColo()
     }
     if (QRadioButton* oDark = findChild<QRadioButton*>(QStringLiteral("radGridDark")))
         oDark->setChecked(gGridColoDark);
-    gGriCStyl = QStringLiteral("background:") + gGridBack + QStringLiteral(";color:") + gGridColo
-        + QStringLiteral(";selection-background-color:#0055aa;selection-color:#ffffff;border:none;");
+    gGriCStyl = QStringLiteral("background:") + gGridBack + QStringLiteral(";color:") + gGridColo +
+                QStringLiteral(";selection-background-color:#0055aa;selection-color:#ffffff;border:none;");
     if (griText)
         griText->setStyleSheet(gGriCStyl);
     fWindStyle();
@@ -316,7 +357,7 @@ void winMain::fGridFontDial()
         return;
     }
     gGridDial = true;
-    diaFont = new diaFontSkin(winWind ? winWind : static_cast<QWidget*>(this), fraMenu,
+    diaFont = new diaFontSkin(fGridPare(this), fraMenu,
                               fL(QStringLiteral("diaGridFont")), gGridFont);
     connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
     connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
@@ -443,19 +484,21 @@ void winMain::fGridEditButt()
 
 void winMain::fGridEdit(int p0, int p1)
 {
-    const bool bRefu = !gGridEdit || !griText || p1 <= 0 || p1 > 6 || p0 <= 0 || p0 >= gRowsMaxi
-        || p0 >= griText->rowCount() || griText->columnWidth(p1) <= 0;
+    const bool bRefu = !gGridEdit || !griText || p1 <= 0 || p1 > 6 || p0 <= 0 || p0 >= gRowsMaxi ||
+                       p0 >= griText->rowCount() || griText->columnWidth(p1) <= 0;
     if (bRefu)
     {
         messSkin oMess;
-        oMess.fMess(this, fraMenu, fL(QStringLiteral("msgGridEditMess")), fL(QStringLiteral("butOkOk")), QString());
+        oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgGridEditMess")), fL(QStringLiteral("butOkOk")),
+                    QString());
         fGridFocus();
         return;
     }
     if (melvoGrid::fEditFull(gGridModi))
     {
         messSkin oMess;
-        oMess.fMess(this, fraMenu, fL(QStringLiteral("msgGridEditFull")), fL(QStringLiteral("butOkOk")), QString());
+        oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgGridEditFull")), fL(QStringLiteral("butOkOk")),
+                    QString());
         fGridFocus();
         return;
     }
@@ -468,15 +511,15 @@ void winMain::fGridEdit(int p0, int p1)
     diaEdit->setCursor(Qt::ArrowCursor);
     diaEdit->setMinimumSize(iWidt, 65);
     diaEdit->setMaximumSize(iWidt, 65);
-    diaEdit->move(oOrig.x() + diaGrid->width() - iWidt - 79, oOrig.y() + 2);
-    diaEdit->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + gSystFontFami
-                           + QStringLiteral(";background-color:#32cd32;color:#000000;border:none}"
-                                            "QLineEdit {background-color:#ffffff;color:#000000;"
-                                            "border:1px solid #202020;font:11px normal courier new;}"
-                                            "QLabel {background-color:#32cd32;color:#202020;border:none;"
-                                            "text-align:left;}"
-                                            "QPushButton {background-color:#202020;color:#ffffff;border:none;"
-                                            "text-align:left;padding-left:2px;}"));
+    diaEdit->move(qMax(1, oOrig.x() + diaGrid->width() - iWidt - 79), qMax(1, oOrig.y() + 2));
+    diaEdit->setStyleSheet(QStringLiteral("QDialog {font:normal 11px ") + gSystFontFami +
+                           QStringLiteral(";background-color:#32cd32;color:#000000;border:none}"
+                                          "QLineEdit {background-color:#ffffff;color:#000000;"
+                                          "border:1px solid #202020;font:11px normal courier new;}"
+                                          "QLabel {background-color:#32cd32;color:#202020;border:none;"
+                                          "text-align:left;}"
+                                          "QPushButton {background-color:#202020;color:#ffffff;border:none;"
+                                          "text-align:left;padding-left:2px;}"));
 
     const QString sOldx = fGridCellText(p0, p1);
     QLineEdit* ediEdit = new QLineEdit(diaEdit);
@@ -487,15 +530,16 @@ void winMain::fGridEdit(int p0, int p1)
     ediEdit->setText(sOldx);
     ediEdit->setGeometry(10, 10, iEdit, 20);
     connect(ediEdit, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+    ediEdit->installEventFilter(new ediKeepFilt(ediEdit));
 
-    butEditSave = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_okok.png")), fL(QStringLiteral("butEditSave")),
-                                  diaEdit);
+    butEditSave =
+        new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_okok.png")), fL(QStringLiteral("butEditSave")), diaEdit);
     butEditSave->setIconSize(QSize(16, 16));
     butEditSave->setGeometry(iEdit + 15, 10, 70, 20);
     butEditSave->setAutoDefault(false);
     connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
-    butEditCanc = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_canc.png")), fL(QStringLiteral("butEditCanc")),
-                                  diaEdit);
+    butEditCanc =
+        new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_canc.png")), fL(QStringLiteral("butEditCanc")), diaEdit);
     butEditCanc->setIconSize(QSize(16, 16));
     butEditCanc->setGeometry(iEdit + 15, 35, 70, 20);
     butEditCanc->setAutoDefault(false);
@@ -582,9 +626,9 @@ void winMain::fGridSave()
 {
     if (!gGridSave || (gAuto && gPlay))
         return;
-    const QString sName = QFileDialog::getSaveFileName(this, fL(QStringLiteral("diaSaveFileTitl")), gFile,
-                                                       fL(QStringLiteral("diaSaveFileExte")), nullptr,
-                                                       QFileDialog::DontUseNativeDialog);
+    const QString sName =
+        QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
+                                     fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
     if (!sName.isEmpty())
     {
         if (gSrtx)
@@ -602,7 +646,7 @@ void winMain::fGridModi()
     if (!gGridSave)
         return;
     messSkin oMess;
-    if (oMess.fMess(this, fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
+    if (oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
                     fL(QStringLiteral("butNoNo"))))
         fGridSave();
 }
@@ -612,10 +656,10 @@ void winMain::fGridSaveIcon()
     if (!diaGrid || !butGridSave || !butGridUndo)
         return;
     const bool bNone = gGridModi <= 0;
-    butGridSave->setIcon(QIcon(QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_save_disa.png")
-                                             : QStringLiteral(":/Imag/Melvo_save_enab.png"))));
-    butGridUndo->setIcon(QIcon(QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_undo_disa.png")
-                                             : QStringLiteral(":/Imag/Melvo_undo_enab.png"))));
+    butGridSave->setIcon(QIcon(
+        QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_save_disa.png") : QStringLiteral(":/Imag/Melvo_save_enab.png"))));
+    butGridUndo->setIcon(QIcon(
+        QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_undo_disa.png") : QStringLiteral(":/Imag/Melvo_undo_enab.png"))));
 }
 
 namespace
@@ -624,10 +668,10 @@ void fGridButtStat(QToolButton* pButt, const char* sStem, bool pEnab)
 {
     if (!pButt)
         return;
-    pButt->setIcon(QIcon(QPixmap(QStringLiteral(":/Imag/Melvo_") + QString::fromLatin1(sStem)
-                                 + (pEnab ? QStringLiteral("_enab.png") : QStringLiteral("_disa.png")))));
+    pButt->setIcon(QIcon(QPixmap(QStringLiteral(":/Imag/Melvo_") + QString::fromLatin1(sStem) +
+                                 (pEnab ? QStringLiteral("_enab.png") : QStringLiteral("_disa.png")))));
 }
-}
+} // namespace
 
 void winMain::fGridEditEnab()
 {

@@ -257,7 +257,12 @@ void winMain::fAutoJumpBack()
     const QTime tStar = fAutoTimeConv(griText->item(iPrev, 1)->text());
     const QTime tStop = fAutoTimeConv(griText->item(iPrev, 2)->text());
     if (timAuto >= tStar && timAuto < tStop)
+    {
         gRows = iPrev;
+        // Blanked but still the current row: setting the same cell again would not draw it.
+        if (griText->currentRow() == iPrev)
+            fGridRows(iPrev);
+    }
 }
 
 void winMain::fAutoGridShow()

@@ -19,12 +19,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 
-QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY, int iMiniW)
+QLabel *fSettLabe(QWidget *pPare, const QString &sName, const QString &sText, int iX, int iY, int iMiniW)
 {
-    auto* lab = new QLabel(sText, pPare);
+    auto *lab = new QLabel(sText, pPare);
     lab->setObjectName(sName);
     lab->move(iX, iY);
     if (iMiniW > 0)
@@ -33,9 +32,9 @@ QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, in
     return lab;
 }
 
-QLabel* fSettLine(QWidget* pPare, const QString& sName, int iX, int iY, int iW, int iH)
+QLabel *fSettLine(QWidget *pPare, const QString &sName, int iX, int iY, int iW, int iH)
 {
-    auto* lab = new QLabel(pPare);
+    auto *lab = new QLabel(pPare);
     lab->setObjectName(sName);
     lab->setStyleSheet(QStringLiteral("background-color:#333333;"));
     lab->setGeometry(iX, iY, iW, iH);
@@ -43,20 +42,23 @@ QLabel* fSettLine(QWidget* pPare, const QString& sName, int iX, int iY, int iW, 
 }
 
 // Icon push button; a caption, when given, follows the icon after one blank.
-QPushButton* fSettPush(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX,
-                       int iY, int iW, int iH)
+QPushButton *fSettPush(QWidget *pPare, const QString &sName, const QString &sIcon, const QString &sText, int iX, int iY,
+                       int iW, int iH)
 {
-    auto* but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
+    auto *but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
     but->setObjectName(sName);
+    // The application sheet's width limits would push small buttons out of their frames
+    // and cut the caption of wide ones: the size given here holds.
+    but->setStyleSheet(QStringLiteral("QPushButton{min-width:0px;max-width:1000px;}"));
     but->setIconSize(QSize(16, 16));
     but->setGeometry(iX, iY, iW, iH);
     but->setCursor(Qt::ArrowCursor);
     return but;
 }
 
-butToolX* fSettTool(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX, int iY)
+butToolX *fSettTool(QWidget *pPare, const QString &sName, const QString &sIcon, const QString &sText, int iX, int iY)
 {
-    auto* but = new butToolX(pPare);
+    auto *but = new butToolX(pPare);
     but->setObjectName(sName);
     but->setIcon(QIcon(sIcon));
     but->setText(sText);
@@ -65,10 +67,10 @@ butToolX* fSettTool(QWidget* pPare, const QString& sName, const QString& sIcon, 
     return but;
 }
 
-QRadioButton* fSettRadi(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY,
-                        const QString& sStyl)
+QRadioButton *fSettRadi(QWidget *pPare, const QString &sName, const QString &sText, int iX, int iY,
+                        const QString &sStyl)
 {
-    auto* rad = new QRadioButton(sText, pPare);
+    auto *rad = new QRadioButton(sText, pPare);
     rad->setObjectName(sName);
     if (!sStyl.isEmpty())
         rad->setStyleSheet(sStyl);
@@ -77,7 +79,7 @@ QRadioButton* fSettRadi(QWidget* pPare, const QString& sName, const QString& sTe
     return rad;
 }
 
-void fSettSpin(QSpinBox* pSpin, int iValu)
+void fSettSpin(QSpinBox *pSpin, int iValu)
 {
     if (pSpin == nullptr)
         return;
@@ -85,16 +87,13 @@ void fSettSpin(QSpinBox* pSpin, int iValu)
     pSpin->setValue(iValu);
 }
 
-void fSettText(QLabel* pLabe, const QString& sText)
+void fSettText(QLabel *pLabe, const QString &sText)
 {
     if (pLabe != nullptr)
         pLabe->setText(sText);
 }
 
-QString fBool(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
+QString fBool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
 } // namespace
 
@@ -102,15 +101,19 @@ QString fBool(bool b)
 // Configuration reader
 // ---------------------------------------------------------------------------
 
-objRows* winMain::fConfRows(int iL)
+objRows *winMain::fConfRows(int iL)
 {
-    switch (iL)
-    {
-    case 1: return &objRow1;
-    case 2: return &objRow2;
-    case 3: return &objRow3;
-    case 4: return &objRow4;
-    default: return nullptr;
+    switch (iL) {
+    case 1:
+        return &objRow1;
+    case 2:
+        return &objRow2;
+    case 3:
+        return &objRow3;
+    case 4:
+        return &objRow4;
+    default:
+        return nullptr;
     }
 }
 
@@ -123,7 +126,7 @@ void winMain::fConfRead()
     oConf.close();
 
     const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
-    for (const auto& pair : pairs)
+    for (const auto &pair : pairs)
         fConfConf(pair.first, pair.second);
 
     if (gLang == 1)
@@ -142,26 +145,39 @@ void winMain::fConfConf(QString sVari, QString sValu)
     const int iValu = melvoConf::fConfInte(sValu);
     const bool bValu = melvoConf::fConfBool(sValu);
 
-    if (sVari == QLatin1String("test"))
-    {
-        QMessageBox::information(this, QStringLiteral("test"),
-                                 QStringLiteral("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac));
+    if (sVari == QLatin1String("test")) {
+        QMessageBox::information(
+            this, QStringLiteral("test"),
+            QStringLiteral("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac));
         return;
     }
     const int iK = melvoConf::fConfFind(sVari);
     if (iK < 0)
         return;
-    const melvoConf::Key& key = melvoConf::fConfKeys().at(iK);
-    objRows* row = fConfRows(key.line);
+    const melvoConf::Key &key = melvoConf::fConfKeys().at(iK);
+    objRows *row = fConfRows(key.line);
     const QString sColo = melvoConf::fConfColo(sValu, key.fact);
 
-    switch (key.item)
-    {
-    case Item::GridH: if (diaGrid) diaGrid->iH = iValu; break;
-    case Item::GridW: if (diaGrid) diaGrid->iW = iValu; break;
-    case Item::GridX: if (diaGrid) diaGrid->iX = iValu; break;
-    case Item::GridY: if (diaGrid) diaGrid->iY = iValu; break;
-    case Item::GridFontFami: gGridFont.setFamily(sValu); break;
+    switch (key.item) {
+    case Item::GridH:
+        if (diaGrid)
+            diaGrid->iH = iValu;
+        break;
+    case Item::GridW:
+        if (diaGrid)
+            diaGrid->iW = iValu;
+        break;
+    case Item::GridX:
+        if (diaGrid)
+            diaGrid->iX = iValu;
+        break;
+    case Item::GridY:
+        if (diaGrid)
+            diaGrid->iY = iValu;
+        break;
+    case Item::GridFontFami:
+        gGridFont.setFamily(sValu);
+        break;
     case Item::GridFontSize:
         if (iValu > 0)
             gGridFont.setPointSize(iValu);
@@ -187,29 +203,54 @@ void winMain::fConfConf(QString sVari, QString sValu)
             butGridLink->setIcon(QIcon(bValu ? QStringLiteral(":/Imag/Melvo_link_none.png")
                                              : QStringLiteral(":/Imag/Melvo_link_done.png")));
         break;
-    case Item::MenuX: if (fraMenu) fraMenu->iX = iValu; break;
-    case Item::MenuY: if (fraMenu) fraMenu->iY = iValu; break;
-    case Item::MenuW: if (fraMenu) fraMenu->iW = iValu; break;
-    case Item::MenuH: if (fraMenu) fraMenu->iH = iValu; break;
-    case Item::RowBackColo: row->colB = QColor(sColo); break;
-    case Item::RowFontItal: row->font.setItalic(bValu); break;
-    case Item::RowFontName: row->font.setFamily(sValu); break;
+    case Item::MenuX:
+        if (fraMenu)
+            fraMenu->iX = iValu;
+        break;
+    case Item::MenuY:
+        if (fraMenu)
+            fraMenu->iY = iValu;
+        break;
+    case Item::MenuW:
+        if (fraMenu)
+            fraMenu->iW = iValu;
+        break;
+    case Item::MenuH:
+        if (fraMenu)
+            fraMenu->iH = iValu;
+        break;
+    case Item::RowBackColo:
+        row->colB = QColor(sColo);
+        break;
+    case Item::RowFontItal:
+        row->font.setItalic(bValu);
+        break;
+    case Item::RowFontName:
+        row->font.setFamily(sValu);
+        break;
     case Item::RowFontSize:
         if (iValu > 0)
             row->font.setPointSize(iValu);
         break;
-    case Item::RowFontWeig: row->font.setLegacyWeight(melvoConf::fConfWeig(iValu)); break;
+    case Item::RowFontWeig:
+        row->font.setLegacyWeight(melvoConf::fConfWeig(iValu));
+        break;
     case Item::RowHeig:
         row->heig = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
         row->savH = row->heig;
         break;
-    case Item::RowHori: row->hori = iValu; break;
-    case Item::RowOutl: row->outl = iValu; break;
-    case Item::RowRota: row->rota = iValu; break;
-    case Item::RowShow:
-    {
+    case Item::RowHori:
+        row->hori = iValu;
+        break;
+    case Item::RowOutl:
+        row->outl = iValu;
+        break;
+    case Item::RowRota:
+        row->rota = iValu;
+        break;
+    case Item::RowShow: {
         row->show = bValu;
-        QRadioButton* rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+        QRadioButton *rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
         if (rad[key.line])
             rad[key.line]->setChecked(bValu);
         break;
@@ -218,13 +259,21 @@ void winMain::fConfConf(QString sVari, QString sValu)
         row->spac = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
         row->savS = row->spac;
         break;
-    case Item::RowTextColo: row->colF = QColor(sColo); break;
-    case Item::RowVert: row->vert = iValu; break;
+    case Item::RowTextColo:
+        row->colF = QColor(sColo);
+        break;
+    case Item::RowVert:
+        row->vert = iValu;
+        break;
     case Item::RowWidt:
         row->widt = melvoConf::fConfBoun(iValu, objRowsWidt.mini, objRowsWidt.maxi, objRowsWidt.val0);
         break;
-    case Item::RowX: row->x = iValu; break;
-    case Item::RowY: row->y = iValu; break;
+    case Item::RowX:
+        row->x = iValu;
+        break;
+    case Item::RowY:
+        row->y = iValu;
+        break;
     case Item::RowsHone:
         objRowsHeig.valu = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
         break;
@@ -234,11 +283,25 @@ void winMain::fConfConf(QString sVari, QString sValu)
     case Item::RowsSpac:
         objRowsSpac.valu = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
         break;
-    case Item::RowsX: if (fraRows) fraRows->iX = iValu; break;
-    case Item::RowsY: if (fraRows) fraRows->iY = iValu; break;
-    case Item::RowsW: if (fraRows) fraRows->iW = iValu; break;
-    case Item::RowsH: if (fraRows) fraRows->iH = iValu; break;
-    case Item::TextOutlColo: gOutlColo = QColor(sColo); break;
+    case Item::RowsX:
+        if (fraRows)
+            fraRows->iX = iValu;
+        break;
+    case Item::RowsY:
+        if (fraRows)
+            fraRows->iY = iValu;
+        break;
+    case Item::RowsW:
+        if (fraRows)
+            fraRows->iW = iValu;
+        break;
+    case Item::RowsH:
+        if (fraRows)
+            fraRows->iH = iValu;
+        break;
+    case Item::TextOutlColo:
+        gOutlColo = QColor(sColo);
+        break;
     case Item::TextSecoItal:
         gSecoItal = bValu;
         if (chkSecoItal)
@@ -259,65 +322,100 @@ void winMain::fConfConf(QString sVari, QString sValu)
 QString winMain::fConfValu(int iK)
 {
     using melvoConf::Item;
-    const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
+    const QList<melvoConf::Key> &keys = melvoConf::fConfKeys();
     if (iK < 0 || iK >= keys.size())
         return {};
-    const melvoConf::Key& key = keys.at(iK);
-    const objRows* row = fConfRows(key.line);
+    const melvoConf::Key &key = keys.at(iK);
+    const objRows *row = fConfRows(key.line);
     auto num = [](int i) { return QString::number(i); };
     // A hidden line keeps its height and spacing aside (heig and spac are 0 then): write
     // what it gets back when shown, so the file keeps it.
     const bool bHide = row != nullptr && !row->show && row->heig == 0;
 
-    switch (key.item)
-    {
-    case Item::GridH: return diaGrid ? num(diaGrid->iH) : key.fact;
-    case Item::GridW: return diaGrid ? num(diaGrid->iW) : key.fact;
-    case Item::GridX: return diaGrid ? num(diaGrid->iX) : key.fact;
-    case Item::GridY: return diaGrid ? num(diaGrid->iY) : key.fact;
-    case Item::GridFontFami: return gGridFont.family();
-    case Item::GridFontSize: return num(gGridFont.pointSize());
-    case Item::JumpBase: return num(gJumpBase);
-    case Item::Lang: return num(gLang);
-    case Item::MenuLink: return diaGrid ? fBool(diaGrid->bLink) : key.fact;
-    case Item::MenuX: return fraMenu ? num(fraMenu->iX) : key.fact;
-    case Item::MenuY: return fraMenu ? num(fraMenu->iY) : key.fact;
-    case Item::MenuW: return fraMenu ? num(fraMenu->iW) : key.fact;
-    case Item::MenuH: return fraMenu ? num(fraMenu->iH) : key.fact;
-    case Item::RowBackColo: return row->colB.name();
-    case Item::RowFontItal: return fBool(row->font.italic());
-    case Item::RowFontName: return row->font.family();
-    case Item::RowFontSize: return num(row->font.pointSize());
-    case Item::RowFontWeig: return num(row->font.legacyWeight());
-    case Item::RowHeig: return num(bHide ? row->savH : row->heig);
-    case Item::RowHori: return num(row->hori);
-    case Item::RowOutl: return num(row->outl);
-    case Item::RowRota: return num(row->rota);
-    case Item::RowShow: return fBool(row->show);
-    case Item::RowSpac: return num(bHide ? row->savS : row->spac);
-    case Item::RowTextColo: return row->colF.name();
-    case Item::RowVert: return num(row->vert);
-    case Item::RowWidt: return num(row->widt);
-    case Item::RowX: return num(row->x);
-    case Item::RowY: return num(row->y);
-    case Item::RowsHone: return num(objRowsHeig.valu);
-    case Item::RowsNumb: return num(objRowsNumb.valu);
-    case Item::RowsSpac: return num(objRowsSpac.valu);
-    case Item::RowsX: return fraRows ? num(fraRows->iX) : key.fact;
-    case Item::RowsY: return fraRows ? num(fraRows->iY) : key.fact;
-    case Item::RowsW: return fraRows ? num(fraRows->iW) : key.fact;
-    case Item::RowsH: return fraRows ? num(fraRows->iH) : key.fact;
-    case Item::TextOutlColo: return gOutlColo.name();
-    case Item::TextSecoItal: return fBool(gSecoItal);
-    case Item::TextSecoText: return fBool(gSecoText);
+    switch (key.item) {
+    case Item::GridH:
+        return diaGrid ? num(diaGrid->iH) : key.fact;
+    case Item::GridW:
+        return diaGrid ? num(diaGrid->iW) : key.fact;
+    case Item::GridX:
+        return diaGrid ? num(diaGrid->iX) : key.fact;
+    case Item::GridY:
+        return diaGrid ? num(diaGrid->iY) : key.fact;
+    case Item::GridFontFami:
+        return gGridFont.family();
+    case Item::GridFontSize:
+        return num(gGridFont.pointSize());
+    case Item::JumpBase:
+        return num(gJumpBase);
+    case Item::Lang:
+        return num(gLang);
+    case Item::MenuLink:
+        return diaGrid ? fBool(diaGrid->bLink) : key.fact;
+    case Item::MenuX:
+        return fraMenu ? num(fraMenu->iX) : key.fact;
+    case Item::MenuY:
+        return fraMenu ? num(fraMenu->iY) : key.fact;
+    case Item::MenuW:
+        return fraMenu ? num(fraMenu->iW) : key.fact;
+    case Item::MenuH:
+        return fraMenu ? num(fraMenu->iH) : key.fact;
+    case Item::RowBackColo:
+        return row->colB.name();
+    case Item::RowFontItal:
+        return fBool(row->font.italic());
+    case Item::RowFontName:
+        return row->font.family();
+    case Item::RowFontSize:
+        return num(row->font.pointSize());
+    case Item::RowFontWeig:
+        return num(row->font.legacyWeight());
+    case Item::RowHeig:
+        return num(bHide ? row->savH : row->heig);
+    case Item::RowHori:
+        return num(row->hori);
+    case Item::RowOutl:
+        return num(row->outl);
+    case Item::RowRota:
+        return num(row->rota);
+    case Item::RowShow:
+        return fBool(row->show);
+    case Item::RowSpac:
+        return num(bHide ? row->savS : row->spac);
+    case Item::RowTextColo:
+        return row->colF.name();
+    case Item::RowVert:
+        return num(row->vert);
+    case Item::RowWidt:
+        return num(row->widt);
+    case Item::RowX:
+        return num(row->x);
+    case Item::RowY:
+        return num(row->y);
+    case Item::RowsHone:
+        return num(objRowsHeig.valu);
+    case Item::RowsNumb:
+        return num(objRowsNumb.valu);
+    case Item::RowsSpac:
+        return num(objRowsSpac.valu);
+    case Item::RowsX:
+        return fraRows ? num(fraRows->iX) : key.fact;
+    case Item::RowsY:
+        return fraRows ? num(fraRows->iY) : key.fact;
+    case Item::RowsW:
+        return fraRows ? num(fraRows->iW) : key.fact;
+    case Item::RowsH:
+        return fraRows ? num(fraRows->iH) : key.fact;
+    case Item::TextOutlColo:
+        return gOutlColo.name();
+    case Item::TextSecoItal:
+        return fBool(gSecoItal);
+    case Item::TextSecoText:
+        return fBool(gSecoText);
     }
     return {};
 }
 
-QString winMain::fConfPathFile()
-{
-    return gFile.left(gFile.size() - 4) + QStringLiteral(".cfg");
-}
+QString winMain::fConfPathFile() { return gFile.left(gFile.size() - 4) + QStringLiteral(".cfg"); }
 
 bool winMain::fConfSame(QString sPath)
 {
@@ -349,8 +447,7 @@ void winMain::fConfWrit(int pT)
     else
         return;
     // A subtitle file named like "notes.cfg" would be its own configuration file.
-    if (pT == 2 && fConfSame(sPath))
-    {
+    if (pT == 2 && fConfSame(sPath)) {
         fConfProb(sPath, fL(QStringLiteral("msgConfSameFile")));
         return;
     }
@@ -362,20 +459,17 @@ void winMain::fConfWrit(int pT)
     const QByteArray data = melvoConf::fConfText(values).toUtf8();
 
     QSaveFile save(sPath);
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Text)) {
         fConfProb(sPath, save.errorString());
         return;
     }
-    if (save.write(data) != data.size())
-    {
+    if (save.write(data) != data.size()) {
         const QString sErro = save.errorString();
         save.cancelWriting();
         fConfProb(sPath, sErro);
         return;
     }
-    if (!save.commit())
-    {
+    if (!save.commit()) {
         fConfProb(sPath, save.errorString());
         return;
     }
@@ -383,10 +477,7 @@ void winMain::fConfWrit(int pT)
     mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgConfWriteDone")), fL(QStringLiteral("butOkOk")), QString());
 }
 
-QString winMain::fConfWritLine(QString sText, QString sComm)
-{
-    return melvoConf::fConfLine(sText, sComm);
-}
+QString winMain::fConfWritLine(QString sText, QString sComm) { return melvoConf::fConfLine(sText, sComm); }
 
 // ---------------------------------------------------------------------------
 // Per-file settings and quitting
@@ -412,8 +503,7 @@ bool winMain::fFileConf()
 
 void winMain::fWindExitDial()
 {
-    if (gExitDial)
-    {
+    if (gExitDial) {
         fWindExitCanc();
         return;
     }
@@ -422,7 +512,7 @@ void winMain::fWindExitDial()
 
     if (diaExit != nullptr)
         diaExit->deleteLater();
-    QWidget* pare = winWind ? winWind : this;
+    QWidget *pare = winWind ? winWind : this;
     diaExit = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaExit")), 300, 150, -1, -1);
     diaExit->setObjectName(QStringLiteral("diaExit"));
     connect(diaExit, &diaSkin::sClosed, this, &winMain::fWindExitClos);
@@ -432,8 +522,7 @@ void winMain::fWindExitDial()
     radExitSavP = fSettRadi(diaExit, QStringLiteral("radExitSavP"), fL(QStringLiteral("radExitSavP")), 10, 60, sStyl);
     radExitSavF = fSettRadi(diaExit, QStringLiteral("radExitSavF"), fL(QStringLiteral("radExitSavF")), 10, 80, sStyl);
     radExitSavN->setChecked(true);
-    if (gFile.size() <= 4)
-    {
+    if (gFile.size() <= 4) {
         radExitSavF->setEnabled(false);
         radExitSavF->setStyleSheet(gExplDisa);
     }
@@ -450,10 +539,7 @@ void winMain::fWindExitDial()
     diaExit->setFocus();
 }
 
-void winMain::fWindExitClos()
-{
-    gExitDial = false;
-}
+void winMain::fWindExitClos() { gExitDial = false; }
 
 void winMain::fWindExitCanc()
 {
@@ -487,7 +573,7 @@ void winMain::fSettCrea()
 {
     gSettWidt = 690;
     gSettHeig = 310;
-    QWidget* pare = winWind ? winWind : this;
+    QWidget *pare = winWind ? winWind : this;
     diaSett = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaSett")), gSettWidt, gSettHeig, -1, -1);
     diaSett->setObjectName(QStringLiteral("diaSett"));
     connect(diaSett, &diaSkin::sClosed, this, &winMain::fSettClos);
@@ -526,21 +612,21 @@ void winMain::fSettCrea()
 
 void winMain::fSettCreaRows()
 {
-    QWidget* p = tabRows;
-    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
+    QWidget *p = tabRows;
+    auto cap = [this, p](const char *sKey, int iX, int iY, int iMiniW) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
     };
-    auto tool = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
+    auto tool = [this](QWidget *g, const char *sKey, const char *sIcon, int iX, int iY) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettTool(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY);
     };
-    auto push = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
+    auto push = [this](QWidget *g, const char *sKey, const char *sIcon, int iX, int iY) {
         const QString sName = QString::fromLatin1(sKey);
-        return fSettPush(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY, 69, 22);
+        return fSettPush(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY, 69, 20);
     };
-    auto spin = [](QWidget* g, const char* sName, int iX, int iY, const objMinMax& m, int iStep, int iValu, int iW) {
-        auto* s = new butSpin(g, iX, iY, m.mini, m.maxi, iStep, iValu);
+    auto spin = [](QWidget *g, const char *sName, int iX, int iY, const objMinMax &m, int iStep, int iValu, int iW) {
+        auto *s = new butSpin(g, iX, iY, m.mini, m.maxi, iStep, iValu);
         s->setObjectName(QString::fromLatin1(sName));
         s->resize(iW, 24);
         return s;
@@ -549,7 +635,7 @@ void winMain::fSettCreaRows()
     // Upper half: the display frame.
     texRowsFram = cap("texRowsFram", 10, 10, 70);
     texRowsLoca = cap("texRowsLoca", 105, 10, 70);
-    auto* g = new grpSkin(p, 105, 30, 75, 70);
+    auto *g = new grpSkin(p, 105, 30, 75, 70);
     butLocaUpup = tool(g, "butLocaUpup", ":/Imag/Melvo_xupx.png", 29, 7);
     butLocaLeft = tool(g, "butLocaLeft", ":/Imag/Melvo_xlef.png", 9, 27);
     butLocaCent = tool(g, "butLocaCent", ":/Imag/Melvo_cent.png", 29, 27);
@@ -599,7 +685,8 @@ void winMain::fSettCreaRows()
     labRowsOutl = cap("labRowsOutl", 205, 120, 70);
     g = new grpSkin(p, 205, 140, 75, 70);
     spiRowsOutl = spin(g, "spiRowsOutl", 6, 7, objRowsOutl, 1, 0, 60);
-    butRowsOutl = push(g, "butRowsOutl", ":/Imag/Melvo_colo.png", 3, 28);
+    // Below the spin box, which is 24 pixels high.
+    butRowsOutl = push(g, "butRowsOutl", ":/Imag/Melvo_colo.png", 3, 36);
     connect(spiRowsOutl, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsOutlThik);
     connect(butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
 
@@ -628,7 +715,7 @@ void winMain::fSettCreaRows()
     connect(butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
     connect(butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
 
-    auto* vers = new QPushButton(QStringLiteral("Version ") + gVers, p);
+    auto *vers = new QPushButton(QStringLiteral("Version ") + gVers, p);
     vers->setObjectName(QStringLiteral("butSettVers"));
     vers->setStyleSheet(QStringLiteral("color:#0055aa;border:1px solid #0055aa;padding:2px;"));
     vers->move(598, 214);
@@ -638,22 +725,22 @@ void winMain::fSettCreaRows()
 
 void winMain::fSettCreaGene()
 {
-    QWidget* p = tabGene;
-    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
+    QWidget *p = tabGene;
+    auto cap = [this, p](const char *sKey, int iX, int iY, int iMiniW) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
     };
     const QString sRadi = QStringLiteral("color:#ffffff;border:none;");
-    auto radi = [this, &sRadi](QWidget* g, const char* sKey, const QString& sText, int iY) {
-        QRadioButton* r = fSettRadi(g, QString::fromLatin1(sKey), sText, 3, iY, sRadi);
+    auto radi = [this, &sRadi](QWidget *g, const char *sKey, const QString &sText, int iY) {
+        QRadioButton *r = fSettRadi(g, QString::fromLatin1(sKey), sText, 3, iY, sRadi);
         r->resize(69, 16);
         return r;
     };
 
     labGridFont = cap("labGridFont", 10, 10, 70);
-    auto* g = new grpSkin(p, 10, 30, 75, 40);
+    auto *g = new grpSkin(p, 10, 30, 75, 40);
     butGridFont = fSettPush(g, QStringLiteral("butGridFont"), QStringLiteral(":/Imag/Melvo_font.png"),
-                            fL(QStringLiteral("butFont")), 3, 3, 69, 22);
+                            fL(QStringLiteral("butFont")), 3, 3, 69, 20);
     connect(butGridFont, &QPushButton::clicked, this, &winMain::fGridFontDial);
 
     labGridColo = cap("labGridColo", 110, 10, 70);
@@ -669,8 +756,7 @@ void winMain::fSettCreaGene()
     radLangEngl = radi(g, "radLangEngl", QStringLiteral("English"), 3);
     radLangOthe = radi(g, "radLangOthe", fL(QStringLiteral("radLangOthe")), 19);
     (gLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
-    if (!QFileInfo::exists(QStringLiteral("./Melvo_Lang.txt")))
-    {
+    if (!QFileInfo::exists(QStringLiteral("./Melvo_Lang.txt"))) {
         radLangOthe->setEnabled(false);
         radLangOthe->setStyleSheet(gExplDisa);
     }
@@ -714,67 +800,66 @@ void winMain::fSettCreaGene()
 
 void winMain::fSettCreaShed()
 {
-    QWidget* p = tabShed;
+    QWidget *p = tabShed;
 
     // Read-outs, written by fRowsStat; their texts are fixed.
-    QLabel** outs[11] = {&labRowsLoca, &labRowsSize, &labRowsCent, &labMenuSize, &labMenuLoca, &labScreSize,
+    QLabel **outs[11] = {&labRowsLoca, &labRowsSize, &labRowsCent, &labMenuSize, &labMenuLoca, &labScreSize,
                          &labGridSize, &labGridCol3, &labGridCol4, &labGridCol5, &labGridCol6};
-    const char* outNames[11] = {"labRowsLoca", "labRowsSize", "labRowsCent", "labMenuSize", "labMenuLoca", "labScreSize",
-                                "labGridSize", "labGridCol3", "labGridCol4", "labGridCol5", "labGridCol6"};
-    for (int i = 0; i < 11; ++i)
-    {
-        auto* lab = new QLabel(p);
+    const char *outNames[11] = {"labRowsLoca", "labRowsSize", "labRowsCent", "labMenuSize",
+                                "labMenuLoca", "labScreSize", "labGridSize", "labGridCol3",
+                                "labGridCol4", "labGridCol5", "labGridCol6"};
+    for (int i = 0; i < 11; ++i) {
+        auto *lab = new QLabel(p);
         lab->setObjectName(QString::fromLatin1(outNames[i]));
         lab->setStyleSheet(gExplStyl);
-        lab->setMinimumWidth(120);
-        lab->setGeometry(10, 28 + 18 * i, 120, 16);
+        // 114 rather than 120 pixels leaves the row captions room for their longest texts.
+        lab->setMinimumWidth(114);
+        lab->setGeometry(10, 28 + 18 * i, 114, 16);
         *outs[i] = lab;
     }
 
     // Row captions.
     struct Capt
     {
-        QLabel** labe;
-        const char* name;
-        const char* key;
+        QLabel **labe;
+        const char *name;
+        const char *key;
         int y;
     };
-    const Capt capts[9] = {{&labShedShow, "labShedShow", "labShedShow", 28},
-                           {&labShedText, "labShedText", "labShedText", 50},
-                           {&labShedBack, "labShedBack", "labShedBack", 72},
-                           {&labShedHeig, "labShedHeig", "labShedHeig", 96},
-                           {&labShedSpac, "labShedSpac", "labShedSpac", 120},
-                           {&labShedRota, "labShedRota", "labShedRota", 144},
-                           {&labShedHori, "labShedHori", "labTextAliH", 169},
-                           {&labShedVert, "labShedVert", "labTextAliV", 191},
-                           {&labShedOutl, "labShedOutl", "labRowsOutl", 214}};
-    for (const Capt& c : capts)
-    {
-        auto* lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
+    const Capt capts[9] = {
+        {&labShedShow, "labShedShow", "labShedShow", 28},  {&labShedText, "labShedText", "labShedText", 50},
+        {&labShedBack, "labShedBack", "labShedBack", 72},  {&labShedHeig, "labShedHeig", "labShedHeig", 96},
+        {&labShedSpac, "labShedSpac", "labShedSpac", 120}, {&labShedRota, "labShedRota", "labShedRota", 144},
+        {&labShedHori, "labShedHori", "labTextAliH", 169}, {&labShedVert, "labShedVert", "labTextAliV", 191},
+        {&labShedOutl, "labShedOutl", "labRowsOutl", 214}};
+    for (const Capt &c : capts) {
+        auto *lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
         lab->setObjectName(QString::fromLatin1(c.name));
         lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lab->setGeometry(140, c.y, 92, 20);
+        // Right edge at 232; the room left of 140 (the read-outs end at 124) takes
+        // captions longer than 92 pixels.
+        lab->setGeometry(125, c.y, 107, 20);
         *c.labe = lab;
     }
 
     // The columns: lines 1 to 4, then "All lines" (index 0).
-    QLabel** tits[5] = {&labShedTit0, &labShedTit1, &labShedTit2, &labShedTit3, &labShedTit4};
-    QLabel** lins[5] = {&labShedLin0, &labShedLin1, &labShedLin2, &labShedLin3, &labShedLin4};
-    QRadioButton** shos[5] = {nullptr, &radShedSho1, &radShedSho2, &radShedSho3, &radShedSho4};
-    QPushButton** fons[5] = {&butShedFon0, &butShedFon1, &butShedFon2, &butShedFon3, &butShedFon4};
-    QPushButton** fors[5] = {&butShedFor0, &butShedFor1, &butShedFor2, &butShedFor3, &butShedFor4};
-    QPushButton** bacs[5] = {&butShedBac0, &butShedBac1, &butShedBac2, &butShedBac3, &butShedBac4};
-    QPushButton** outc[5] = {&butShedOut0, &butShedOut1, &butShedOut2, &butShedOut3, &butShedOut4};
-    butToolX** hols[5] = {&butShedHoL0, &butShedHoL1, &butShedHoL2, &butShedHoL3, &butShedHoL4};
-    butToolX** hocs[5] = {&butShedHoC0, &butShedHoC1, &butShedHoC2, &butShedHoC3, &butShedHoC4};
-    butToolX** hors[5] = {&butShedHoR0, &butShedHoR1, &butShedHoR2, &butShedHoR3, &butShedHoR4};
-    butToolX** vets[5] = {&butShedVeT0, &butShedVeT1, &butShedVeT2, &butShedVeT3, &butShedVeT4};
-    butToolX** vecs[5] = {&butShedVeC0, &butShedVeC1, &butShedVeC2, &butShedVeC3, &butShedVeC4};
-    butToolX** vebs[5] = {&butShedVeB0, &butShedVeB1, &butShedVeB2, &butShedVeB3, &butShedVeB4};
-    QSpinBox** heis[5] = {&spiShedHei0, &spiShedHei1, &spiShedHei2, &spiShedHei3, &spiShedHei4};
-    QSpinBox** spas[5] = {&spiShedSpa0, &spiShedSpa1, &spiShedSpa2, &spiShedSpa3, nullptr};
-    QSpinBox** rots[5] = {&spiShedRot0, &spiShedRot1, &spiShedRot2, &spiShedRot3, &spiShedRot4};
-    QSpinBox** outs2[5] = {&spiShedOut0, &spiShedOut1, &spiShedOut2, &spiShedOut3, &spiShedOut4};
+    QLabel **tits[5] = {&labShedTit0, &labShedTit1, &labShedTit2, &labShedTit3, &labShedTit4};
+    QLabel **lins[5] = {&labShedLin0, &labShedLin1, &labShedLin2, &labShedLin3, &labShedLin4};
+    QRadioButton **shos[5] = {nullptr, &radShedSho1, &radShedSho2, &radShedSho3, &radShedSho4};
+    QPushButton **fons[5] = {&butShedFon0, &butShedFon1, &butShedFon2, &butShedFon3, &butShedFon4};
+    QPushButton **fors[5] = {&butShedFor0, &butShedFor1, &butShedFor2, &butShedFor3, &butShedFor4};
+    QPushButton **bacs[5] = {&butShedBac0, &butShedBac1, &butShedBac2, &butShedBac3, &butShedBac4};
+    QPushButton **outc[5] = {&butShedOut0, &butShedOut1, &butShedOut2, &butShedOut3, &butShedOut4};
+    butToolX **hols[5] = {&butShedHoL0, &butShedHoL1, &butShedHoL2, &butShedHoL3, &butShedHoL4};
+    butToolX **hocs[5] = {&butShedHoC0, &butShedHoC1, &butShedHoC2, &butShedHoC3, &butShedHoC4};
+    butToolX **hors[5] = {&butShedHoR0, &butShedHoR1, &butShedHoR2, &butShedHoR3, &butShedHoR4};
+    butToolX **vets[5] = {&butShedVeT0, &butShedVeT1, &butShedVeT2, &butShedVeT3, &butShedVeT4};
+    butToolX **vecs[5] = {&butShedVeC0, &butShedVeC1, &butShedVeC2, &butShedVeC3, &butShedVeC4};
+    butToolX **vebs[5] = {&butShedVeB0, &butShedVeB1, &butShedVeB2, &butShedVeB3, &butShedVeB4};
+    QSpinBox **heis[5] = {&spiShedHei0, &spiShedHei1, &spiShedHei2, &spiShedHei3, &spiShedHei4};
+    QSpinBox **spas[5] = {&spiShedSpa0, &spiShedSpa1, &spiShedSpa2, &spiShedSpa3, nullptr};
+    QSpinBox **rots[5] = {&spiShedRot0, &spiShedRot1, &spiShedRot2, &spiShedRot3, &spiShedRot4};
+    QSpinBox **outs2[5] = {&spiShedOut0, &spiShedOut1, &spiShedOut2, &spiShedOut3, &spiShedOut4};
 
     using Slot = void (winMain::*)();
     const Slot slFon[5] = {&winMain::fRowsFont, &winMain::fRowsFon1, &winMain::fRowsFon2, &winMain::fRowsFon3,
@@ -798,19 +883,19 @@ void winMain::fSettCreaShed()
     const Slot slVeB[5] = {&winMain::fRowsVertBot0, &winMain::fRowsVertBot1, &winMain::fRowsVertBot2,
                            &winMain::fRowsVertBot3, &winMain::fRowsVertBot4};
 
-    auto push = [this, p](const QString& sName, const char* sIcon, int iX, int iY, Slot pSlot) {
-        QPushButton* b = fSettPush(p, sName, QString::fromLatin1(sIcon), QString(), iX, iY, 30, 20);
+    auto push = [this, p](const QString &sName, const char *sIcon, int iX, int iY, Slot pSlot) {
+        QPushButton *b = fSettPush(p, sName, QString::fromLatin1(sIcon), QString(), iX, iY, 30, 20);
         connect(b, &QPushButton::clicked, this, pSlot);
         return b;
     };
-    auto tool = [this, p](const QString& sName, const char* sKey, const char* sIcon, int iX, int iY, Slot pSlot) {
-        butToolX* b = fSettTool(p, sName, QString::fromLatin1(sIcon), fL(QString::fromLatin1(sKey)), iX, iY);
+    auto tool = [this, p](const QString &sName, const char *sKey, const char *sIcon, int iX, int iY, Slot pSlot) {
+        butToolX *b = fSettTool(p, sName, QString::fromLatin1(sIcon), fL(QString::fromLatin1(sKey)), iX, iY);
         connect(b, &QToolButton::clicked, this, pSlot);
         return b;
     };
     using SpinSlot = void (winMain::*)(int);
-    auto spin = [this, p](const QString& sName, int iX, int iY, const objMinMax& m, int iValu, SpinSlot pSlot) {
-        auto* s = new butSpin(p, iX, iY, m.mini, m.maxi, 1, iValu);
+    auto spin = [this, p](const QString &sName, int iX, int iY, const objMinMax &m, int iValu, SpinSlot pSlot) {
+        auto *s = new butSpin(p, iX, iY, m.mini, m.maxi, 1, iValu);
         s->setObjectName(sName);
         s->setStyleSheet(gSpinStyl);
         s->resize(40, 24);
@@ -819,22 +904,21 @@ void winMain::fSettCreaShed()
     };
 
     const int order[5] = {1, 2, 3, 4, 0};
-    for (int iL : order)
-    {
+    for (int iL : order) {
         const int iX = iL == 0 ? 609 : 249 + 90 * (iL - 1);
         const QString n = QString::number(iL);
-        const objRows* row = iL == 0 ? &objRow0 : fConfRows(iL);
+        const objRows *row = iL == 0 ? &objRow0 : fConfRows(iL);
 
         *lins[iL] = fSettLine(p, QStringLiteral("labShedLin") + n, iX - 9, 10, 1, 230);
         const QString sTitl = QStringLiteral("labShedTit") + n;
-        *tits[iL] = fSettLabe(p, sTitl, fL(sTitl), iX, 10, 80);
-        if (shos[iL] != nullptr)
-        {
-            auto* rad = new QRadioButton(p);
+        // The last title would reach past the page's right edge at its full 80 pixels.
+        *tits[iL] = fSettLabe(p, sTitl, fL(sTitl), iX, 10, iL == 0 ? 74 : 80);
+        if (shos[iL] != nullptr) {
+            auto *rad = new QRadioButton(p);
             rad->setObjectName(QStringLiteral("radShedSho") + n);
             rad->setAutoExclusive(false);
-            rad->move(iX, 28);
-            rad->adjustSize();
+            rad->setStyleSheet(QStringLiteral("QRadioButton{min-width:0px;}"));
+            rad->setGeometry(iX, 28, 20, 16);
             rad->setChecked(row->show);
             connect(rad, &QRadioButton::clicked, this, &winMain::fShedNumb);
             *shos[iL] = rad;
@@ -845,16 +929,19 @@ void winMain::fSettCreaShed()
         *heis[iL] = spin(QStringLiteral("spiShedHei") + n, iX, 94, objRowsHeig, row->heig,
                          iL == 0 ? &winMain::fRowsDimV : &winMain::fShedHeig);
         if (spas[iL] != nullptr)
-            *spas[iL] = spin(QStringLiteral("spiShedSpa") + n, iX, 118, objRowsSpac,
-                             iL == 0 ? objRowsSpac.val0 : row->spac, iL == 0 ? &winMain::fRowsSpac : &winMain::fShedSpac);
+            *spas[iL] =
+                spin(QStringLiteral("spiShedSpa") + n, iX, 118, objRowsSpac, iL == 0 ? objRowsSpac.val0 : row->spac,
+                     iL == 0 ? &winMain::fRowsSpac : &winMain::fShedSpac);
         *rots[iL] = spin(QStringLiteral("spiShedRot") + n, iX, 142, objRowsRota, objRowsRota.val0,
                          iL == 0 ? &winMain::fRowsRota : &winMain::fShedRota);
-        *hols[iL] = tool(QStringLiteral("butShedHoL") + n, "butHoriLeft", ":/Imag/Melvo_hori_left.png", iX, 167, slHoL[iL]);
+        *hols[iL] =
+            tool(QStringLiteral("butShedHoL") + n, "butHoriLeft", ":/Imag/Melvo_hori_left.png", iX, 167, slHoL[iL]);
         *hocs[iL] = tool(QStringLiteral("butShedHoC") + n, "butHoriCent", ":/Imag/Melvo_hori_cent.png", iX + 22, 167,
                          slHoC[iL]);
         *hors[iL] = tool(QStringLiteral("butShedHoR") + n, "butHoriRigh", ":/Imag/Melvo_hori_righ.png", iX + 44, 167,
                          slHoR[iL]);
-        *vets[iL] = tool(QStringLiteral("butShedVeT") + n, "butVertTopy", ":/Imag/Melvo_vert_topy.png", iX, 189, slVeT[iL]);
+        *vets[iL] =
+            tool(QStringLiteral("butShedVeT") + n, "butVertTopy", ":/Imag/Melvo_vert_topy.png", iX, 189, slVeT[iL]);
         *vecs[iL] = tool(QStringLiteral("butShedVeC") + n, "butVertCent", ":/Imag/Melvo_vert_cent.png", iX + 22, 189,
                          slVeC[iL]);
         *vebs[iL] = tool(QStringLiteral("butShedVeB") + n, "butVertBott", ":/Imag/Melvo_vert_bott.png", iX + 44, 189,
@@ -867,9 +954,9 @@ void winMain::fSettCreaShed()
 
 void winMain::fSettCreaSave()
 {
-    QWidget* p = tabSave;
+    QWidget *p = tabSave;
     const QString sStyl = QStringLiteral("color:#ffffff;border:none;width:200px;");
-    auto* g = new grpSkin(p, 10, 10, 230, 70);
+    auto *g = new grpSkin(p, 10, 10, 230, 70);
     radSaveExiP = fSettRadi(g, QStringLiteral("radSaveExiP"), fL(QStringLiteral("radExitSavP")), 3, 4, sStyl);
     radSaveExiF = fSettRadi(g, QStringLiteral("radSaveExiF"), fL(QStringLiteral("radExitSavF")), 3, 28, sStyl);
     connect(radSaveExiP, &QRadioButton::clicked, this, &winMain::fSettSaveGlob);
@@ -879,8 +966,9 @@ void winMain::fSettCreaSave()
 
     g = new grpSkin(p, 10, 120, 205, 40);
     butSettBase = fSettPush(g, QStringLiteral("butSettBase"), QStringLiteral(":/Imag/Melvo_base.png"),
-                            fL(QStringLiteral("butSettBase")), 3, 3, 199, 30);
-    butSettBase->setStyleSheet(sStyl);
+                            fL(QStringLiteral("butSettBase")), 3, 3, 199, 20);
+    butSettBase->setStyleSheet(
+        QStringLiteral("QPushButton{min-width:0px;max-width:1000px;color:#ffffff;border:none;}"));
     connect(butSettBase, &QPushButton::clicked, this, &winMain::fSettBaseDial);
 }
 
@@ -948,8 +1036,7 @@ void winMain::fSettBase()
     gConfFile = sKeep;
 
     // 11.
-    if (gGridShow && diaGrid != nullptr)
-    {
+    if (gGridShow && diaGrid != nullptr) {
         diaGrid->fRePosi();
         fMenuMove();
     }
@@ -960,8 +1047,7 @@ void winMain::fSettShow()
     if (!gSett)
         return;
     fWindLogoHide();
-    if (gInfoDial)
-    {
+    if (gInfoDial) {
         if (diaInfo != nullptr)
             diaInfo->close();
         gInfoDial = false;
@@ -969,10 +1055,9 @@ void winMain::fSettShow()
     if (gExitDial)
         fWindExitCanc();
 
-    if (diaSett != nullptr && diaSett->isVisible())
+    if (diaSett != nullptr && !diaSett->isHidden())
         fSettClos();
-    else if (diaSett != nullptr)
-    {
+    else if (diaSett != nullptr) {
         diaSett->fRePosi();
         gSettShow = true;
         diaSett->show();
@@ -1004,15 +1089,9 @@ void winMain::fSettBaseDial()
         fSettBase();
 }
 
-void winMain::fSettSaveGlob()
-{
-    fConfWrit(1);
-}
+void winMain::fSettSaveGlob() { fConfWrit(1); }
 
-void winMain::fSettSaveFile()
-{
-    fConfWrit(2);
-}
+void winMain::fSettSaveFile() { fConfWrit(2); }
 
 // ---------------------------------------------------------------------------
 // Settings controls and read-outs
@@ -1031,41 +1110,36 @@ void winMain::fRowsStat()
     fSettSpin(spiRowsOutl, objRowsOutl.valu);
     fSettSpin(spiShedOut0, objRowsOutl.valu);
 
-    QSpinBox* heis[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    QSpinBox* spas[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
-    QSpinBox* rots[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
-    QSpinBox* outs[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
-    for (int i = 0; i < 4; ++i)
-    {
-        const objRows* row = fConfRows(i + 1);
+    QSpinBox *heis[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox *spas[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    QSpinBox *rots[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
+    QSpinBox *outs[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    for (int i = 0; i < 4; ++i) {
+        const objRows *row = fConfRows(i + 1);
         fSettSpin(heis[i], row->heig);
         fSettSpin(spas[i], row->spac);
         fSettSpin(rots[i], row->rota);
         fSettSpin(outs[i], row->outl);
     }
 
-    auto pair = [](const char* sForm, int a, int b) { return QString::fromLatin1(sForm).arg(a).arg(b); };
-    if (fraRows != nullptr)
-    {
+    auto pair = [](const char *sForm, int a, int b) { return QString::fromLatin1(sForm).arg(a).arg(b); };
+    if (fraRows != nullptr) {
         fSettText(labRowsLoca, pair("Lines location = %1,%2", fraRows->iX, fraRows->iY));
         fSettText(labRowsSize, pair("Lines size = %1,%2", fraRows->iW, fraRows->iH));
         fSettText(labRowsCent, pair("Lines center = %1,%2", fraRows->iX + gRowsHcen, fraRows->iY + gRowsVcen));
     }
-    if (fraMenu != nullptr)
-    {
+    if (fraMenu != nullptr) {
         const QRect r = fraMenu->frameGeometry();
         fSettText(labMenuSize, pair("Menu location = %1,%2", r.x(), r.y()));
         fSettText(labMenuLoca, pair("Menu size = %1,%2", r.width(), r.height()));
     }
     fSettText(labScreSize, pair("Screen size = %1,%2", objWind.widt, objWind.heig));
-    if (diaGrid != nullptr)
-    {
+    if (diaGrid != nullptr) {
         const QRect r = diaGrid->frameGeometry();
         fSettText(labGridSize, pair("Grid location = %1,%2", r.x(), r.y()));
     }
-    if (griText != nullptr)
-    {
-        QLabel* cols[4] = {labGridCol3, labGridCol4, labGridCol5, labGridCol6};
+    if (griText != nullptr) {
+        QLabel *cols[4] = {labGridCol3, labGridCol4, labGridCol5, labGridCol6};
         for (int i = 0; i < 4; ++i)
             fSettText(cols[i], QStringLiteral("Grid c-%1 width = %2").arg(i + 1).arg(griText->columnWidth(i + 3)));
     }

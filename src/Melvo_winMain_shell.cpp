@@ -41,13 +41,13 @@ winMain::winMain()
     gGridFont.setPointSize(9);
     gGridFont.setLegacyWeight(50);
     gGridFont.setItalic(false);
-    gClokStyl = QStringLiteral("font:normal 11px ") + gSystFontFami
-                + QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;border-radius:3px;");
-    gTimeStyl = QStringLiteral("font:normal 11px ") + gSystFontFami
-                + QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;");
-    gPulsStyl = QStringLiteral("font:normal 10px ") + gSystFontFami
-                + QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;"
-                                 "height:20px;width:20px;");
+    gClokStyl = QStringLiteral("font:normal 11px ") + gSystFontFami +
+                QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;border-radius:3px;");
+    gTimeStyl = QStringLiteral("font:normal 11px ") + gSystFontFami +
+                QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;");
+    gPulsStyl = QStringLiteral("font:normal 10px ") + gSystFontFami +
+                QStringLiteral(";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;"
+                               "height:20px;width:20px;");
     gExplStyl = QStringLiteral("font:normal 9px ") + gSystFontFami + QStringLiteral(";color:#555555;border:none;");
 
     tmrClok = new QTimer(this);
@@ -109,10 +109,7 @@ void winMain::fWindCrea()
         winWind->setCursor(QCursor(oCurs));
 }
 
-void winMain::fWindStyle()
-{
-    qApp->setStyleSheet(melvoStyl::fStylAppl(gSystFontFami, gGridBack));
-}
+void winMain::fWindStyle() { qApp->setStyleSheet(melvoStyl::fStylAppl(gSystFontFami, gGridBack)); }
 
 void winMain::fWindClear()
 {
@@ -134,7 +131,8 @@ void winMain::fWindLogo()
 
 void winMain::fWindLogoFade()
 {
-    if (!labLogo)
+    // Opening the file dialog in the first second removes the logo: nothing left to fade.
+    if (!labLogo || labLogo->isHidden())
         return;
     if (faderWidget)
         faderWidget->close();
@@ -161,8 +159,8 @@ void winMain::fMenuCrea()
     auto fButt = [this](const char* pName, const char* pSize, const char* pImag, bool pRepe, int pX, int pY)
     {
         const QString sName = QString::fromLatin1(pName);
-        butToolC* oButt = new butToolC(fraMenu, QPixmap(QString::fromLatin1(pImag)),
-                                       QString::fromLatin1(pSize) + fL(sName), pRepe);
+        butToolC* oButt =
+            new butToolC(fraMenu, QPixmap(QString::fromLatin1(pImag)), QString::fromLatin1(pSize) + fL(sName), pRepe);
         oButt->setObjectName(sName);
         oButt->move(pX, pY);
         return oButt;
@@ -218,17 +216,16 @@ void winMain::fMenuCrea()
     connect(butProjJump, &QToolButton::clicked, this, &winMain::fAutoJump);
 
     // Until a file is loaded only the four buttons on the right and the clock are there.
-    for (QWidget* oWidg : {static_cast<QWidget*>(butExit), static_cast<QWidget*>(butHelp),
-                           static_cast<QWidget*>(butFile), static_cast<QWidget*>(butSett),
-                           static_cast<QWidget*>(labClok)})
+    for (QWidget* oWidg :
+         {static_cast<QWidget*>(butExit), static_cast<QWidget*>(butHelp), static_cast<QWidget*>(butFile),
+          static_cast<QWidget*>(butSett), static_cast<QWidget*>(labClok)})
         oWidg->show();
-    for (QWidget* oWidg : {static_cast<QWidget*>(butRoll), static_cast<QWidget*>(labTime),
-                           static_cast<QWidget*>(butProjUpup), static_cast<QWidget*>(butProjDown),
-                           static_cast<QWidget*>(butProjPlay), static_cast<QWidget*>(butProjDece),
-                           static_cast<QWidget*>(texPuls), static_cast<QWidget*>(labPuls),
-                           static_cast<QWidget*>(butProjAcce), static_cast<QWidget*>(butProjBack),
-                           static_cast<QWidget*>(texJump), static_cast<QWidget*>(labJump),
-                           static_cast<QWidget*>(butProjJump)})
+    for (QWidget* oWidg :
+         {static_cast<QWidget*>(butRoll), static_cast<QWidget*>(labTime), static_cast<QWidget*>(butProjUpup),
+          static_cast<QWidget*>(butProjDown), static_cast<QWidget*>(butProjPlay), static_cast<QWidget*>(butProjDece),
+          static_cast<QWidget*>(texPuls), static_cast<QWidget*>(labPuls), static_cast<QWidget*>(butProjAcce),
+          static_cast<QWidget*>(butProjBack), static_cast<QWidget*>(texJump), static_cast<QWidget*>(labJump),
+          static_cast<QWidget*>(butProjJump)})
         oWidg->hide();
 }
 
@@ -255,8 +252,8 @@ void winMain::fMenuAdapt(int m)
     butProjUpup->show();
     butProjDown->show();
 
-    QWidget* oAuto[] = {labTime, butProjPlay, butProjDece, texPuls, labPuls,
-                        butProjAcce, butProjBack, texJump, labJump, butProjJump};
+    QWidget* oAuto[] = {labTime,     butProjPlay, butProjDece, texPuls, labPuls,
+                        butProjAcce, butProjBack, texJump,     labJump, butProjJump};
     if (m == 1)
     {
         for (QWidget* oWidg : oAuto)
@@ -320,10 +317,7 @@ void winMain::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-QTime winMain::fMenuTime() const
-{
-    return gMenuTime.isValid() ? gMenuTime : QTime::currentTime();
-}
+QTime winMain::fMenuTime() const { return gMenuTime.isValid() ? gMenuTime : QTime::currentTime(); }
 
 void winMain::fMenuClok()
 {
@@ -342,8 +336,8 @@ void winMain::fMenuClok()
 void winMain::fWindBack()
 {
     if (winWind)
-        winWind->setStyleSheet(QStringLiteral("background-color:") + gWindBack
-                               + QStringLiteral(";color:#ffffff;border:none;"));
+        winWind->setStyleSheet(QStringLiteral("background-color:") + gWindBack +
+                               QStringLiteral(";color:#ffffff;border:none;"));
 }
 
 void winMain::fWindBackDial()
@@ -356,6 +350,9 @@ void winMain::fWindBackDial()
         return;
     }
     gWindDial = true;
+    // A picker closed earlier stays hidden under the surface: let it go.
+    if (diaColo && !diaColo->isVisible())
+        diaColo->deleteLater();
     diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaWindBack")), gWindBack);
     connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fWindBackClos);
     connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fWindBackGet);
@@ -368,10 +365,7 @@ void winMain::fWindBackGet(QColor pColo)
     fWindBack();
 }
 
-void winMain::fWindBackClos()
-{
-    gWindDial = false;
-}
+void winMain::fWindBackClos() { gWindDial = false; }
 
 void winMain::fWindTask()
 {

@@ -15,8 +15,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 const QString cLangBase = QStringLiteral(":/Help/Melvo_Lang_En.txt");
 const QString cLangOthe = QStringLiteral("./Melvo_Lang.txt");
 const QString cHelpBase = QStringLiteral(":/Help/Melvo_Help_En.htm");
@@ -29,8 +28,7 @@ void winMain::fLangFileRead()
     oLang.setFileName(sPath);
     QByteArray sData;
     bool bRead = oLang.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (bRead)
-    {
+    if (bRead) {
         sData = oLang.readAll();
         // A file that opens but fails while being read is as unusable as a missing one:
         // half a table would leave the operator with a mix of keys and texts.
@@ -38,8 +36,7 @@ void winMain::fLangFileRead()
     }
     const QString sErro = oLang.errorString();
     oLang.close();
-    if (!bRead)
-    {
+    if (!bRead) {
         // The table in use stays as it is, so the controls keep readable texts.
         messSkin oMess;
         oMess.fMess(winWind, fraMenu,
@@ -56,20 +53,15 @@ void winMain::fLangFileRead()
     gLangText = oTabl.text;
 }
 
-QString winMain::fL(QString sI)
-{
-    return melvoLang::fLangFind(gLangCode, gLangText, sI);
-}
+QString winMain::fL(QString sI) { return melvoLang::fLangFind(gLangCode, gLangText, sI); }
 
 QString winMain::fHelpFileRead()
 {
     // The operator's own page replaces the built-in one only with the other interface
     // language, and only when it can be read; otherwise the English page is shown.
-    if (gLang == 1)
-    {
+    if (gLang == 1) {
         oHelp.setFileName(cHelpOthe);
-        if (oHelp.open(QIODevice::ReadOnly | QIODevice::Text))
-        {
+        if (oHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
             const QByteArray sData = oHelp.readAll();
             const bool bRead = (oHelp.error() == QFileDevice::NoError);
             oHelp.close();
@@ -95,7 +87,7 @@ void winMain::fLAll()
 
     // Controls are built by several windows at different times: a control not built yet
     // gets its text when it is built.
-    auto fSet = [this](auto* pCont, const char* pKeyx) {
+    auto fSet = [this](auto *pCont, const char *pKeyx) {
         if (pCont)
             pCont->setText(fL(QString::fromLatin1(pKeyx)));
     };
@@ -189,8 +181,7 @@ void winMain::fLAll()
         labClok->setToolTip(fL(QStringLiteral("labClok")));
     if (labTime)
         labTime->setToolTip(fL(QStringLiteral("labTime")));
-    if (tabSett)
-    {
+    if (tabSett) {
         for (int i = 0; i < tabSett->count() && i < 4; ++i)
             tabSett->setTabText(i, fL(QStringLiteral("tabSett") + QString::number(i)));
     }
@@ -208,8 +199,7 @@ void winMain::fHelpDial()
 {
     if (gAuto && gPlay)
         return;
-    if (gHelpDial)
-    {
+    if (gHelpDial) {
         if (diaHelp)
             diaHelp->close();
         gHelpDial = false;
@@ -220,8 +210,8 @@ void winMain::fHelpDial()
     // A new window at every opening; the one closed before goes once its events are done.
     if (diaHelp)
         diaHelp->deleteLater();
-    diaHelp = new diaSkin(winWind, fraMenu,
-                          fL(QStringLiteral("diaHelp")) + QStringLiteral("  \u00b7  Melvo ") + gVers, 740, 700, 1, 1);
+    diaHelp = new diaSkin(winWind, fraMenu, fL(QStringLiteral("diaHelp")) + QStringLiteral("  \u00b7  Melvo ") + gVers,
+                          740, 700, 1, 1);
     connect(diaHelp, &diaSkin::sClosed, this, &winMain::fHelpDialClos);
 
     texHelp = new QTextEdit(diaHelp);
@@ -242,7 +232,4 @@ void winMain::fHelpDial()
     diaHelp->setFocus();
 }
 
-void winMain::fHelpDialClos()
-{
-    gHelpDial = false;
-}
+void winMain::fHelpDialClos() { gHelpDial = false; }

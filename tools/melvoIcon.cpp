@@ -22,8 +22,7 @@
 #include <functional>
 #include <vector>
 
-namespace
-{
+namespace {
 
 struct Pale
 {
@@ -127,8 +126,7 @@ void fDrawSett(QPainter &p, const Pale &c)
     // Three sliders: the settings of the display.
     const qreal sY[3] = {8, 16, 24};
     const qreal sK[3] = {20, 10, 23};
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         p.setPen(fPen(c.fore, 2.4));
         p.drawLine(QPointF(4, sY[i]), QPointF(28, sY[i]));
         p.setPen(fPen(c.fore, 1.6));
@@ -140,16 +138,13 @@ void fDrawSett(QPainter &p, const Pale &c)
 void fDrawRoll(QPainter &p, const Pale &c, bool pOpen)
 {
     p.setBrush(Qt::NoBrush);
-    if (pOpen)
-    {
+    if (pOpen) {
         p.setPen(fPen(c.fore, 2.4));
         p.drawRoundedRect(QRectF(3, 5, 26, 22), 2.5, 2.5);
         p.setPen(fPen(c.acce, 3.0));
         p.drawLine(QPointF(9, 17), QPointF(23, 17));
         p.drawLine(QPointF(11, 22), QPointF(21, 22));
-    }
-    else
-    {
+    } else {
         QPen sPen = fPen(QColor(0x99, 0x99, 0x99), 2.2);
         sPen.setStyle(Qt::DashLine);
         sPen.setCapStyle(Qt::FlatCap);
@@ -200,8 +195,7 @@ void fDrawGaug(QPainter &p, const Pale &c, bool pFast)
 void fDrawJump(QPainter &p, const Pale &c, bool pBack)
 {
     p.save();
-    if (pBack)
-    {
+    if (pBack) {
         p.translate(32, 0);
         p.scale(-1, 1);
     }
@@ -347,15 +341,12 @@ void fDrawLink(QPainter &p, const Pale &c, bool pDone)
     p.save();
     p.translate(16, 16);
     p.rotate(-45);
-    if (pDone)
-    {
+    if (pDone) {
         p.setPen(fPen(c.fore, 3.0));
         p.drawRoundedRect(QRectF(-14, -4.5, 16, 9), 4.5, 4.5);
         p.setPen(fPen(c.acce, 3.0));
         p.drawRoundedRect(QRectF(-2, -4.5, 16, 9), 4.5, 4.5);
-    }
-    else
-    {
+    } else {
         p.setPen(fPen(c.fore, 3.0));
         p.drawRoundedRect(QRectF(-15, -4.5, 12, 9), 4.5, 4.5);
         p.setPen(fPen(QColor(0x99, 0x99, 0x99), 3.0));
@@ -395,8 +386,7 @@ void fDrawCanc(QPainter &p, const Pale &)
 
 void fDrawClos(QPainter &p, const Pale &, bool pOver)
 {
-    if (pOver)
-    {
+    if (pOver) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xd0, 0x30, 0x30));
         p.drawEllipse(QRectF(1, 1, 30, 30));
@@ -409,8 +399,7 @@ void fDrawClos(QPainter &p, const Pale &, bool pOver)
 void fDrawColo(QPainter &p, const Pale &c)
 {
     const QColor sColo[3] = {QColor(0xe8, 0x40, 0x40), QColor(0x40, 0xc8, 0x40), QColor(0x3d, 0x7b, 0xff)};
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(sColo[i]);
         p.drawPie(QRectF(3, 3, 26, 26), (90 + 120 * i) * 16, 120 * 16);
@@ -441,16 +430,12 @@ void fDrawFlag(QPainter &p, const Pale &c)
     p.drawPath(sPath);
 }
 
-void fDrawEditMark(QPainter &p, const Pale &c)
-{
-    fDrawPenc(p, Pale{c.fore, QColor(0xff, 0xd0, 0x30)});
-}
+void fDrawEditMark(QPainter &p, const Pale &c) { fDrawPenc(p, Pale{c.fore, QColor(0xff, 0xd0, 0x30)}); }
 
 void fDrawHori(QPainter &p, const Pale &c, int pSide)
 {
     const qreal sLong = 24, sShor = 14;
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         const qreal sLeng = (i % 2 == 0) ? sLong : sShor;
         qreal x0 = 4;
         if (pSide == 1)
@@ -529,8 +514,7 @@ void fDrawCurH(QPainter &p, const Pale &)
 void fDrawSize(QPainter &p, const Pale &, bool pVert)
 {
     p.save();
-    if (pVert)
-    {
+    if (pVert) {
         p.translate(16, 16);
         p.rotate(90);
         p.translate(-16, -16);
@@ -553,8 +537,7 @@ void fDrawRadi(QPainter &p, bool pChec, qreal pSize)
     p.setPen(fPen(QColor(0xaa, 0xaa, 0xaa), 1.2));
     p.setBrush(QColor(0x20, 0x20, 0x20));
     p.drawEllipse(QRectF(0.8, 0.8, pSize - 1.6, pSize - 1.6));
-    if (pChec)
-    {
+    if (pChec) {
         p.setPen(Qt::NoPen);
         p.setBrush(gPaleEnab.acce);
         p.drawEllipse(QRectF(pSize * 0.25, pSize * 0.25, pSize * 0.5, pSize * 0.5));
@@ -567,7 +550,8 @@ void fDrawChec(QPainter &p, bool pChec, qreal pSize)
     p.setBrush(QColor(0x20, 0x20, 0x20));
     p.drawRoundedRect(QRectF(0.8, 0.8, pSize - 1.6, pSize - 1.6), 2, 2);
     if (pChec)
-        fDrawChev(p, QPointF(3.2, 7.2), QPointF(6, 10.2), QPointF(11, 3.6), gPaleEnab.acce, 2.2);
+        fDrawChev(p, QPointF(pSize * 0.23, pSize * 0.51), QPointF(pSize * 0.43, pSize * 0.73),
+                  QPointF(pSize * 0.79, pSize * 0.26), gPaleEnab.acce, 2.2);
 }
 
 // ---- logos ------------------------------------------------------------------------------------
@@ -638,8 +622,7 @@ void fDrawLogoSqua(QPainter &p, int pSize)
 bool fImagSave(const QImage &pImag, const QString &pDire, const QString &pName)
 {
     const QString sPath = QDir(pDire).filePath(pName + QStringLiteral(".png"));
-    if (!pImag.save(sPath, "PNG"))
-    {
+    if (!pImag.save(sPath, "PNG")) {
         std::fprintf(stderr, "melvoIcon: cannot write %s\n", qPrintable(sPath));
         return false;
     }
@@ -679,8 +662,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString sDire = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/Imag");
-    if (!QDir().mkpath(sDire))
-    {
+    if (!QDir().mkpath(sDire)) {
         std::fprintf(stderr, "melvoIcon: cannot create %s\n", qPrintable(sDire));
         return 1;
     }
@@ -738,15 +720,12 @@ int main(int argc, char **argv)
     };
 
     bool sGood = true;
-    for (const Icon &i : sIcon)
-    {
+    for (const Icon &i : sIcon) {
         const QString sName = QString::fromLatin1(i.name);
-        if (i.twin)
-        {
+        if (i.twin) {
             sGood &= fImagSave(fImagMake(i.size, i.size, i.draw, gPaleEnab), sDire, sName + QStringLiteral("_enab"));
             sGood &= fImagSave(fImagMake(i.size, i.size, i.draw, gPaleDisa), sDire, sName + QStringLiteral("_disa"));
-        }
-        else
+        } else
             sGood &= fImagSave(fImagMake(i.size, i.size, i.draw, gPaleEnab), sDire, sName);
     }
     // The edit mark of a grid row: 16 px, its pencil in yellow so it stands out from a flag.
@@ -764,23 +743,70 @@ int main(int argc, char **argv)
         p.end();
         sGood &= fImagSave(sImag, sDire, QString::fromLatin1(pName));
     };
-    sPixe(14, 14, [](QPainter &p) { fDrawRadi(p, true, 14); }, "Melvo_butY");
-    sPixe(14, 14, [](QPainter &p) { fDrawRadi(p, false, 14); }, "Melvo_butN");
-    sPixe(14, 14, [](QPainter &p) { fDrawChec(p, true, 14); }, "checkbox_checked");
-    sPixe(14, 14, [](QPainter &p) { fDrawChec(p, false, 14); }, "checkbox_unchecked");
-    const QColor sSpin(0xdd, 0xdd, 0xdd), sSpiD(0x55, 0x55, 0x55);
-    sPixe(9, 6, [&](QPainter &p) { fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpin); }, "spinbox_up");
-    sPixe(9, 6, [&](QPainter &p) { fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpiD); }, "spinbox_up_disabled");
-    sPixe(9, 6, [&](QPainter &p) { fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpin); }, "spinbox_down");
-    sPixe(9, 6, [&](QPainter &p) { fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpiD); }, "spinbox_down_disabled");
+    sPixe(
+        14, 14, [](QPainter &p) { fDrawRadi(p, true, 14); }, "Melvo_butY");
+    sPixe(
+        14, 14, [](QPainter &p) { fDrawRadi(p, false, 14); }, "Melvo_butN");
+    sPixe(
+        16, 16, [](QPainter &p) { fDrawChec(p, true, 16); }, "checkbox_checked");
+    sPixe(
+        16, 16, [](QPainter &p) { fDrawChec(p, false, 16); }, "checkbox_unchecked");
+    // The spin-box buttons are light grey: dark arrows, a faint one at the end of the range.
+    const QColor sSpin(0x30, 0x30, 0x30), sSpiD(0xb4, 0xb4, 0xb4);
+    sPixe(
+        9, 6,
+        [&](QPainter &p) {
+            fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpin);
+        },
+        "spinbox_up");
+    sPixe(
+        9, 6,
+        [&](QPainter &p) {
+            fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpiD);
+        },
+        "spinbox_up_disabled");
+    sPixe(
+        9, 6,
+        [&](QPainter &p) {
+            fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpin);
+        },
+        "spinbox_down");
+    sPixe(
+        9, 6,
+        [&](QPainter &p) {
+            fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpiD);
+        },
+        "spinbox_down_disabled");
     const QColor sScro(0x99, 0x99, 0x99);
-    sPixe(12, 12, [&](QPainter &p) { fDrawTria(p, {6, 3}, {10, 9}, {2, 9}, sScro); }, "Melvo_scro_upup");
-    sPixe(12, 12, [&](QPainter &p) { fDrawTria(p, {2, 3}, {10, 3}, {6, 9}, sScro); }, "Melvo_scro_down");
-    sPixe(12, 12, [&](QPainter &p) { fDrawTria(p, {3, 6}, {9, 2}, {9, 10}, sScro); }, "Melvo_scro_left");
-    sPixe(12, 12, [&](QPainter &p) { fDrawTria(p, {3, 2}, {9, 6}, {3, 10}, sScro); }, "Melvo_scro_righ");
+    sPixe(
+        12, 12,
+        [&](QPainter &p) {
+            fDrawTria(p, {6, 3}, {10, 9}, {2, 9}, sScro);
+        },
+        "Melvo_scro_upup");
+    sPixe(
+        12, 12,
+        [&](QPainter &p) {
+            fDrawTria(p, {2, 3}, {10, 3}, {6, 9}, sScro);
+        },
+        "Melvo_scro_down");
+    sPixe(
+        12, 12,
+        [&](QPainter &p) {
+            fDrawTria(p, {3, 6}, {9, 2}, {9, 10}, sScro);
+        },
+        "Melvo_scro_left");
+    sPixe(
+        12, 12,
+        [&](QPainter &p) {
+            fDrawTria(p, {3, 2}, {9, 6}, {3, 10}, sScro);
+        },
+        "Melvo_scro_righ");
 
-    sPixe(420, 150, [](QPainter &p) { fDrawLogoWide(p, 420, 150); }, "Melvo_logo");
-    sPixe(128, 128, [](QPainter &p) { fDrawLogoSqua(p, 128); }, "melvo");
+    sPixe(
+        420, 150, [](QPainter &p) { fDrawLogoWide(p, 420, 150); }, "Melvo_logo");
+    sPixe(
+        128, 128, [](QPainter &p) { fDrawLogoSqua(p, 128); }, "melvo");
 
     return sGood ? 0 : 1;
 }

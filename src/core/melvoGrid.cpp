@@ -155,4 +155,4 @@ bool fFindLoop(const QString& pText, int pFrom, int pRows, const std::function<b
     }
     return false;
 }
-}
+} // namespace melvoGrid

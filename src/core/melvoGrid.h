@@ -49,6 +49,6 @@ int fGotoNumb(const QString& pText);
 // skipping the columns pShown refuses. Returns true with the cell found.
 bool fFindLoop(const QString& pText, int pFrom, int pRows, const std::function<bool(int)>& pShown,
                const std::function<QString(int, int)>& pCell, int& pFoundRow, int& pFoundColu);
-}
+} // namespace melvoGrid
 
 #endif

@@ -43,6 +43,6 @@ enum Comm
 // pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock
 // instead of stepping). pGrid: the grid is shown (keypad / flags its current row).
 Comm fKeysComm(int pKey, Qt::KeyboardModifiers pModi, bool pAuto, bool pGrid);
-}
+} // namespace melvoKeys
 
 #endif

@@ -2,9 +2,8 @@
 
 #include <QList>
 
-namespace melvoLang
-{
-QString fLangHead(const QString& sLine)
+namespace melvoLang {
+QString fLangHead(const QString &sLine)
 {
     const QString sName = sLine.trimmed().left(cKeyxLeng).trimmed();
     if (sName.size() < 2)
@@ -12,7 +11,7 @@ QString fLangHead(const QString& sLine)
     return sName.mid(1, sName.size() - 2);
 }
 
-bool fLangLine(const QString& sLine, QString& sKeyx, QString& sText)
+bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText)
 {
     const QString sTrim = sLine.trimmed();
     if (sTrim.isEmpty())
@@ -22,7 +21,7 @@ bool fLangLine(const QString& sLine, QString& sKeyx, QString& sText)
     return true;
 }
 
-objLang fLangPars(const QByteArray& pData)
+objLang fLangPars(const QByteArray &pData)
 {
     objLang oLang;
     QByteArray sData = pData;
@@ -30,8 +29,7 @@ objLang fLangPars(const QByteArray& pData)
         sData.remove(0, 3);
     const QList<QByteArray> sLine = sData.split('\n');
     oLang.name = fLangHead(QString::fromUtf8(sLine.value(0)));
-    for (int i = 1; i < sLine.size(); ++i)
-    {
+    for (int i = 1; i < sLine.size(); ++i) {
         QString sKeyx;
         QString sText;
         if (!fLangLine(QString::fromUtf8(sLine.at(i)), sKeyx, sText))
@@ -42,7 +40,7 @@ objLang fLangPars(const QByteArray& pData)
     return oLang;
 }
 
-QString fLangFind(const QStringList& pCode, const QStringList& pText, const QString& sKeyx)
+QString fLangFind(const QStringList &pCode, const QStringList &pText, const QString &sKeyx)
 {
     const int i = pCode.indexOf(sKeyx);
     if (i < 0 || i >= pText.size())
@@ -50,7 +48,7 @@ QString fLangFind(const QStringList& pCode, const QStringList& pText, const QStr
     return pText.at(i);
 }
 
-QString fLangForm(const QString& sKeyx, const QString& sText)
+QString fLangForm(const QString &sKeyx, const QString &sText)
 {
     return sKeyx.leftJustified(cTextStar, QLatin1Char(' ')) + sText;
 }

@@ -13,6 +13,6 @@ namespace melvoStyl
 // background (the horizontal header is painted in it).
 QStringList fStylApplRule(const QString& sFami, const QString& sGridBack);
 QString fStylAppl(const QString& sFami, const QString& sGridBack);
-}
+} // namespace melvoStyl
 
 #endif

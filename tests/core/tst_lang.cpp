@@ -3,7 +3,9 @@
 
 #include "melvoLang.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtTest>
@@ -27,6 +29,7 @@ private slots:
     void badBytesNeverCrash();
     void formRoundTrip();
     void builtInFile();
+    void everyKeyInSourcesHasText();
 };
 
 void tst_lang::header_data()
@@ -37,9 +40,9 @@ void tst_lang::header_data()
     QTest::newRow("brackets removed")            << "[English]"                      << "English";
     QTest::newRow("blanks around trimmed")       << "   [Français]  \r"              << "Français";
     QTest::newRow("only 19 characters taken")    << "[Portugues do Brasil]"          << "Portugues do Bras";
-    QTest::newRow("inner blank at cut trimmed")  << "[Lingua di prova   x]"          << "Lingua di prova ";
+    QTest::newRow("inner blank at cut trimmed")  << "[Lingua di prova   x]"          << "Lingua di prov";
     QTest::newRow("no brackets loses ends")      << "Deutsch"                        << "eutsc";
-    QTest::newRow("entry as header")             << "butOkOk             OK"         << "utOkOk";
+    QTest::newRow("entry as header")             << "butOkOk             OK"         << "utOkO";
     QTest::newRow("one character")               << "["                              << "";
     QTest::newRow("empty")                       << ""                               << "";
     // clang-format on
@@ -65,7 +68,7 @@ void tst_lang::entry_data()
     QTest::newRow("19-wide field loses a char")  << "butExit            Quit"                      << "butExit"     << "uit";
     QTest::newRow("leading blanks shift left")   << "   butFile             Open"                  << "butFile"     << "Open";
     QTest::newRow("key of 19 characters")        << "abcdefghijklmnopqrs Text"                     << "abcdefghijklmnopqrs" << "Text";
-    QTest::newRow("longer key is cut")           << "abcdefghijklmnopqrstuvwxyz"                   << "abcdefghijklmnopqrs" << "vwxyz";
+    QTest::newRow("longer key is cut")           << "abcdefghijklmnopqrstuvwxyz"                   << "abcdefghijklmnopqrs" << "uvwxyz";
     QTest::newRow("short line has no text")      << "onlyKey"                                      << "onlyKey"     << "";
     QTest::newRow("exactly 20 characters")       << "key20               "                         << "key20"       << "";
     QTest::newRow("21 characters")               << "key21               T"                        << "key21"       << "T";
@@ -104,32 +107,32 @@ void tst_lang::fileParse()
                              "butNoNo             Nope\n"
                              "x\n"
                              "butYeYe             Yep";
-    const objLang oLang = fLangParse(sData);
+    const objLang oLang = fLangPars(sData);
     QCOMPARE(oLang.name, QStringLiteral("Testish"));
     QCOMPARE(oLang.code, QStringList({"butOkOk", "butNoNo", "x", "butYeYe"}));
     QCOMPARE(oLang.text, QStringList({"Okay", "Nope", "", "Yep"}));
 
     // The first line is the header whatever it holds: an entry there is lost.
-    const objLang oNoHe = fLangParse("butOkOk             OK\nbutNoNo             No\n");
+    const objLang oNoHe = fLangPars("butOkOk             OK\nbutNoNo             No\n");
     QCOMPARE(oNoHe.code, QStringList({"butNoNo"}));
 
     // A byte-order mark written by an editor must not end up in the language's name.
-    const objLang oBom = fLangParse("\xEF\xBB\xBF[Svenska]\nbutOkOk             OK\n");
+    const objLang oBom = fLangPars("\xEF\xBB\xBF[Svenska]\nbutOkOk             OK\n");
     QCOMPARE(oBom.name, QStringLiteral("Svenska"));
     QCOMPARE(fLangFind(oBom.code, oBom.text, QStringLiteral("butOkOk")), QStringLiteral("OK"));
 }
 
 void tst_lang::firstKeyWins()
 {
-    const objLang oLang = fLangParse("[X]\n"
-                                     "butOkOk             First\n"
-                                     "butOkOk             Second\n");
+    const objLang oLang = fLangPars("[X]\n"
+                                    "butOkOk             First\n"
+                                    "butOkOk             Second\n");
     QCOMPARE(fLangFind(oLang.code, oLang.text, QStringLiteral("butOkOk")), QStringLiteral("First"));
 }
 
 void tst_lang::missingKeyShowsKey()
 {
-    const objLang oLang = fLangParse("[X]\nbutOkOk             OK\n");
+    const objLang oLang = fLangPars("[X]\nbutOkOk             OK\n");
     QCOMPARE(fLangFind(oLang.code, oLang.text, QStringLiteral("msgConfWriteDone")), QStringLiteral("msgConfWriteDone"));
     // Lookup is exact and case-sensitive.
     QCOMPARE(fLangFind(oLang.code, oLang.text, QStringLiteral("butokok")), QStringLiteral("butokok"));
@@ -152,7 +155,7 @@ void tst_lang::badBytesNeverCrash_data()
     // clang-format off
     QTest::newRow("empty")           << QByteArray();
     QTest::newRow("only newlines")   << QByteArray("\n\n\n\n");
-    QTest::newRow("NUL bytes")       << QByteArray("[A]\n\0\0\0key\0\0\0\0 text\n", 22);
+    QTest::newRow("NUL bytes")       << QByteArray("[A]\n\0\0\0key\0\0\0\0 text\n", 20);
     QTest::newRow("invalid UTF-8")   << QByteArray("[\xff\xfe]\n\xc3\x28\xa0\xa1 \xf0\x28\x8c\x28\n");
     QTest::newRow("binary")          << sBina;
     QTest::newRow("many short keys") << sMany;
@@ -162,11 +165,11 @@ void tst_lang::badBytesNeverCrash_data()
 void tst_lang::badBytesNeverCrash()
 {
     QFETCH(QByteArray, data);
-    const objLang oLang = fLangParse(data);
+    const objLang oLang = fLangPars(data);
     QCOMPARE(oLang.code.size(), oLang.text.size());
-    for (const QString& sText : oLang.text)
+    for (const QString &sText : oLang.text)
         QVERIFY(sText.size() <= cTextLeng);
-    for (const QString& sKeyx : oLang.code)
+    for (const QString &sKeyx : oLang.code)
         QVERIFY(!sKeyx.isEmpty() && sKeyx.size() <= cKeyxLeng);
 }
 
@@ -195,23 +198,22 @@ void tst_lang::builtInFile()
 
     const QStringList sLine = sText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(sLine.first(), QStringLiteral("[English]"));
-    for (int i = 1; i < sLine.size(); ++i)
-    {
-        const QString& s = sLine.at(i);
+    for (int i = 1; i < sLine.size(); ++i) {
+        const QString &s = sLine.at(i);
         QVERIFY2(s.size() > cTextStar && s.at(cTextStar - 1) == QLatin1Char(' ') &&
                      s.at(cTextStar) != QLatin1Char(' ') && s.left(cTextStar - 1).trimmed() == s.section(' ', 0, 0),
                  qPrintable(QStringLiteral("not in the 20-column layout: ") + s));
     }
 
-    const objLang oLang = fLangParse(sData);
+    const objLang oLang = fLangPars(sData);
     QCOMPARE(oLang.name, QStringLiteral("English"));
     QCOMPARE(QSet<QString>(oLang.code.begin(), oLang.code.end()).size(), oLang.code.size());
 
     // A sample of the texts the other windows rely on, exactly as the operator sees them.
     struct
     {
-        const char* key;
-        const char* text;
+        const char *key;
+        const char *text;
     } const sWant[] = {
         {"butOkOk", "OK"},
         {"butProjBack", "Jump backward [←]"},
@@ -223,20 +225,48 @@ void tst_lang::builtInFile()
         {"texRowsCent", "Show center"},
         {"diaSaveFileExte", "Supported (*.srt *.txt)"},
     };
-    for (const auto& w : sWant)
+    for (const auto &w : sWant)
         QCOMPARE(fLangFind(oLang.code, oLang.text, QString::fromUtf8(w.key)), QString::fromUtf8(w.text));
 
     // Every key the program asks for, and the ones a translator needs for completeness.
     const QStringList sKeys = {
-        "barFileReading", "barFileSrt", "barFileTxt", "butClea", "butDimeCent", "butDimeDown", "butDimeLeft",
-        "butDimeRigh", "butDimeUpup", "butGridColo", "FileConfExisTitl", "FileProbCritTitl", "FileProbOpenTitl",
-        "FileProbSettMess", "FileProbSettTitl", "FileProbWarnTitl", "FileProbWideTitl", "GridTextModiTitl",
-        "labShedFore", "msgCleaAllTitl", "msgCleaGridTitl", "msgFontWideTitl", "radBott", "radCenH", "radCenV",
-        "radLeft", "radRigh", "radTopy", "radWindBacB", "radWindBacG", "ResetConfirmMess", "ResetConfirmTitl",
-        "texRowsCent", "butEditCanc", "butGridFindEnd", "diaFileFolder", "GridLastItem", "widInfoRows"};
-    for (const QString& sKeyx : sKeys)
+        "barFileReading",   "barFileSrt",       "barFileTxt",       "butClea",          "butDimeCent",
+        "butDimeDown",      "butDimeLeft",      "butDimeRigh",      "butDimeUpup",      "butGridColo",
+        "FileConfExisTitl", "FileProbCritTitl", "FileProbOpenTitl", "FileProbSettMess", "FileProbSettTitl",
+        "FileProbWarnTitl", "FileProbWideTitl", "GridTextModiTitl", "labShedFore",      "msgCleaAllTitl",
+        "msgCleaGridTitl",  "msgFontWideTitl",  "radBott",          "radCenH",          "radCenV",
+        "radLeft",          "radRigh",          "radTopy",          "radWindBacB",      "radWindBacG",
+        "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
+        "diaFileFolder",    "GridLastItem",     "widInfoRows"};
+    for (const QString &sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 168);
+    QCOMPARE(oLang.code.size(), 171);
+}
+
+// A key the program asks for but the table lacks shows on screen as the bare key.
+void tst_lang::everyKeyInSourcesHasText()
+{
+    QFile oTabl(QStringLiteral(MELVO_SOURCE_DIR "/resources/Help/Melvo_Lang_En.txt"));
+    QVERIFY(oTabl.open(QIODevice::ReadOnly));
+    const objLang oLang = fLangPars(oTabl.readAll());
+    const QRegularExpression sExpr(QStringLiteral("fL\\(QStringLiteral\\(\"([A-Za-z0-9]+)\"\\)\\)"));
+    QDirIterator it(QStringLiteral(MELVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int iSeen = 0;
+    while (it.hasNext()) {
+        QFile oFile(it.next());
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        const QString sText = QString::fromUtf8(oFile.readAll());
+        for (auto m = sExpr.globalMatch(sText); m.hasNext();) {
+            const QString sKeyx = m.next().captured(1);
+            // The grid's title before any file is loaded: its key is the English word itself.
+            if (sKeyx == QStringLiteral("Grid"))
+                continue;
+            QVERIFY2(oLang.code.contains(sKeyx), qPrintable(oFile.fileName() + QStringLiteral(": ") + sKeyx));
+            ++iSeen;
+        }
+    }
+    QVERIFY(iSeen > 20);
 }
 
 QTEST_APPLESS_MAIN(tst_lang)

@@ -200,7 +200,7 @@ void tst_melvoGrid::find_data()
     QTest::newRow("no wrap")                 << "hello" << 2 << false << -1 << -1;
     QTest::newRow("regex characters literal")<< ".*"    << 0 << false << -1 << -1;
     QTest::newRow("bracket literal")         << "[x]"   << 0 << false << 4  << 6;
-    QTest::newRow("mark column never")       << "E"     << 0 << true  << -1 << -1;
+    QTest::newRow("mark column never")       << "q"     << 0 << true  << -1 << -1;
     // clang-format on
 }
 
@@ -210,7 +210,7 @@ void tst_melvoGrid::find()
         {"", "00:00:00,000", "00:00:00,000", "", "", "", ""},
         {"", "x", "y", "Hello", "", "", ""},
         {"", "x", "y", "first", "I love you", "", ""},
-        {"E", "x", "y", "<i>Italic</i>", "", "", ""},
+        {"Q", "x", "y", "<i>Italic</i>", "", "", ""},
         {"", "x", "y", "a", "", "", "[x]"},
     };
     QFETCH(QString, text);

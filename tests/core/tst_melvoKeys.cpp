@@ -16,6 +16,7 @@ class tst_melvoKeys : public QObject
 private slots:
     void keyTable_data();
     void keyTable();
+    void otherModifiersDoNothing();
     void styleSheet();
 };
 
@@ -123,13 +124,54 @@ void tst_melvoKeys::keyTable()
     QCOMPARE(fKeysComm(key, modi, autx, grid), comm);
 }
 
+// Every modifier set outside none, Shift alone, Control alone and keypad alone leaves
+// every key without effect, except the keys that are always swallowed.
+void tst_melvoKeys::otherModifiersDoNothing()
+{
+    const Qt::KeyboardModifier oFlag[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                          Qt::MetaModifier,  Qt::KeypadModifier,  Qt::GroupSwitchModifier};
+    QList<int> iKeys;
+    for (int k = Qt::Key_Space; k <= Qt::Key_AsciiTilde; ++k)
+        iKeys << k;
+    for (int k = Qt::Key_Escape; k <= Qt::Key_PageDown; ++k)
+        iKeys << k;
+    for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
+        iKeys << k;
+    int iCoun = 0;
+    for (int m = 0; m < (1 << 6); ++m)
+    {
+        Qt::KeyboardModifiers oModi;
+        for (int b = 0; b < 6; ++b)
+            if (m & (1 << b))
+                oModi |= oFlag[b];
+        if (oModi == Qt::NoModifier || oModi == Qt::ShiftModifier || oModi == Qt::ControlModifier ||
+            oModi == Qt::KeypadModifier)
+            continue;
+        for (int k : iKeys)
+            for (bool bAuto : {false, true})
+            {
+                const bool bCons =
+                    k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab;
+                const Comm iComm = fKeysComm(k, oModi, bAuto, true);
+                if (iComm != (bCons ? CommCons : CommNone))
+                    QFAIL(qPrintable(QStringLiteral("key %1 modifiers %2 gives command %3")
+                                         .arg(k, 0, 16)
+                                         .arg(int(oModi), 0, 16)
+                                         .arg(int(iComm))));
+                ++iCoun;
+            }
+    }
+    QVERIFY(iCoun > 10000);
+}
+
 void tst_melvoKeys::styleSheet()
 {
     const QStringList sRule = melvoStyl::fStylApplRule(QStringLiteral("Fam X"), QStringLiteral("#123456"));
     QCOMPARE(sRule.size(), 51);
     QCOMPARE(sRule.first(), QStringLiteral("* {background-color:#000000;color:#ffffff;border:none;}"));
     QCOMPARE(sRule.at(1), QStringLiteral("QLabel {font:normal 11px Fam X;background-color:#151515;border:none;}"));
-    QCOMPARE(sRule.at(19), QStringLiteral("QHeaderView::section:horizontal {background-color:#123456;color:#123456;border:none;}"));
+    QCOMPARE(sRule.at(19),
+             QStringLiteral("QHeaderView::section:horizontal {background-color:#123456;color:#123456;border:none;}"));
     QCOMPARE(sRule.last(), QStringLiteral("QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off "
                                           "{image: url(:/Imag/spinbox_down_disabled.png);}"));
     // Every rule is one selector block: a brace lost in a join would swallow the next rule.

@@ -119,11 +119,11 @@ void tst_srtx::fReadAll_data()
         << "00:01:12,477";
     QTest::newRow("timecode of 28 characters stops, block kept without times")
         << "1\n00:01:10,680 --> 00:01:12,47\na\n\n2\n" + T2 + "\n"
-        << QStringList{"||||||"}
+        << QStringList{"|||||"}
         << fE(1, 2, "Timecode " + cDot + " wrong length (should be 29 char.)") + fStop(1, 2) << false << 0 << "";
     QTest::newRow("empty timecode line stops")
         << "1\n\na\n"
-        << QStringList{"||||||"}
+        << QStringList{"|||||"}
         << fE(1, 2, "Timecode " + cDot + " unexpected empty line") + fStop(1, 2) << false << 0 << "";
     QTest::newRow("block without text")
         << "1\n" + T1 + "\n\n2\n" + T2 + "\nb\n"
@@ -131,7 +131,7 @@ void tst_srtx::fReadAll_data()
     QTest::newRow("fifth text line stops, four lines kept")
         << "1\n" + T1 + "\na\nb\nc\nd\ne\n\n2\n" + T2 + "\nf\n"
         << QStringList{sStrt + "a|b|c|d"}
-        << fE(1, 7, "Line break not found, empty line expected") + fStop(1, 7) << false << 4 << "";
+        << fE(1, 7, "Line break not found, empty line expected") + fStop(1, 7) << false << 4 << "00:00:02,000";
     QTest::newRow("four lines then the empty line")
         << "1\n" + T1 + "\na\nb\nc\nd\n\n2\n" + T2 + "\nf\n"
         << QStringList{sStrt + "a|b|c|d", "00:00:03,000|00:00:04,000|f|||"} << "" << true << 4 << "00:00:04,000";
@@ -154,7 +154,7 @@ void tst_srtx::fReadAll_data()
         << fE(1, 3, "Text line " + cDot + " non-printable character (at 3)") << true << 1 << "00:00:02,000";
     QTest::newRow("file ends after a number line")
         << "1\n" + T1 + "\na\n\n2\n"
-        << QStringList{sStrt + "a|||", "||||||"} << "" << true << 1 << "";
+        << QStringList{sStrt + "a|||", "|||||"} << "" << true << 1 << "";
     QTest::newRow("file ends without an empty line")
         << "1\n" + T1 + "\na" << QStringList{sStrt + "a|||"} << "" << true << 1 << "00:00:02,000";
     QTest::newRow("three empty lines at the end are no problem")
@@ -211,8 +211,8 @@ void tst_srtx::fVeriHour_data()
     QTest::newRow("milliseconds")         << "00:00:01,00a --> 00:00:02,000" << 2 << 0     << sTime + "wrong milliseconds format"   << 0;
     QTest::newRow("arrow")                << "00:00:01,000 --< 00:00:02,000" << 2 << 0     << sTime + "wrong 'time in' - 'time out' separator, expected ' --> '" << 0;
     QTest::newRow("time in >= time out")  << "00:00:02,000 --> 00:00:01,999" << 2 << 0     << sTime + "time in >= time out"         << 0;
-    QTest::newRow("before previous out")  << "00:00:01,000 --> 00:00:02,000" << 2 << 1001  << ""                                    << 2000;
-    QTest::newRow("before previous out!") << "00:00:01,000 --> 00:00:02,000" << 2 << 1002  << sTime + "time in < previous time out" << 1002;
+    QTest::newRow("equal to previous out") << "00:00:01,000 --> 00:00:02,000" << 2 << 1000  << ""                                    << 2000;
+    QTest::newRow("before previous out!") << "00:00:01,000 --> 00:00:02,000" << 2 << 1001  << sTime + "time in < previous time out" << 1001;
     QTest::newRow("first failure only")   << "0a:0a:0a,00a --> 00:00:02,000" << 2 << 0     << sTime + "wrong hours format"          << 0;
     QTest::newRow("ascii digits only")    << QString::fromUtf8("\xD9\xA0\xD9\xA0:00:01,000 --> 00:00:02,000").leftJustified(29, QLatin1Char('0'), true) << 2 << 0 << sTime + "wrong hours format" << 0;
     QTest::newRow("subtitle 1 resets")    << "00:00:01,000 --> 00:00:02,000" << 1 << 99999 << ""                                    << 2000;

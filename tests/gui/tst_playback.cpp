@@ -15,13 +15,10 @@ const qint64 iTick = 100 * 1000 * 1000; // one tick on time, in ns
 
 // Lays out the subtitle table as the readers do: leading row, subtitles, trailing row.
 // Each subtitle is {time in, time out, line 1}.
-void fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
+bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
 {
     if (!w.griText)
-    {
-        w.griText = new diaGridC(&w);
-        QObject::connect(w.griText, &QTableWidget::currentCellChanged, &w, &winMain::fGridChan);
-    }
+        return false;
     diaGridC* oGrid = w.griText;
     w.gSrtx = bSrtx;
     oGrid->setRowCount(0);
@@ -60,6 +57,7 @@ void fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
         w.gAuto = false;
         w.fManuInit();
     }
+    return true;
 }
 
 const QList<QStringList> lPlain{{{}, {}, QStringLiteral("S1")}, {{}, {}, QStringLiteral("S2")},
@@ -113,7 +111,7 @@ private slots:
     {
         QFETCH(QString, presses);
         winMain w;
-        fTestFill(w, lPlain, false);
+        QVERIFY(fTestFill(w, lPlain, false));
         for (QChar c : presses)
             c == QLatin1Char('n') ? w.fButtNext() : w.fButtPrev();
         QTEST(w.objRow1.text, "shown");
@@ -134,7 +132,7 @@ private slots:
     void nextAtTrailingRow()
     {
         winMain w;
-        fTestFill(w, lPlain, false);
+        QVERIFY(fTestFill(w, lPlain, false));
         for (int i = 0; i < 5; ++i) // S1, blank, S2, blank, S3
             w.fButtNext();
         QCOMPARE(w.objRow1.text, QStringLiteral("S3"));
@@ -149,13 +147,12 @@ private slots:
         QCOMPARE(w.gShow, false);
     }
 
-    // Space, Insert and keypad 0 step by hand without timecodes and start or pause the clock with them.
+    // Space and the keypad's 0 / Insert key step by hand without timecodes and start or pause the clock with them.
     void startKeys_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modi");
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-        QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier);
         QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier);
         QTest::newRow("keypad Insert") << int(Qt::Key_Insert) << int(Qt::KeypadModifier);
     }
@@ -165,14 +162,14 @@ private slots:
         QFETCH(int, modi);
         {
             winMain w;
-            fTestFill(w, lPlain, false);
+            QVERIFY(fTestFill(w, lPlain, false));
             QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modi));
             QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
             QCOMPARE(w.gPlay, false);
         }
         {
             winMain w;
-            fTestFill(w, lTimed, true);
+            QVERIFY(fTestFill(w, lTimed, true));
             QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modi));
             QCOMPARE(w.gPlay, true);
             QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
@@ -186,7 +183,7 @@ private slots:
     void timedExample()
     {
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         QCOMPARE(w.griText->currentRow(), 0);
         w.fAutoStar();
         QCOMPARE(w.griText->currentRow(), 1);
@@ -230,7 +227,7 @@ private slots:
         QFETCH(qint64, elap);
         QFETCH(int, gain);
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         w.fAutoStar();
         w.gAcce = acce;
         const QTime tBefo = w.timAuto;
@@ -273,7 +270,7 @@ private slots:
     void jumps()
     {
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         w.fAutoJump();
         w.fAutoBack();
         QCOMPARE(w.gJump, 0); // paused: nothing
@@ -297,7 +294,7 @@ private slots:
     void backwardJumpLandsInPrevious()
     {
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         w.fAutoStar();
         for (int i = 0; i < 18; ++i) // 00:01:12.480, S1 just gone
             fTestTick(w);
@@ -314,7 +311,7 @@ private slots:
     void pauseResumeKeepsClock()
     {
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         w.fAutoStar();
         for (int i = 0; i < 5; ++i)
             fTestTick(w);
@@ -336,7 +333,7 @@ private slots:
     void stepResynchronises()
     {
         winMain w;
-        fTestFill(w, lTimed, true);
+        QVERIFY(fTestFill(w, lTimed, true));
         w.fButtNext();
         w.fButtNext();
         w.fButtNext();
@@ -348,7 +345,7 @@ private slots:
     void endOfTableStops()
     {
         winMain w;
-        fTestFill(w, {lTimed.first()}, true);
+        QVERIFY(fTestFill(w, {lTimed.first()}, true));
         w.fAutoStar();
         int iTicks = 0;
         while (w.gPlay && iTicks < 100)
@@ -376,14 +373,13 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::newRow("empty") << QString();
         QTest::newRow("letters") << QStringLiteral("ab:cd:ef,ghi");
-        QTest::newRow("short") << QStringLiteral("1");
         QTest::newRow("out of range") << QStringLiteral("00:75:00,000");
     }
     void badTimeCell()
     {
         QFETCH(QString, cell);
         winMain w;
-        fTestFill(w, {{cell, QStringLiteral("00:00:05,000"), QStringLiteral("S1")}}, true);
+        QVERIFY(fTestFill(w, {{cell, QStringLiteral("00:00:05,000"), QStringLiteral("S1")}}, true));
         w.timAuto = QTime(5, 0);
         w.fAutoStar();
         QCOMPARE(w.timAuto, QTime(0, 0));

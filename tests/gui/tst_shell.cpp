@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
@@ -28,7 +29,8 @@ enum Setu
     SetuManu, // a plain-text file, nothing shown yet
     SetuStep, // a plain-text file after three steps: subtitle 2 was shown, now blanked
     SetuAuto, // a SubRip file, clock paused
-    SetuPlay  // a SubRip file, clock running
+    SetuPlay, // a SubRip file, clock running
+    SetuEdit  // a plain-text file with one edit recorded on row 2, line 2
 };
 }
 Q_DECLARE_METATYPE(Setu)
@@ -41,15 +43,22 @@ private:
     void fTablFill(winMain& w, bool pAuto);
     QMap<QString, int> fStat(winMain& w);
     QString fStatDiff(const QMap<QString, int>& a, const QMap<QString, int>& b);
+    void fMessAnsw(const QString& sButt, int iTry = 25);
+    int gAnswGene = 0;
+    QString gAnswSeen;
 private slots:
     void surface();
     void menuBar_data();
     void menuBar();
     void clockAndLogo();
+    void logoGoneEarly();
     void faderSteps();
     void taskbar();
+    void screenColour();
     void keyTable_data();
     void keyTable();
+    void keysFromFocus_data();
+    void keysFromFocus();
 };
 
 std::unique_ptr<winMain> tst_shell::fWindMake()
@@ -104,6 +113,15 @@ QMap<QString, int> tst_shell::fStat(winMain& w)
     m[QStringLiteral("butt")] = w.gShowButt;
     m[QStringLiteral("play")] = w.gPlay;
     m[QStringLiteral("jump")] = w.gJump;
+    m[QStringLiteral("modi")] = w.gGridModi;
+    m[QStringLiteral("help")] = w.gHelpDial;
+    m[QStringLiteral("file")] = w.gFileDial;
+    m[QStringLiteral("exit")] = w.gExitDial;
+    m[QStringLiteral("sett")] = w.gSettShow;
+    m[QStringLiteral("info")] = w.gInfoDial;
+    m[QStringLiteral("mark")] =
+        (w.griText && w.griText->currentRow() >= 0 && w.griText->item(w.griText->currentRow(), 0) &&
+         !w.griText->item(w.griText->currentRow(), 0)->text().isEmpty());
     return m;
 }
 
@@ -112,9 +130,40 @@ QString tst_shell::fStatDiff(const QMap<QString, int>& a, const QMap<QString, in
     QStringList s;
     for (auto i = a.cbegin(); i != a.cend(); ++i)
         if (b.value(i.key()) != i.value())
-            s << i.key() + QLatin1Char(':') + QString::number(i.value()) + QLatin1Char('>')
-                     + QString::number(b.value(i.key()));
+            s << i.key() + QLatin1Char(':') + QString::number(i.value()) + QLatin1Char('>') +
+                     QString::number(b.value(i.key()));
     return s.join(QLatin1Char(' '));
+}
+
+// Answers the next modal window from inside its own event loop: the button with the
+// given text, or Escape when the text is empty. Records the class of what it answered,
+// so that an unexpected question fails the test instead of hanging it.
+void tst_shell::fMessAnsw(const QString& sButt, int iTry)
+{
+    const int iGene = gAnswGene;
+    QTimer::singleShot(20, this,
+                       [this, sButt, iTry, iGene]()
+                       {
+                           if (iGene != gAnswGene)
+                               return;
+                           QWidget* oModa = QApplication::activeModalWidget();
+                           if (!oModa)
+                           {
+                               if (iTry > 0)
+                                   fMessAnsw(sButt, iTry - 1);
+                               return;
+                           }
+                           gAnswSeen = QString::fromLatin1(oModa->metaObject()->className());
+                           QMessageBox* oBox = qobject_cast<QMessageBox*>(oModa);
+                           if (oBox && !sButt.isEmpty())
+                           {
+                               for (QAbstractButton* oButt : oBox->buttons())
+                                   if (oButt->text() == sButt)
+                                       oButt->click();
+                               return;
+                           }
+                           QTest::keyClick(oModa, Qt::Key_Escape);
+                       });
 }
 
 void tst_shell::surface()
@@ -141,9 +190,9 @@ void tst_shell::surface()
     QCOMPARE(w->gRowsFont.pointSize(), 22);
     QCOMPARE(w->gRowsFont.legacyWeight(), 50);
     QCOMPARE(w->gGridFont.pointSize(), 9);
-    QCOMPARE(w->gClokStyl, QStringLiteral("font:normal 11px ") + sFami
-                               + QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;"
-                                                "border-radius:3px;"));
+    QCOMPARE(w->gClokStyl, QStringLiteral("font:normal 11px ") + sFami +
+                               QStringLiteral(";background-color:#000000;color:#555555;border:1px solid #000000;"
+                                              "border-radius:3px;"));
     QCOMPARE(qApp->styleSheet(), melvoStyl::fStylAppl(sFami, QStringLiteral("#222222")));
     // The playback tick must not be a coarse timer, and it ticks the playback clock.
     QCOMPARE(w->tmrAuto->timerType(), Qt::PreciseTimer);
@@ -196,15 +245,14 @@ void tst_shell::menuBar()
     QCOMPARE(w->butFile->pos(), QPoint(iW - 120, 6));
     QCOMPARE(w->butSett->pos(), QPoint(iW - 160, 6));
     QCOMPARE(w->labClok->geometry(), QRect(iW - 220, 10, 54, 20));
-    for (QWidget* o : {(QWidget*)w->butExit, (QWidget*)w->butHelp, (QWidget*)w->butFile, (QWidget*)w->butSett,
-                       (QWidget*)w->labClok})
+    for (QWidget* o :
+         {(QWidget*)w->butExit, (QWidget*)w->butHelp, (QWidget*)w->butFile, (QWidget*)w->butSett, (QWidget*)w->labClok})
         QVERIFY2(o->isVisible(), qPrintable(o->objectName()));
     for (QWidget* o : {(QWidget*)w->butRoll, (QWidget*)w->butProjUpup, (QWidget*)w->butProjDown})
         QCOMPARE(o->isVisible(), manu);
-    for (QWidget* o : {(QWidget*)w->labTime, (QWidget*)w->butProjPlay, (QWidget*)w->butProjDece,
-                       (QWidget*)w->texPuls, (QWidget*)w->labPuls, (QWidget*)w->butProjAcce,
-                       (QWidget*)w->butProjBack, (QWidget*)w->texJump, (QWidget*)w->labJump,
-                       (QWidget*)w->butProjJump})
+    for (QWidget* o : {(QWidget*)w->labTime, (QWidget*)w->butProjPlay, (QWidget*)w->butProjDece, (QWidget*)w->texPuls,
+                       (QWidget*)w->labPuls, (QWidget*)w->butProjAcce, (QWidget*)w->butProjBack, (QWidget*)w->texJump,
+                       (QWidget*)w->labJump, (QWidget*)w->butProjJump})
         QCOMPARE(o->isVisible(), timd);
     if (manu)
     {
@@ -266,6 +314,21 @@ void tst_shell::clockAndLogo()
     QVERIFY(!w->faderWidget);
 }
 
+void tst_shell::logoGoneEarly()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->tmrClok->stop();
+    w->fWindLogoHide(); // as the file dialog does before the first tick
+    w->fMenuClok();
+    QVERIFY(!w->labLogo->isVisible());
+    QVERIFY(!w->faderWidget);
+    w->fMenuClok();
+    w->fMenuClok();
+    QVERIFY(!w->labLogo->isVisible());
+    QVERIFY(!w->faderWidget);
+}
+
 void tst_shell::faderSteps()
 {
     QLabel oPare;
@@ -317,6 +380,36 @@ void tst_shell::taskbar()
     QCOMPARE(w->fraMenu->geometry(), QRect(527, iAvai - 41, 226, 40));
 }
 
+void tst_shell::screenColour()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->fWindBackDial();
+    QVERIFY(w->gWindDial);
+    QPointer<diaColoSkin> oPick = w->diaColo;
+    QVERIFY(oPick);
+    QVERIFY(oPick->isVisible());
+    // The same command closes the open picker.
+    w->fWindBackDial();
+    QVERIFY(!w->gWindDial);
+    QVERIFY(!oPick->isVisible());
+
+    w->fWindBackDial();
+    QVERIFY(w->gWindDial);
+    QVERIFY(w->diaColo && w->diaColo != oPick.data());
+    QTRY_VERIFY(!oPick); // the hidden picker of the first opening is released
+    w->diaColo->fColorGet(QColor(0x20, 0x40, 0x60));
+    QVERIFY(!w->gWindDial);
+    QCOMPARE(w->gWindBack, QStringLiteral("#204060"));
+    QCOMPARE(w->winWind->styleSheet(), QStringLiteral("background-color:#204060;color:#ffffff;border:none;"));
+
+    // Closing without a choice keeps the colour and clears the flag.
+    w->fWindBackDial();
+    w->diaColo->fGridClos();
+    QVERIFY(!w->gWindDial);
+    QCOMPARE(w->gWindBack, QStringLiteral("#204060"));
+}
+
 void tst_shell::keyTable_data()
 {
     QTest::addColumn<Setu>("setu");
@@ -324,6 +417,7 @@ void tst_shell::keyTable_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modi");
     QTest::addColumn<bool>("repe");
     QTest::addColumn<QString>("diff");
+    QTest::addColumn<QString>("answ"); // key of the button that answers a question the key asks
 
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers shif = Qt::ShiftModifier;
@@ -337,63 +431,78 @@ void tst_shell::keyTable_data()
     const QString sStar = QStringLiteral("curr:0>1 play:0>1 rows:0>1");
 
     // clang-format off
-    QTest::newRow("+ faster")              << SetuIdle << int(Qt::Key_Plus)     << none << false << "acce:0>1";
-    QTest::newRow("P faster")              << SetuIdle << int(Qt::Key_P)        << none << false << "acce:0>1";
-    QTest::newRow("Shift + faster")        << SetuIdle << int(Qt::Key_Plus)     << shif << false << "acce:0>1";
-    QTest::newRow("keypad + faster")       << SetuIdle << int(Qt::Key_Plus)     << pads << false << "acce:0>1";
-    QTest::newRow("P held down repeats")   << SetuIdle << int(Qt::Key_P)        << none << true  << "acce:0>1";
-    QTest::newRow("- slower")              << SetuIdle << int(Qt::Key_Minus)    << none << false << "acce:0>-1";
-    QTest::newRow("M slower")              << SetuIdle << int(Qt::Key_M)        << none << false << "acce:0>-1";
-    QTest::newRow("keypad - slower")       << SetuIdle << int(Qt::Key_Minus)    << pads << false << "acce:0>-1";
-    QTest::newRow("N hides")               << SetuIdle << int(Qt::Key_N)        << none << false << "show:1>0";
-    QTest::newRow("keypad . hides")        << SetuIdle << int(Qt::Key_Period)   << pads << false << "show:1>0";
-    QTest::newRow("keypad Delete hides")   << SetuIdle << int(Qt::Key_Delete)   << pads << false << "show:1>0";
-    QTest::newRow("Page Up")               << SetuIdle << int(Qt::Key_PageUp)   << none << false << "y:100>99";
-    QTest::newRow("Page Down")             << SetuIdle << int(Qt::Key_PageDown) << none << false << "y:100>101";
-    QTest::newRow("Home")                  << SetuIdle << int(Qt::Key_Home)     << none << false << "x:100>99";
-    QTest::newRow("End")                   << SetuIdle << int(Qt::Key_End)      << none << false << "x:100>101";
-    QTest::newRow("Shift Page Up")         << SetuIdle << int(Qt::Key_PageUp)   << shif << false << "y:100>95";
-    QTest::newRow("Shift Page Down")       << SetuIdle << int(Qt::Key_PageDown) << shif << false << "y:100>105";
-    QTest::newRow("Shift Home")            << SetuIdle << int(Qt::Key_Home)     << shif << false << "x:100>95";
-    QTest::newRow("Shift End")             << SetuIdle << int(Qt::Key_End)      << shif << false << "x:100>105";
-    QTest::newRow("Ctrl Up")               << SetuIdle << int(Qt::Key_Up)       << ctrl << false << "y:100>99";
-    QTest::newRow("Ctrl Down")             << SetuIdle << int(Qt::Key_Down)     << ctrl << false << "y:100>101";
-    QTest::newRow("Ctrl Left")             << SetuIdle << int(Qt::Key_Left)     << ctrl << false << "x:100>99";
-    QTest::newRow("Ctrl Right")            << SetuIdle << int(Qt::Key_Right)    << ctrl << false << "x:100>101";
-    QTest::newRow("keypad 9")              << SetuIdle << int(Qt::Key_9)        << pads << false << "y:100>99";
-    QTest::newRow("keypad Page Down")      << SetuIdle << int(Qt::Key_PageDown) << pads << false << "y:100>101";
-    QTest::newRow("keypad 7")              << SetuIdle << int(Qt::Key_7)        << pads << false << "x:100>99";
-    QTest::newRow("keypad End")            << SetuIdle << int(Qt::Key_End)      << pads << false << "x:100>101";
-    QTest::newRow("Right needs a clock")   << SetuAuto << int(Qt::Key_Right)    << none << false << "";
-    QTest::newRow("Right while playing")   << SetuPlay << int(Qt::Key_Right)    << none << false << "jump:0>200";
-    QTest::newRow("Left while playing")    << SetuPlay << int(Qt::Key_Left)     << none << false << "jump:0>-200";
-    QTest::newRow("keypad 6 playing")      << SetuPlay << int(Qt::Key_6)        << pads << false << "jump:0>200";
-    QTest::newRow("keypad Left playing")   << SetuPlay << int(Qt::Key_Left)     << pads << false << "jump:0>-200";
-    QTest::newRow("Space timed starts")    << SetuAuto << int(Qt::Key_Space)    << none << false << sStar;
-    QTest::newRow("keypad 0 timed")        << SetuAuto << int(Qt::Key_0)        << pads << false << sStar;
-    QTest::newRow("keypad Insert timed")   << SetuAuto << int(Qt::Key_Insert)   << pads << false << sStar;
-    QTest::newRow("Space timed pauses")    << SetuPlay << int(Qt::Key_Space)    << none << false << "play:1>0";
-    QTest::newRow("Down steps")            << SetuManu << int(Qt::Key_Down)     << none << false << sNext;
-    QTest::newRow("Down held repeats")     << SetuManu << int(Qt::Key_Down)     << none << true  << sNext;
-    QTest::newRow("Space by hand steps")   << SetuManu << int(Qt::Key_Space)    << none << false << sNext;
-    QTest::newRow("keypad 2 steps")        << SetuManu << int(Qt::Key_2)        << pads << false << sNext;
-    QTest::newRow("keypad Down steps")     << SetuManu << int(Qt::Key_Down)     << pads << false << sNext;
-    QTest::newRow("keypad 0 by hand")      << SetuManu << int(Qt::Key_0)        << pads << false << sNext;
-    QTest::newRow("keypad Insert by hand") << SetuManu << int(Qt::Key_Insert)   << pads << false << sNext;
-    QTest::newRow("Up steps back")         << SetuStep << int(Qt::Key_Up)       << none << false << sPrev;
-    QTest::newRow("keypad 8 steps back")   << SetuStep << int(Qt::Key_8)        << pads << false << sPrev;
-    QTest::newRow("keypad Up steps back")  << SetuStep << int(Qt::Key_Up)       << pads << false << sPrev;
-    QTest::newRow("Ctrl Shift S nothing")  << SetuStep << int(Qt::Key_S)        << (ctrl | shif) << false << "";
-    QTest::newRow("Alt Return nothing")    << SetuStep << int(Qt::Key_Return)   << alts << false << "";
-    QTest::newRow("Shift M nothing")       << SetuIdle << int(Qt::Key_M)        << shif << false << "";
-    QTest::newRow("Shift N nothing")       << SetuIdle << int(Qt::Key_N)        << shif << false << "";
-    QTest::newRow("keypad 5 nothing")      << SetuStep << int(Qt::Key_5)        << pads << false << "";
-    QTest::newRow("keypad * nothing")      << SetuStep << int(Qt::Key_Asterisk) << pads << false << "";
-    QTest::newRow("Shift Down nothing")    << SetuManu << int(Qt::Key_Down)     << shif << false << "";
-    QTest::newRow("Alt Down nothing")      << SetuManu << int(Qt::Key_Down)     << alts << false << "";
-    QTest::newRow("Ctrl keypad 2 nothing") << SetuManu << int(Qt::Key_2)        << (ctrl | pads) << false << "";
-    QTest::newRow("Ctrl Space nothing")    << SetuAuto << int(Qt::Key_Space)    << ctrl << false << "";
-    QTest::newRow("Return nothing")        << SetuManu << int(Qt::Key_Return)   << none << false << "";
+    QTest::newRow("+ faster")              << SetuIdle << int(Qt::Key_Plus)     << none << false << "acce:0>1" << "";
+    QTest::newRow("P faster")              << SetuIdle << int(Qt::Key_P)        << none << false << "acce:0>1" << "";
+    QTest::newRow("Shift + faster")        << SetuIdle << int(Qt::Key_Plus)     << shif << false << "acce:0>1" << "";
+    QTest::newRow("keypad + faster")       << SetuIdle << int(Qt::Key_Plus)     << pads << false << "acce:0>1" << "";
+    QTest::newRow("P held down repeats")   << SetuIdle << int(Qt::Key_P)        << none << true  << "acce:0>1" << "";
+    QTest::newRow("- slower")              << SetuIdle << int(Qt::Key_Minus)    << none << false << "acce:0>-1" << "";
+    QTest::newRow("M slower")              << SetuIdle << int(Qt::Key_M)        << none << false << "acce:0>-1" << "";
+    QTest::newRow("keypad - slower")       << SetuIdle << int(Qt::Key_Minus)    << pads << false << "acce:0>-1" << "";
+    QTest::newRow("N hides")               << SetuIdle << int(Qt::Key_N)        << none << false << "show:1>0" << "";
+    QTest::newRow("keypad . hides")        << SetuIdle << int(Qt::Key_Period)   << pads << false << "show:1>0" << "";
+    QTest::newRow("keypad Delete hides")   << SetuIdle << int(Qt::Key_Delete)   << pads << false << "show:1>0" << "";
+    QTest::newRow("Page Up")               << SetuIdle << int(Qt::Key_PageUp)   << none << false << "y:100>99" << "";
+    QTest::newRow("Page Down")             << SetuIdle << int(Qt::Key_PageDown) << none << false << "y:100>101" << "";
+    QTest::newRow("Home")                  << SetuIdle << int(Qt::Key_Home)     << none << false << "x:100>99" << "";
+    QTest::newRow("End")                   << SetuIdle << int(Qt::Key_End)      << none << false << "x:100>101" << "";
+    QTest::newRow("Shift Page Up")         << SetuIdle << int(Qt::Key_PageUp)   << shif << false << "y:100>95" << "";
+    QTest::newRow("Shift Page Down")       << SetuIdle << int(Qt::Key_PageDown) << shif << false << "y:100>105" << "";
+    QTest::newRow("Shift Home")            << SetuIdle << int(Qt::Key_Home)     << shif << false << "x:100>95" << "";
+    QTest::newRow("Shift End")             << SetuIdle << int(Qt::Key_End)      << shif << false << "x:100>105" << "";
+    QTest::newRow("Ctrl Up")               << SetuIdle << int(Qt::Key_Up)       << ctrl << false << "y:100>99" << "";
+    QTest::newRow("Ctrl Down")             << SetuIdle << int(Qt::Key_Down)     << ctrl << false << "y:100>101" << "";
+    QTest::newRow("Ctrl Left")             << SetuIdle << int(Qt::Key_Left)     << ctrl << false << "x:100>99" << "";
+    QTest::newRow("Ctrl Right")            << SetuIdle << int(Qt::Key_Right)    << ctrl << false << "x:100>101" << "";
+    QTest::newRow("keypad 9")              << SetuIdle << int(Qt::Key_9)        << pads << false << "y:100>99" << "";
+    QTest::newRow("keypad Page Down")      << SetuIdle << int(Qt::Key_PageDown) << pads << false << "y:100>101" << "";
+    QTest::newRow("keypad 7")              << SetuIdle << int(Qt::Key_7)        << pads << false << "x:100>99" << "";
+    QTest::newRow("keypad End")            << SetuIdle << int(Qt::Key_End)      << pads << false << "x:100>101" << "";
+    QTest::newRow("Right needs a clock")   << SetuAuto << int(Qt::Key_Right)    << none << false << "" << "";
+    QTest::newRow("Right while playing")   << SetuPlay << int(Qt::Key_Right)    << none << false << "jump:0>200" << "";
+    QTest::newRow("Left while playing")    << SetuPlay << int(Qt::Key_Left)     << none << false << "jump:0>-200" << "";
+    QTest::newRow("keypad 6 playing")      << SetuPlay << int(Qt::Key_6)        << pads << false << "jump:0>200" << "";
+    QTest::newRow("keypad Left playing")   << SetuPlay << int(Qt::Key_Left)     << pads << false << "jump:0>-200" << "";
+    QTest::newRow("Space timed starts")    << SetuAuto << int(Qt::Key_Space)    << none << false << sStar << "";
+    QTest::newRow("keypad 0 timed")        << SetuAuto << int(Qt::Key_0)        << pads << false << sStar << "";
+    QTest::newRow("keypad Insert timed")   << SetuAuto << int(Qt::Key_Insert)   << pads << false << sStar << "";
+    QTest::newRow("Space timed pauses")    << SetuPlay << int(Qt::Key_Space)    << none << false << "play:1>0" << "";
+    QTest::newRow("Down steps")            << SetuManu << int(Qt::Key_Down)     << none << false << sNext << "";
+    QTest::newRow("Down held repeats")     << SetuManu << int(Qt::Key_Down)     << none << true  << sNext << "";
+    QTest::newRow("Space by hand steps")   << SetuManu << int(Qt::Key_Space)    << none << false << sNext << "";
+    QTest::newRow("keypad 2 steps")        << SetuManu << int(Qt::Key_2)        << pads << false << sNext << "";
+    QTest::newRow("keypad Down steps")     << SetuManu << int(Qt::Key_Down)     << pads << false << sNext << "";
+    QTest::newRow("keypad 0 by hand")      << SetuManu << int(Qt::Key_0)        << pads << false << sNext << "";
+    QTest::newRow("keypad Insert by hand") << SetuManu << int(Qt::Key_Insert)   << pads << false << sNext << "";
+    QTest::newRow("Up steps back")         << SetuStep << int(Qt::Key_Up)       << none << false << sPrev << "";
+    QTest::newRow("keypad 8 steps back")   << SetuStep << int(Qt::Key_8)        << pads << false << sPrev << "";
+    QTest::newRow("keypad Up steps back")  << SetuStep << int(Qt::Key_Up)       << pads << false << sPrev << "";
+    QTest::newRow("F1 help")               << SetuIdle << int(Qt::Key_F1)       << none << false << "help:0>1" << "";
+    QTest::newRow("F1 not while playing")  << SetuPlay << int(Qt::Key_F1)       << none << false << "" << "";
+    QTest::newRow("Ctrl O open")           << SetuIdle << int(Qt::Key_O)        << ctrl << false << "file:0>1" << "";
+    QTest::newRow("Ctrl Q quit")           << SetuIdle << int(Qt::Key_Q)        << ctrl << false << "exit:0>1" << "";
+    QTest::newRow("Ctrl S settings")       << SetuManu << int(Qt::Key_S)        << ctrl << false << "sett:0>1" << "";
+    QTest::newRow("Ctrl S before a file")  << SetuIdle << int(Qt::Key_S)        << ctrl << false << "" << "";
+    QTest::newRow("Ctrl I file info")      << SetuManu << int(Qt::Key_I)        << ctrl << false << "info:0>1" << "";
+    QTest::newRow("Ctrl R back to start")  << SetuStep << int(Qt::Key_R)        << ctrl << false << "curr:2>0 box:QMessageBox" << "butYeYe";
+    QTest::newRow("Ctrl R answered no")    << SetuStep << int(Qt::Key_R)        << ctrl << false << "box:QMessageBox" << "butNoNo";
+    QTest::newRow("Ctrl E edits the cell") << SetuStep << int(Qt::Key_E)        << ctrl << false << "box:QDialog" << "";
+    QTest::newRow("Ctrl E on leading row") << SetuManu << int(Qt::Key_E)        << ctrl << false << "box:QMessageBox" << "";
+    QTest::newRow("Ctrl Z undoes")         << SetuEdit << int(Qt::Key_Z)        << ctrl << false << "modi:1>0" << "";
+    QTest::newRow("Shift Z nothing")       << SetuEdit << int(Qt::Key_Z)        << shif << false << "" << "";
+    QTest::newRow("keypad / flags")        << SetuStep << int(Qt::Key_Slash)    << pads << false << "mark:0>1" << "";
+    QTest::newRow("keypad / without grid") << SetuIdle << int(Qt::Key_Slash)    << pads << false << "" << "";
+    QTest::newRow("Ctrl Shift S nothing")  << SetuStep << int(Qt::Key_S)        << (ctrl | shif) << false << "" << "";
+    QTest::newRow("Alt Return nothing")    << SetuStep << int(Qt::Key_Return)   << alts << false << "" << "";
+    QTest::newRow("Shift M nothing")       << SetuIdle << int(Qt::Key_M)        << shif << false << "" << "";
+    QTest::newRow("Shift N nothing")       << SetuIdle << int(Qt::Key_N)        << shif << false << "" << "";
+    QTest::newRow("keypad 5 nothing")      << SetuStep << int(Qt::Key_5)        << pads << false << "" << "";
+    QTest::newRow("keypad * nothing")      << SetuStep << int(Qt::Key_Asterisk) << pads << false << "" << "";
+    QTest::newRow("Shift Down nothing")    << SetuManu << int(Qt::Key_Down)     << shif << false << "" << "";
+    QTest::newRow("Alt Down nothing")      << SetuManu << int(Qt::Key_Down)     << alts << false << "" << "";
+    QTest::newRow("Ctrl keypad 2 nothing") << SetuManu << int(Qt::Key_2)        << (ctrl | pads) << false << "" << "";
+    QTest::newRow("Ctrl Space nothing")    << SetuAuto << int(Qt::Key_Space)    << ctrl << false << "" << "";
+    QTest::newRow("Return nothing")        << SetuManu << int(Qt::Key_Return)   << none << false << "" << "";
     // clang-format on
 }
 
@@ -404,6 +513,7 @@ void tst_shell::keyTable()
     QFETCH(Qt::KeyboardModifiers, modi);
     QFETCH(bool, repe);
     QFETCH(QString, diff);
+    QFETCH(QString, answ);
 
     auto w = fWindMake();
     QVERIFY(w);
@@ -425,6 +535,15 @@ void tst_shell::keyTable()
         QCOMPARE(w->griText->currentRow(), 2);
         QVERIFY(!w->gShow);
     }
+    if (setu == SetuEdit)
+    {
+        w->griText->item(2, 4)->setText(QStringLiteral("new"));
+        w->gGridModi = 1;
+        w->gEditTextRows[1] = 2;
+        w->gEditTextColu[1] = 4;
+        w->gEditTextOldx[1] = QStringLiteral("old");
+        w->gEditTextNewx[1] = QStringLiteral("new");
+    }
     if (setu == SetuPlay)
     {
         w->fAutoStar();
@@ -432,9 +551,46 @@ void tst_shell::keyTable()
         w->tmrAuto->stop(); // the clock is not under test here
     }
     const QMap<QString, int> oBefo = fStat(*w);
+    ++gAnswGene;
+    gAnswSeen.clear();
+    fMessAnsw(answ.isEmpty() ? QString() : w->fL(answ));
     QKeyEvent oEven(QEvent::KeyPress, key, modi, QString(), repe);
     QApplication::sendEvent(w.get(), &oEven);
-    QCOMPARE(fStatDiff(oBefo, fStat(*w)), diff);
+    QString sDiff = fStatDiff(oBefo, fStat(*w));
+    if (!gAnswSeen.isEmpty())
+        sDiff += (sDiff.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("box:") + gAnswSeen;
+    ++gAnswGene;
+    QCOMPARE(sDiff, diff);
+}
+
+void tst_shell::keysFromFocus_data()
+{
+    QTest::addColumn<QString>("widg");
+    QTest::newRow("display frame") << QStringLiteral("fraRows");
+    QTest::newRow("menu bar") << QStringLiteral("fraMenu");
+    QTest::newRow("grid table") << QStringLiteral("griText");
+}
+
+// The commands work whatever holds the focus: the widgets pass on the keys they do not keep.
+void tst_shell::keysFromFocus()
+{
+    QFETCH(QString, widg);
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->tmrClok->stop();
+    fTablFill(*w, false);
+    QWidget* oWidg = widg == QLatin1String("fraRows")   ? static_cast<QWidget*>(w->fraRows)
+                     : widg == QLatin1String("fraMenu") ? static_cast<QWidget*>(w->fraMenu)
+                     : widg == QLatin1String("griText") ? static_cast<QWidget*>(w->griText)
+                                                        : nullptr;
+    QVERIFY(oWidg);
+    const QMap<QString, int> oBefo = fStat(*w);
+    QKeyEvent oEven(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(oWidg, &oEven);
+    QCOMPARE(fStatDiff(oBefo, fStat(*w)), QStringLiteral("curr:0>1 rows:0>1 shw:1>0"));
+    QKeyEvent oAcce(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
+    QApplication::sendEvent(oWidg, &oAcce);
+    QCOMPARE(w->gAcce, 1);
 }
 
 QTEST_MAIN(tst_shell)

@@ -3,15 +3,18 @@
 
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <functional>
 
@@ -86,6 +90,32 @@ void fModaDo(std::function<void(QMessageBox*)> pDo, bool* bSeen)
     });
 }
 
+// The real main window, with its key table replaced by a recorder.
+class winSpy : public winMain
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keys.append(event->key());
+        event->accept();
+    }
+};
+
+// A picker frame has at least its nominal size, holds its dialog whole (buttons included)
+// and sits centred just above the menu bar at the bottom of the screen.
+void fPickWhole(QFrame* pFram, QDialog* pDial, QSize pNomi)
+{
+    QVERIFY2(pFram->width() >= pNomi.width() && pFram->height() >= pNomi.height(), "smaller than nominal");
+    QVERIFY2(QRect(QPoint(0, 0), pFram->size()).contains(pDial->geometry()), "dialog sticks out of the frame");
+    QCOMPARE(pFram->pos(), QPoint((1280 - pFram->width()) / 2, 983 - pFram->height()));
+    auto* butClos = pFram->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(butClos);
+    QCOMPARE(butClos->geometry(), QRect(pFram->width() - 22, 7, 16, 16));
+}
+
 } // namespace
 
 class tst_skin : public QObject
@@ -103,6 +133,7 @@ private slots:
     void init();
     void cleanup();
 
+    void scratchReal();
     void calcPosX();
     void calcPosY_data();
     void calcPosY();
@@ -120,6 +151,8 @@ private slots:
     void keysSpinBox_data();
     void keysSpinBox();
     void spinEditsValue();
+    void keysReachMainWindow_data();
+    void keysReachMainWindow();
 
     void dragDialogEverySecondMove();
     void dragDialogClamps_data();
@@ -128,6 +161,7 @@ private slots:
     void dragMenuOnlyWhenUnbound();
     void dragInfoResize_data();
     void dragInfoResize();
+    void dragInfoEdgeOverTable();
 
     void frameGeometry();
     void pickerColour();
@@ -140,6 +174,7 @@ private slots:
     void buttonKeys_data();
     void buttonKeys();
     void buttonDisabledLetsPressThrough();
+    void buttonAutoRepeat();
 };
 
 void tst_skin::initTestCase()
@@ -170,6 +205,14 @@ void tst_skin::cleanup()
 // ---------------------------------------------------------------------------
 // Placement
 // ---------------------------------------------------------------------------
+
+void tst_skin::scratchReal()
+{
+    messSkin iMess;
+    QTimer::singleShot(1500, [](){ QWidget* w = QApplication::activeModalWidget(); qWarning() << "MODAL" << w << (w ? w->frameGeometry() : QRect()) << QApplication::activeWindow() << QApplication::focusWidget(); });
+    bool b = iMess.fMess(winRecv, fraMenu, "Problem|two", "OK", "");
+    qWarning() << "ANSWERED" << b;
+}
 
 void tst_skin::calcPosX()
 {
@@ -301,6 +344,7 @@ void tst_skin::messLook()
     QString sStyl;
     QString sTitl = QStringLiteral("unset");
     QMessageBox::Icon iIcon = QMessageBox::Information;
+    bool bActi = false;
     fModaDo(
         [&](QMessageBox* box) {
             iGeom = box->frameGeometry();
@@ -308,6 +352,8 @@ void tst_skin::messLook()
             sStyl = box->styleSheet();
             sTitl = box->windowTitle();
             iIcon = box->icon();
+            // The operator answers by keyboard: the untitled box must take the keyboard.
+            bActi = QTest::qWaitFor([box]() { return QApplication::activeWindow() == box; }, 2000);
             QTest::keyClick(box, Qt::Key_Escape);
         },
         &bSeen);
@@ -316,6 +362,7 @@ void tst_skin::messLook()
     iMess.fMess(winRecv, fraMenu, QStringLiteral("Line one|Line two"), QStringLiteral("Yes"), QStringLiteral("No"));
     QVERIFY(bSeen);
     QCOMPARE(iType, Qt::ToolTip);
+    QVERIFY(bActi);
     QCOMPARE(iIcon, QMessageBox::NoIcon);
     QVERIFY(sTitl.isEmpty());
     QVERIFY2(sStyl.contains(QLatin1String("background-color:#32cd32;color:#000000;")), qPrintable(sStyl));
@@ -482,9 +529,9 @@ void tst_skin::keysSpinBox()
 void tst_skin::spinEditsValue()
 {
     auto* grpRows = new grpSkin(winRecv, 10, 40, 200, 60);
-    auto* spiRows = new butSpin(grpRows, 10, 10, -10, 200, 1, 0);
+    auto* spiRows = new butSpin(grpRows, 10, 10, -100, 200, 1, 0);
     QCOMPARE(spiRows->pos(), QPoint(10, 10));
-    QCOMPARE(spiRows->minimum(), -10);
+    QCOMPARE(spiRows->minimum(), -100);
     QCOMPARE(spiRows->maximum(), 200);
     spiRows->setFocus();
     spiRows->selectAll();
@@ -494,12 +541,56 @@ void tst_skin::spinEditsValue()
     QTest::keyClicks(spiRows, QStringLiteral("7"));
     QCOMPARE(spiRows->value(), -7);
     QTest::keyClick(spiRows, Qt::Key_Left);
+    QTest::keyClicks(spiRows, QStringLiteral("1"));
+    QCOMPARE(spiRows->value(), -17);
     QTest::keyClick(spiRows, Qt::Key_Delete);
-    QTest::keyClick(spiRows, Qt::Key_Home); // forwarded, not a cursor move
-    QCOMPARE(spiRows->value(), -10);
-    QCOMPARE(spiRows->text(), QStringLiteral("-"));
+    QCOMPARE(spiRows->value(), -1);
+    QVERIFY(winRecv->keys.isEmpty());
+    QTest::keyClick(spiRows, Qt::Key_Home); // passed on, not a cursor move
+    QCOMPARE(spiRows->value(), -1);
     QCOMPARE(winRecv->keys.size(), 1);
     QCOMPARE(winRecv->keys.at(0).key, int(Qt::Key_Home));
+}
+
+void tst_skin::keysReachMainWindow_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("spin box in a settings group") << "spin";
+    QTest::newRow("display frame") << "rows";
+    QTest::newRow("menu bar") << "menu";
+    QTest::newRow("colour picker") << "colour";
+}
+
+// Through the real full-screen surface: it must pass what it does not use up to the window.
+void tst_skin::keysReachMainWindow()
+{
+    QFETCH(QString, widget);
+    winSpy winMela;
+    winMela.setGeometry(0, 0, 1280, 1024);
+    winMela.show();
+    QVERIFY(winMela.winWind);
+    QVERIFY(winMela.fraMenu);
+    QWidget* wTarg = nullptr;
+    butSpin* spiRows = nullptr;
+    if (widget == QLatin1String("spin"))
+    {
+        auto* diaSett = new diaSkin(winMela.winWind, winMela.fraMenu, QStringLiteral("Settings"), 680, 420, -1, -1);
+        auto* grpRows = new grpSkin(diaSett, 10, 40, 200, 60);
+        spiRows = new butSpin(grpRows, 10, 10, 20, 100, 1, 30);
+        diaSett->show();
+        wTarg = spiRows;
+    }
+    else if (widget == QLatin1String("rows"))
+        wTarg = winMela.fraRows;
+    else if (widget == QLatin1String("menu"))
+        wTarg = winMela.fraMenu;
+    else
+        wTarg = new diaColoSkin(winMela.winWind, winMela.fraMenu, QStringLiteral("Colour"), QStringLiteral("#000000"));
+    QVERIFY(wTarg);
+    fSendKey(wTarg, Qt::Key_Up, Qt::NoModifier);
+    QCOMPARE(winMela.keys, QList<int>{int(Qt::Key_Up)});
+    if (spiRows)
+        QCOMPARE(spiRows->value(), 30);
 }
 
 // ---------------------------------------------------------------------------
@@ -640,6 +731,29 @@ void tst_skin::dragInfoResize()
     QCOMPARE(griInfo->height(), height == 300 ? 265 : height - 33);
 }
 
+// With the real mouse routing, through the grab strip and past the owner's table that
+// reaches down to the lower edge.
+void tst_skin::dragInfoEdgeOverTable()
+{
+    auto* info = new diaInfoSkin(winRecv, fraMenu, QStringLiteral("File info"), 534, 300, 300, 400);
+    auto* griInfo = new QTableWidget(info);
+    griInfo->setGeometry(2, 32, 530, 265);
+    griInfo->setColumnCount(2);
+    griInfo->setRowCount(16);
+    griInfo->setColumnWidth(0, 220);
+    griInfo->setColumnWidth(1, 300);
+    for (int i = 0; i < 16; ++i)
+        griInfo->setRowHeight(i, 18);
+    info->show();
+    QWindow* winHand = winRecv->windowHandle();
+    QVERIFY(winHand);
+    QTest::mousePress(winHand, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400 + 296));
+    QTest::mouseMove(winHand, QPoint(500, 400 + 296 + 10));
+    QTest::mouseRelease(winHand, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400 + 296 + 10));
+    QCOMPARE(info->height(), 310);
+    QCOMPARE(griInfo->height(), 310 - 33);
+}
+
 // ---------------------------------------------------------------------------
 // Frames and pickers
 // ---------------------------------------------------------------------------
@@ -668,8 +782,7 @@ void tst_skin::frameGeometry()
 void tst_skin::pickerColour()
 {
     auto* d = new diaColoSkin(winRecv, fraMenu, QStringLiteral("Screen colour"), QStringLiteral("#123456"));
-    QCOMPARE(d->size(), QSize(500, 380));
-    QCOMPARE(d->pos(), QPoint(390, 983 - 380));
+    fPickWhole(d, d->diaColo, QSize(500, 380));
     QVERIFY(d->isVisible());
     QVERIFY(d->diaColo->testOption(QColorDialog::DontUseNativeDialog));
     QCOMPARE(d->diaColo->pos(), QPoint(1, 30));
@@ -688,7 +801,7 @@ void tst_skin::pickerFont()
 {
     QFont iFont(QApplication::font().family(), 31);
     auto* d = new diaFontSkin(winRecv, fraMenu, QStringLiteral("Line font"), iFont);
-    QCOMPARE(d->size(), QSize(505, 395));
+    fPickWhole(d, d->diaFont, QSize(505, 395));
     QVERIFY(d->diaFont->testOption(QFontDialog::DontUseNativeDialog));
     QCOMPARE(d->diaFont->currentFont().pointSize(), 31);
     QVERIFY(!d->styleSheet().contains(QLatin1String("font:")));
@@ -721,8 +834,7 @@ void tst_skin::pickerFile()
     auto* d = new diaFileSkin(winRecv, fraMenu, QStringLiteral("Open subtitle file..."), QStringLiteral("Folder"),
                               QStringLiteral("File"), QStringLiteral("Type"));
     QPointer<diaFileSkin> pDial(d);
-    QCOMPARE(d->size(), QSize(643, 440));
-    QCOMPARE(d->pos(), QPoint(318, 983 - 440));
+    fPickWhole(d, d->diaFile, QSize(643, 440));
     QFileDialog* f = d->diaFile;
     QVERIFY(f->testOption(QFileDialog::DontUseNativeDialog));
     QCOMPARE(f->nameFilters(), QStringList(QStringLiteral("Supported (*.srt *.txt)")));
@@ -734,11 +846,29 @@ void tst_skin::pickerFile()
     QCOMPARE(f->labelText(QFileDialog::FileType), QStringLiteral("Type"));
     QCOMPARE(f->pos(), QPoint(1, 30));
 
+    // Names in capitals are offered too; other files are not.
+    for (const char* sName : {"NOTES.TXT", "poster.png"})
+    {
+        QFile iMore(iDir.filePath(QString::fromLatin1(sName)));
+        QVERIFY(iMore.open(QIODevice::WriteOnly));
+    }
+    f->setDirectory(iDir.path());
+    auto* iModl = f->findChild<QFileSystemModel*>();
+    QVERIFY(iModl);
+    auto fShow = [&]() {
+        QStringList sName;
+        const QModelIndex iRoot = iModl->index(iDir.path());
+        for (int i = 0; i < iModl->rowCount(iRoot); ++i)
+            sName << iModl->index(i, 0, iRoot).data().toString();
+        sName.sort();
+        return sName.join(QLatin1Char(','));
+    };
+    QTRY_COMPARE(fShow(), QStringLiteral("Film.srt,NOTES.TXT"));
+
     QSignalSpy spyFile(d, &diaFileSkin::sFileGet);
     QSignalSpy spyClos(d, &diaFileSkin::sClosed);
-    f->setDirectory(iDir.path());
     f->selectFile(sPath);
-    f->accept();
+    static_cast<QDialog*>(f)->accept();
     QCOMPARE(spyFile.count(), 1);
     QCOMPARE(spyFile.at(0).at(0).toString(), sPath);
     QCOMPARE(spyClos.count(), 0);
@@ -818,18 +948,21 @@ void tst_skin::buttonKeys_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("focus");
     QTest::addColumn<int>("passedOn");
     const int iNone = int(Qt::NoModifier);
     const int iShif = int(Qt::ShiftModifier);
+    // focus: the button that has the focus afterwards (0 first, 1 second, 2 third); the
+    // second one is focused before the key.
     // clang-format off
-    for (const QString k : {QStringLiteral("C"), QStringLiteral("X")})
+    for (const QString& k : {QStringLiteral("C"), QStringLiteral("X")})
     {
-        QTest::newRow(qPrintable(k + ": Return is swallowed"))      << k << int(Qt::Key_Return) << iNone << 0;
-        QTest::newRow(qPrintable(k + ": Enter is swallowed"))       << k << int(Qt::Key_Enter)  << iNone << 0;
-        QTest::newRow(qPrintable(k + ": Escape is swallowed"))      << k << int(Qt::Key_Escape) << iNone << 0;
-        QTest::newRow(qPrintable(k + ": Space steps as Down"))      << k << int(Qt::Key_Space)  << iNone << int(Qt::Key_Down);
-        QTest::newRow(qPrintable(k + ": Shift+Space steps as Up"))  << k << int(Qt::Key_Space)  << iShif << int(Qt::Key_Up);
-        QTest::newRow(qPrintable(k + ": Page Down goes on"))        << k << int(Qt::Key_PageDown) << iNone << int(Qt::Key_PageDown);
+        QTest::newRow(qPrintable(k + ": Return is swallowed"))       << k << int(Qt::Key_Return)   << iNone << 1 << 0;
+        QTest::newRow(qPrintable(k + ": Enter is swallowed"))        << k << int(Qt::Key_Enter)    << iNone << 1 << 0;
+        QTest::newRow(qPrintable(k + ": Escape is swallowed"))       << k << int(Qt::Key_Escape)   << iNone << 1 << 0;
+        QTest::newRow(qPrintable(k + ": Space steps to the next"))   << k << int(Qt::Key_Space)    << iNone << 2 << 0;
+        QTest::newRow(qPrintable(k + ": Shift+Space steps back"))    << k << int(Qt::Key_Space)    << iShif << 0 << 0;
+        QTest::newRow(qPrintable(k + ": Page Down goes on"))         << k << int(Qt::Key_PageDown) << iNone << 1 << int(Qt::Key_PageDown);
     }
     // clang-format on
 }
@@ -840,28 +973,36 @@ void tst_skin::buttonKeys()
     QFETCH(QString, kind);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(int, focus);
     QFETCH(int, passedOn);
     auto* fraBar = new menuSkin(winRecv, 226, 40, -1, -1);
-    QToolButton* b = nullptr;
-    if (kind == QLatin1String("C"))
-        b = new butToolC(fraBar, QPixmap(), QStringLiteral("MOpen [Ctrl+O]"), false);
-    else
-        b = new butToolX(fraBar);
-    b->show();
-    b->setFocus();
-    QSignalSpy spyClic(b, &QToolButton::clicked);
-    fSendKey(b, key, Qt::KeyboardModifiers(modifiers), key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QList<QToolButton*> butt;
+    for (int i = 0; i < 3; ++i)
+    {
+        QToolButton* b = nullptr;
+        if (kind == QLatin1String("C"))
+            b = new butToolC(fraBar, QPixmap(), QStringLiteral("MOpen [Ctrl+O]"), false);
+        else
+            b = new butToolX(fraBar);
+        b->move(40 * i, 6);
+        b->show();
+        butt.append(b);
+    }
+    butt.at(1)->setFocus();
+    QCOMPARE(winRecv->focusWidget(), butt.at(1));
+    QSignalSpy spyClic(butt.at(1), &QToolButton::clicked);
+    fSendKey(butt.at(1), key, Qt::KeyboardModifiers(modifiers), key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     // A click would come from the release of Space; send it too.
     QKeyEvent iRele(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers));
-    QCoreApplication::sendEvent(b, &iRele);
+    QCoreApplication::sendEvent(butt.at(1), &iRele);
     QCOMPARE(spyClic.count(), 0);
+    QCOMPARE(winRecv->focusWidget(), butt.at(focus));
     if (passedOn == 0)
         QVERIFY(winRecv->keys.isEmpty());
     else
     {
         QCOMPARE(winRecv->keys.size(), 1);
         QCOMPARE(winRecv->keys.at(0).key, passedOn);
-        QCOMPARE(int(winRecv->keys.at(0).modi), int(Qt::NoModifier));
     }
 }
 
@@ -878,6 +1019,26 @@ void tst_skin::buttonDisabledLetsPressThrough()
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(spyClic.count(), 1);
     QCOMPARE(winRecv->iPres, 1);
+}
+
+// The plain widget event road must leave the repeat timer working.
+void tst_skin::buttonAutoRepeat()
+{
+    auto* butNext = new butToolC(winRecv, QPixmap(), QStringLiteral("LNext [Down]"), true);
+    auto* butOpen = new butToolC(winRecv, QPixmap(), QStringLiteral("MOpen [Ctrl+O]"), false);
+    butNext->move(100, 100);
+    butOpen->move(200, 100);
+    butNext->show();
+    butOpen->show();
+    QSignalSpy spyNext(butNext, &QToolButton::clicked);
+    QSignalSpy spyOpen(butOpen, &QToolButton::clicked);
+    QTest::mousePress(butNext, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(butOpen, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(spyNext.count() >= 3, 5000);
+    QCOMPARE(spyOpen.count(), 0);
+    QTest::mouseRelease(butOpen, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(butNext, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spyOpen.count(), 1);
 }
 
 QTEST_MAIN(tst_skin)

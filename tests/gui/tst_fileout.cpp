@@ -1,0 +1,419 @@
+// What leaves Melvo: saved subtitle files (read back by ffmpeg and by Melvo itself), the
+// log beside the subtitle file, and the file information window.
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_winMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+// Lays out the subtitle table as the readers do; each subtitle is {time in, time out,
+// line 1 .. line 4}.
+bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
+{
+    if (!w.griText)
+        return false;
+    QTableWidget* oGrid = w.griText;
+    w.gSrtx = bSrtx;
+    w.gAuto = false;
+    oGrid->setRowCount(0);
+    oGrid->setColumnCount(7);
+    oGrid->setRowCount(lSubs.size() + 2);
+    const int iLast = oGrid->rowCount() - 1;
+    for (int iR = 0; iR <= iLast; ++iR)
+    {
+        QStringList lCell(7);
+        if (iR > 0 && iR < iLast)
+        {
+            for (int iC = 1; iC < 7; ++iC)
+                lCell[iC] = lSubs.at(iR - 1).value(iC - 1);
+        }
+        else if (bSrtx)
+        {
+            lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
+        }
+        for (int iC = 0; iC < 7; ++iC)
+            oGrid->setItem(iR, iC, new QTableWidgetItem(lCell.at(iC)));
+        oGrid->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
+    }
+    w.gRowsMaxi = iLast;
+    w.gWork = true;
+    w.gGridShow = true;
+    return true;
+}
+
+QByteArray fTestRead(const QString& sFile)
+{
+    QFile oFile(sFile);
+    return oFile.open(QIODevice::ReadOnly) ? oFile.readAll() : QByteArray("<missing>");
+}
+
+void fTestWrit(const QString& sFile, const QByteArray& baData)
+{
+    QFile oFile(sFile);
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.write(baData);
+}
+
+// Answers every modal box that opens while it lives, and keeps what they said.
+struct objTestMess
+{
+    QStringList lText;
+    QList<int> lButt;
+    QTimer oPoll;
+    objTestMess()
+    {
+        oPoll.setInterval(10);
+        QObject::connect(&oPoll, &QTimer::timeout, [this] {
+            auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!oBox)
+                return;
+            lText.append(oBox->text());
+            lButt.append(oBox->buttons().size());
+            if (!oBox->buttons().isEmpty())
+                oBox->buttons().first()->click();
+            else
+                oBox->reject();
+        });
+        oPoll.start();
+    }
+};
+
+const QList<QStringList> lSrtx{
+    {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"), QStringLiteral("Caf\u00e9"), QStringLiteral("two")},
+    {QStringLiteral("00:00:03,120"), QStringLiteral("00:00:04,000"), QStringLiteral("<i>I love you</i>")},
+    {QStringLiteral("00:01:05,007"), QStringLiteral("00:01:09,999"), QStringLiteral("a"), QString(),
+     QStringLiteral("c")},
+    {QStringLiteral("01:02:03,456"), QStringLiteral("01:02:04,000"), QStringLiteral("100%1 | sure")}};
+}
+
+class tst_fileout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writersSave_data()
+    {
+        QTest::addColumn<bool>("srtx");
+        QTest::addColumn<QByteArray>("want");
+        QTest::newRow("SubRip") << true
+                                << QByteArray("1\n00:00:01,000 --> 00:00:02,500\nCaf\xC3\xA9\ntwo\n\n"
+                                              "2\n00:00:03,120 --> 00:00:04,000\n<i>I love you</i>\n\n"
+                                              "3\n00:01:05,007 --> 00:01:09,999\na\nc\n\n"
+                                              "4\n01:02:03,456 --> 01:02:04,000\n100%1 | sure\n\n");
+        QTest::newRow("plain text") << false
+                                    << QByteArray("Caf\xC3\xA9\\two\n<i>I love you</i>\na\\c\n100%1 | sure\n");
+    }
+    void writersSave()
+    {
+        QFETCH(bool, srtx);
+        QTemporaryDir oDir;
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, srtx));
+        w.objRowsNumb.valu = 4;
+        w.gGridSave = true;
+        const QString sFile = oDir.filePath(QStringLiteral("saved.any"));
+        QCOMPARE(srtx ? w.fFileWritSrtx(sFile) : w.fFileWrit(sFile), true);
+        QCOMPARE(w.gGridSave, false);
+        QTEST(fTestRead(sFile), "want");
+    }
+
+    // A save that fails keeps the edits marked unsaved, leaves the target alone and says why.
+    void writersFailure_data()
+    {
+        QTest::addColumn<bool>("srtx");
+        QTest::newRow("SubRip") << true;
+        QTest::newRow("plain text") << false;
+    }
+    void writersFailure()
+    {
+        QFETCH(bool, srtx);
+        QTemporaryDir oDir;
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, srtx));
+        w.gGridSave = true;
+        const QString sFile = oDir.filePath(QStringLiteral("gone/saved.srt"));
+        objTestMess oMess;
+        QCOMPARE(srtx ? w.fFileWritSrtx(sFile) : w.fFileWrit(sFile), false);
+        QCOMPARE(w.gGridSave, true);
+        QVERIFY(!QFile::exists(sFile));
+        QCOMPARE(oMess.lText.size(), 1);
+        QCOMPARE(oMess.lButt, QList<int>{1});
+        QVERIFY2(oMess.lText.first().contains(QDir::toNativeSeparators(sFile)), qPrintable(oMess.lText.first()));
+        QVERIFY2(oMess.lText.first().contains(w.fL(QStringLiteral("FileProbWarnMess"))),
+                 qPrintable(oMess.lText.first()));
+    }
+
+    // Problems first, then per row its flag or its edits, oldest first.
+    void logOrder_data()
+    {
+        QTest::addColumn<bool>("srtx");
+        QTest::addColumn<int>("colu");
+        QTest::newRow("SubRip counts table columns") << true << 3;
+        QTest::newRow("plain text counts lines") << false << 1;
+    }
+    void logOrder()
+    {
+        QFETCH(bool, srtx);
+        QFETCH(int, colu);
+        QTemporaryDir oDir;
+        winMain w;
+        QList<QStringList> lSubs;
+        for (int i = 1; i <= 8; ++i)
+            lSubs.append({QStringLiteral("00:00:%1,000").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("00:00:%1,500").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("line %1").arg(i)});
+        QVERIFY(fTestFill(w, lSubs, srtx));
+        w.gFile = oDir.filePath(srtx ? QStringLiteral("show.srt") : QStringLiteral("show.txt"));
+        w.gFileErro = QStringLiteral("|12 (file line 50) - Timecode \u00b7 wrong hours format|3 - Line is too wide");
+        w.griText->item(7, 0)->setText(QStringLiteral("I"));
+        w.griText->item(4, 0)->setText(QStringLiteral("E"));
+        w.griText->item(2, 0)->setText(QStringLiteral("E"));
+        // edits: row 4, then row 2, then row 4 again with texts that look like placeholders
+        const int iRows[] = {4, 2, 4};
+        const QString sOldx[] = {QStringLiteral("line 4"), QStringLiteral("line 2"), QStringLiteral("%1 |a")};
+        const QString sNewx[] = {QStringLiteral("%1 |a"), QStringLiteral("x"), QStringLiteral("%2")};
+        for (int k = 1; k <= 3; ++k)
+        {
+            w.gEditTextRows[k] = iRows[k - 1];
+            w.gEditTextColu[k] = 3;
+            w.gEditTextLine[k] = iRows[k - 1];
+            w.gEditTextOldx[k] = sOldx[k - 1];
+            w.gEditTextNewx[k] = sNewx[k - 1];
+        }
+        w.gGridModi = 3;
+        w.fFileLogx();
+        const QString sC = QString::number(colu);
+        const QString sWant = QStringLiteral("[Error] Row 12 (file line 50) - Timecode \u00b7 wrong hours format\n"
+                                             "[Error] Row 3 - Line is too wide\n") +
+                              QStringLiteral("[Edit] Row 2 Col ") + sC + QStringLiteral(" : [line 2]\u2192 [x]\n") +
+                              QStringLiteral("[Edit] Row 4 Col ") + sC + QStringLiteral(" : [line 4]\u2192 [%1 |a]\n") +
+                              QStringLiteral("[Edit] Row 4 Col ") + sC + QStringLiteral(" : [%1 |a]\u2192 [%2]\n") +
+                              QStringLiteral("[Flag] Row 7 Col 1 : Text [line 7...]\n");
+        QCOMPARE(QString::fromUtf8(fTestRead(oDir.filePath(QStringLiteral("show.log")))), sWant);
+        QVERIFY(!w.oFlog.isOpen());
+    }
+
+    void logNothingToSay()
+    {
+        QTemporaryDir oDir;
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, true));
+        w.gFile = oDir.filePath(QStringLiteral("show.srt"));
+        w.fFileLogx();
+        QVERIFY(!QFile::exists(oDir.filePath(QStringLiteral("show.log"))));
+        fTestWrit(oDir.filePath(QStringLiteral("show.log")), "older log\n");
+        w.fFileLogx();
+        QCOMPARE(fTestRead(oDir.filePath(QStringLiteral("show.log"))), QByteArray("older log\n"));
+    }
+
+    // A subtitle file named like a log is never overwritten by its own log.
+    void logNeverOverSubtitleFile()
+    {
+        QTemporaryDir oDir;
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, false));
+        w.gFile = oDir.filePath(QStringLiteral("talk.log"));
+        fTestWrit(w.gFile, "the subtitles\n");
+        w.gFileErro = QStringLiteral("|1 - Line is too wide");
+        w.griText->item(2, 0)->setText(QStringLiteral("I"));
+        w.fFileLogx();
+        QCOMPARE(fTestRead(w.gFile), QByteArray("the subtitles\n"));
+        QCOMPARE(QDir(oDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("talk.log")});
+    }
+
+    // Six fixed rows for plain text, seven for SubRip; the widest lines once per subtitle.
+    void infoRows_data()
+    {
+        QTest::addColumn<bool>("srtx");
+        QTest::newRow("plain text") << false;
+        QTest::newRow("SubRip") << true;
+    }
+    void infoRows()
+    {
+        QFETCH(bool, srtx);
+        QTemporaryDir oDir;
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, srtx));
+        w.gFile = oDir.filePath(QStringLiteral("show.srt"));
+        fTestWrit(w.gFile, "x");
+        w.gFileEnco = false;
+        w.objRowsNumb.valu = 3;
+        w.gSrtxStop = QStringLiteral("01:02:04,000");
+        // widest first: subtitle 3 lines 1 and 3, then subtitle 1
+        const int iLeng[] = {600, 500, 400};
+        const int iRows[] = {3, 3, 1};
+        const int iColo[] = {3, 5, 3};
+        for (int i = 0; i < 3; ++i)
+        {
+            w.gFileMaxiLeng[i] = iLeng[i];
+            w.gFileMaxiRows[i] = iRows[i];
+            w.gFileMaxiLine[i] = iRows[i];
+            w.gFileMaxiColo[i] = iColo[i];
+            w.gFileMaxiChar[i] = 10 + i;
+        }
+        w.gFileErro = QStringLiteral("|3 (file line 9) - first|4 - Line is too wide");
+        w.fFileInfoDial();
+        QCOMPARE(w.gInfoDial, true);
+        QVERIFY(w.griInfo);
+        QTableWidget* g = w.griInfo;
+        auto fCell = [g](int iR, int iC) { return g->item(iR, iC) ? g->item(iR, iC)->text() : QStringLiteral("<none>"); };
+        QCOMPARE(fCell(0, 0), w.fL(QStringLiteral("widInfoName")));
+        QCOMPARE(fCell(0, 1), QStringLiteral("show.srt"));
+        QCOMPARE(fCell(1, 1), QDir(oDir.path()).absolutePath());
+        QCOMPARE(fCell(3, 1), QStringLiteral("UTF8"));
+        QCOMPARE(fCell(4, 1), QStringLiteral("3"));
+        QCOMPARE(fCell(5, 0), w.fL(QStringLiteral("widInfoRows")));
+        QCOMPARE(fCell(5, 1), QStringLiteral("4"));
+        int iR = 6;
+        if (srtx)
+        {
+            QCOMPARE(fCell(iR, 0), w.fL(QStringLiteral("GridLastItem")));
+            QCOMPARE(fCell(iR, 1), QStringLiteral("01:02:04"));
+            ++iR;
+        }
+        QCOMPARE(fCell(iR, 0), w.fL(QStringLiteral("widInfoLine")));
+        QCOMPARE(fCell(iR, 1), QStringLiteral("3 - 1   (600 pix)   (10 c.)"));
+        QCOMPARE(fCell(iR + 1, 0), QString());
+        QCOMPARE(fCell(iR + 1, 1), QStringLiteral("1 - 1   (400 pix)   (12 c.)"));
+        QCOMPARE(fCell(iR + 2, 0), w.fL(QStringLiteral("widInfoProb")));
+        QCOMPARE(fCell(iR + 2, 1), QStringLiteral("3 (file line 9) - first"));
+        QCOMPARE(g->item(iR + 2, 0)->background().color(), w.gErroBack);
+        QCOMPARE(g->item(iR + 2, 0)->foreground().color(), w.gErroColo);
+        QCOMPARE(fCell(iR + 3, 1), QStringLiteral("4 - Line is too wide"));
+        QCOMPARE(g->item(iR + 3, 0)->background().color(), w.gErroBack);
+        // the spare rows stay at the bottom, the inserted ones grow the table
+        QCOMPARE(g->rowCount(), srtx ? 19 : 18);
+        w.fFileInfoDial();
+        QCOMPARE(w.gInfoDial, false);
+    }
+
+    void infoGatedWhilePlaying()
+    {
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, true));
+        w.gAuto = true;
+        w.gPlay = true;
+        w.fFileInfoDial();
+        QCOMPARE(w.gInfoDial, false);
+        w.gPlay = false;
+        w.fFileInfoDial();
+        QCOMPARE(w.gInfoDial, true);
+    }
+
+    // A click on an entry moves the grid to the row (first word) and column (third word).
+    void infoGoto_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("colu");
+        // clang-format off
+        QTest::newRow("widest line")        << "12 - 2   (640 pix)   (41 c.)"          << 12 << 2;
+        QTest::newRow("validator problem")  << "12 (file line 50) - wrong hours"      << 12 << 0;
+        QTest::newRow("too wide")           << "9 - Line is too wide"                 << 9  << 0;
+        QTest::newRow("negative row")       << "-1 - x"                               << 1  << 1;
+        QTest::newRow("exponent")           << "1e3 - x"                              << 1  << 1;
+        QTest::newRow("non-ASCII digits")   << "\u0663 - x"                           << 1  << 1;
+        QTest::newRow("past the table")     << "99 - x"                               << 1  << 1;
+        QTest::newRow("empty entry")        << ""                                     << 1  << 1;
+        // clang-format on
+    }
+    void infoGoto()
+    {
+        QFETCH(QString, entry);
+        winMain w;
+        QList<QStringList> lSubs;
+        for (int i = 1; i <= 14; ++i)
+            lSubs.append({{}, {}, QStringLiteral("line %1").arg(i)});
+        QVERIFY(fTestFill(w, lSubs, false));
+        w.griText->setCurrentCell(1, 1);
+        w.gFileErro = QStringLiteral("|") + entry;
+        w.fFileInfoDial();
+        QVERIFY(w.griInfo);
+        int iProb = -1;
+        for (int iR = 0; iR < w.griInfo->rowCount(); ++iR)
+            if (w.griInfo->item(iR, 0) && w.griInfo->item(iR, 0)->text() == w.fL(QStringLiteral("widInfoProb")))
+                iProb = iR;
+        QVERIFY(iProb > 0);
+        w.fFileInfoGoto(iProb, 0); // the label column does nothing
+        QCOMPARE(w.griText->currentRow(), 1);
+        w.fFileInfoGoto(iProb, 1);
+        QTEST(w.griText->currentRow(), "row");
+        QTEST(w.griText->currentColumn(), "colu");
+        w.fFileInfoGoto(0, 1); // a cell without the go-to icon
+        w.fFileInfoGoto(500, 1);
+        QTEST(w.griText->currentRow(), "row");
+    }
+
+    // A real client reads what Melvo writes, and Melvo reads what that client writes.
+    void roundTripWithFfmpeg()
+    {
+        const QString sMpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        const QString sProb = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        if (sMpeg.isEmpty() || sProb.isEmpty())
+            QSKIP("ffmpeg is not installed");
+        QTemporaryDir oDir;
+        const QString sSave = oDir.filePath(QStringLiteral("saved.srt"));
+        const QString sBack = oDir.filePath(QStringLiteral("back.srt"));
+        QList<QStringList> lWant;
+        {
+            winMain w;
+            QVERIFY(fTestFill(w, lSrtx, true));
+            w.griText->item(2, 3)->setText(QStringLiteral("edited \u00e9"));
+            QVERIFY(w.fFileWritSrtx(sSave));
+            for (int iR = 1; iR < w.gRowsMaxi; ++iR)
+                lWant.append({w.griText->item(iR, 1)->text(), w.griText->item(iR, 2)->text()});
+        }
+        QProcess oProb;
+        oProb.start(sProb, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                            QStringLiteral("packet=pts_time,duration_time"), QStringLiteral("-of"),
+                            QStringLiteral("csv=p=0"), sSave});
+        QVERIFY(oProb.waitForFinished(30000));
+        QCOMPARE(oProb.exitCode(), 0);
+        const QStringList lPack =
+            QString::fromUtf8(oProb.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lPack.size(), lWant.size());
+        auto fMsec = [](const QString& sT) {
+            return QTime(0, 0).msecsTo(QTime::fromString(sT, QStringLiteral("hh:mm:ss,zzz")));
+        };
+        for (int i = 0; i < lPack.size(); ++i)
+        {
+            const QStringList lPart = lPack.at(i).trimmed().split(QLatin1Char(','));
+            QCOMPARE(lPart.size(), 2);
+            QCOMPARE(qRound64(lPart.at(0).toDouble() * 1000), fMsec(lWant.at(i).at(0)));
+            QCOMPARE(qRound64((lPart.at(0).toDouble() + lPart.at(1).toDouble()) * 1000), fMsec(lWant.at(i).at(1)));
+        }
+        QProcess oMpeg;
+        oMpeg.start(sMpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+                            sSave, sBack});
+        QVERIFY(oMpeg.waitForFinished(30000));
+        QCOMPARE(oMpeg.exitCode(), 0);
+
+        winMain w;
+        objTestMess oMess;
+        w.gFile = sBack;
+        w.gSrtx = true;
+        w.fFileReadSrtx();
+        QCOMPARE(w.gRowsMaxi - 1, lWant.size());
+        for (int iR = 1; iR < w.gRowsMaxi; ++iR)
+        {
+            QCOMPARE(w.griText->item(iR, 1)->text(), lWant.at(iR - 1).at(0));
+            QCOMPARE(w.griText->item(iR, 2)->text(), lWant.at(iR - 1).at(1));
+        }
+        QCOMPARE(w.griText->item(2, 3)->text(), QStringLiteral("edited \u00e9"));
+        QCOMPARE(w.gFileErro, QString());
+    }
+};
+
+QTEST_MAIN(tst_fileout)
+#include "tst_fileout.moc"

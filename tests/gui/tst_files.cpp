@@ -1,0 +1,453 @@
+// Subtitle files in: loading through the window and through the real file picker, the
+// table each kind of file gives, the encodings, bad input, and the open flow.
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+QString fData(const QString& sName)
+{
+    return QStringLiteral(MELVO_TEST_DATA "/") + sName;
+}
+
+// Answers every modal box that opens while it lives, with the answers given in turn (true:
+// first button) and then with the first button, and keeps the texts shown.
+struct objTestMess
+{
+    QStringList lText;
+    QList<bool> lAnsw;
+    QTimer oPoll;
+    explicit objTestMess(QList<bool> pAnsw = {}) : lAnsw(std::move(pAnsw))
+    {
+        oPoll.setInterval(5);
+        QObject::connect(&oPoll, &QTimer::timeout, [this] {
+            auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!oBox)
+                return;
+            // The box shows each "|"-separated part on a line of its own.
+            QStringList lLine = oBox->text().split(QLatin1Char('\n'));
+            for (QString& sLine : lLine)
+                sLine = sLine.trimmed();
+            lText.append(lLine.join(QLatin1Char('|')));
+            const bool bFirs = lAnsw.isEmpty() ? true : lAnsw.takeFirst();
+            const QList<QAbstractButton*> lButt = oBox->buttons();
+            QAbstractButton* pButt = nullptr;
+            // The box lists its buttons in no fixed order: pick by the accept role.
+            for (QAbstractButton* b : lButt) {
+                const QMessageBox::ButtonRole eRole = oBox->buttonRole(b);
+                const bool bYess = eRole == QMessageBox::AcceptRole || eRole == QMessageBox::YesRole;
+                if (bYess == bFirs || lButt.size() == 1)
+                    pButt = b;
+            }
+            if (pButt)
+                pButt->click();
+            else
+                oBox->reject();
+        });
+        oPoll.start();
+    }
+};
+
+QString fCell(winMain& w, int iR, int iC)
+{
+    QTableWidgetItem* pItem = w.griText->item(iR, iC);
+    return pItem ? pItem->text() : QStringLiteral("<no item>");
+}
+
+QString fE(int iLine, int iRows, const QString& sDeta)
+{
+    return QStringLiteral("|%1 (file line %2) - ").arg(iLine).arg(iRows) + sDeta;
+}
+
+void fWrit(const QString& sFile, const QByteArray& bByte)
+{
+    QFile oFile(sFile);
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    QCOMPARE(oFile.write(bByte), bByte.size());
+}
+}
+
+class tst_files : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fPickSrtx();
+    void fLoad_data();
+    void fLoad();
+    void fLoadFail_data();
+    void fLoadFail();
+    void fLongLine();
+    void fWideRefuse();
+    void fCarrOverFiles();
+    void fPickToggle();
+    void fPickCancel();
+    void fPickConfirmNo();
+    void fMaxiColumn();
+    void fProbes();
+};
+
+// The whole road: the open command, the real picker, the SubRip reader, the grid shown.
+void tst_files::fPickSrtx()
+{
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.fFileDial();
+    QVERIFY(w.gFileDial);
+    QVERIFY(w.diaFile);
+    QFileDialog* pDial = w.diaFile->diaFile;
+    QVERIFY(pDial);
+    pDial->setDirectory(QStringLiteral(MELVO_TEST_DATA));
+    // Typed into the picker's name field and confirmed, as the operator does.
+    auto* pName = pDial->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(pName);
+    pName->setText(QStringLiteral("srt-crlf-bom.srt"));
+    objTestMess oMess;
+    QTest::keyClick(pName, Qt::Key_Return);
+    QTRY_VERIFY(w.gGridShow);
+    QCOMPARE(w.gFileDial, false);
+    QCOMPARE(w.gFile, fData(QStringLiteral("srt-crlf-bom.srt")));
+    QCOMPARE(w.gSrtx, true);
+    QCOMPARE(w.gAuto, true);
+    QCOMPARE(w.gFileEnco, false);
+    QCOMPARE(w.gFileErro, QString());
+    QCOMPARE(w.gSrtxStop, QStringLiteral("00:00:04,000"));
+    QCOMPARE(w.griText->rowCount(), 4);
+    QCOMPARE(w.gRowsMaxi, 3);
+    const QStringList lRow0{"", "00:00:00,000", "00:00:00,000", "", "", "", ""};
+    const QStringList lRow1{"", "00:00:01,000", "00:00:02,000", QString::fromUtf8("<i>Café</i>"), "", "", ""};
+    const QStringList lRow2{"", "00:00:03,000", "00:00:04,000", "second", "", "", ""};
+    const QStringList lRow3{"", "99:99:99,999", "99:99:99,999", "", "", "", ""};
+    const QList<QStringList> lWant{lRow0, lRow1, lRow2, lRow3};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(fCell(w, r, c), lWant.at(r).at(c));
+    // The display follows the file: one line, 33 px for the 22 pt font, the frame as wide
+    // as the widest line needs.
+    QCOMPARE(w.objRowsNumb.valu, 1);
+    QCOMPARE(w.objRowsHeig.valu, 33);
+    QVERIFY(w.gFileMaxiLeng[0] > 0);
+    QCOMPARE(w.gFileMaxiRows[0], 2);  // "second" is wider than "Café"
+    QCOMPARE(w.gFileMaxiLine[0], 2);
+    QCOMPARE(w.gFileMaxiColo[0], 3);
+    QCOMPARE(w.gFileMaxiChar[0], 6);
+    QCOMPARE(w.gFileMaxiChar[1], 4);
+    int iWidt = int(w.gFileMaxiLeng[0] / 1.3);
+    iWidt = qMax(100, iWidt + iWidt % 2);
+    QCOMPARE(w.fraRows->iW, iWidt);
+    QCOMPARE(oMess.lText, QStringList());
+    // The progress bar lives only while reading.
+    QCOMPARE(w.winWind->findChildren<QProgressBar*>().size(), 0);
+}
+
+void tst_files::fLoad_data()
+{
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<bool>("bSrtx");
+    QTest::addColumn<bool>("bEnco");
+    QTest::addColumn<int>("iUnic");
+    QTest::addColumn<int>("iSubs");
+    QTest::addColumn<int>("iNumb");       // display lines
+    QTest::addColumn<QStringList>("lCell");  // "row,column=text"
+    QTest::addColumn<QString>("sErro");   // "*": some problem, whichever
+    QTest::addColumn<bool>("bCrit");      // the critical-problem box is shown
+
+    const QString cDot = QStringLiteral(u"\u00B7");
+    // clang-format off
+    QTest::newRow("latin-1 with A tilde")
+        << "txt-latin1-a-tilde.txt" << false << true << 0 << 1 << 2
+        << QStringList{QString::fromUtf8("1,3=À bientôt"), QString::fromUtf8("1,4=Ã la fin"), "1,1="} << "" << false;
+    QTest::newRow("windows-1252 oe and quotes")
+        << "txt-cp1252-oe-quotes.txt" << false << true << 0 << 1 << 1
+        << QStringList{QString::fromUtf8("1,3=“Cœur” – déjà… 5 €")} << "" << false;
+    QTest::newRow("utf-8 cyrillic")
+        << "srt-utf8-cyrillic.srt" << true << false << 0 << 1 << 2
+        << QStringList{QString::fromUtf8("1,3=Привет, мир"), QString::fromUtf8("1,4=Как дела?")} << "" << false;
+    QTest::newRow("utf-16 LE with its mark")
+        << "srt-utf16le-bom.srt" << true << false << 16 << 2 << 1
+        << QStringList{QString::fromUtf8("1,3=Über “quotes”"), QString::fromUtf8("2,3=日本語"), "2,1=00:00:03,000"} << "" << false;
+    QTest::newRow("utf-16 BE with its mark")
+        << "srt-utf16be-bom.srt" << true << false << 16 << 2 << 1
+        << QStringList{QString::fromUtf8("1,3=Über “quotes”"), QString::fromUtf8("2,3=日本語")} << "" << false;
+    QTest::newRow("utf-8 with one invalid byte")
+        << "srt-utf8-one-invalid-byte.srt" << true << false << 0 << 2 << 1
+        << QStringList{QString::fromUtf8("1,3=Ça déjà vu"), QStringLiteral(u"2,3=stray \uFFFD byte")} << "" << false;
+    QTest::newRow("CR only line ends")
+        << "srt-cr-only.srt" << true << true << 0 << 2 << 1
+        << QStringList{"1,3=first", "2,3=second", "2,2=00:00:04,000"} << "" << false;
+    QTest::newRow("three empty lines at the end")
+        << "srt-three-trailing-empty.srt" << true << true << 0 << 2 << 1
+        << QStringList{"2,3=second"} << "" << false;
+    QTest::newRow("NUL byte")
+        << "srt-nul-byte.srt" << true << true << 0 << 1 << 1
+        << QStringList{QStringLiteral(u"1,3=nul\u0000here")}
+        << fE(1, 3, "Text line " + cDot + " non-printable character (at 4)") << false;
+    QTest::newRow("binary data")
+        << "srt-binary.srt" << true << true << 0 << -1 << -1 << QStringList{} << "*" << true;
+    QTest::newRow("empty SubRip file")
+        << "srt-empty.srt" << true << true << 0 << 0 << 1 << QStringList{"0,1=00:00:00,000", "1,1=99:99:99,999"} << "" << false;
+    QTest::newRow("empty plain-text file")
+        << "txt-empty.txt" << false << true << 0 << 0 << 1 << QStringList{"0,1=", "1,3="} << "" << false;
+    QTest::newRow("two empty lines between blocks")
+        << "srt-double-empty-line.srt" << true << true << 0 << 1 << 1 << QStringList{"1,3=first"}
+        << fE(1, 5, "Subtitle number " + cDot + " unexpected empty line") + fE(1, 5, "STOPPED BEFORE END OF FILE") << true;
+    QTest::newRow("timecode of 28 characters")
+        << "srt-timecode-28-chars.srt" << true << true << 0 << 1 << 1 << QStringList{"1,1=", "1,2=", "1,3="}
+        << fE(1, 2, "Timecode " + cDot + " wrong length (should be 29 char.)") + fE(1, 2, "STOPPED BEFORE END OF FILE") << true;
+    QTest::newRow("warning, then two empty lines")
+        << "e2e-problems.srt" << true << true << 0 << 2 << 1 << QStringList{"2,1=00:00:03.000", "2,3=Two"}
+        << fE(2, 6, "Timecode " + cDot + " wrong separator, expected ','")
+               + fE(2, 9, "Subtitle number " + cDot + " unexpected empty line") + fE(2, 9, "STOPPED BEFORE END OF FILE") << true;
+    QTest::newRow("five parts keep four")
+        << "txt-five-parts.txt" << false << true << 0 << 2 << 4
+        << QStringList{"1,3=one", "1,6=four", "2,3=single", "2,4="} << "" << false;
+    QTest::newRow("two backslashes")
+        << "txt-two-backslashes.txt" << false << true << 0 << 1 << 3 << QStringList{"1,3=a", "1,4=", "1,5=b"} << "" << false;
+    QTest::newRow("upper-case SRT is SubRip")
+        << "srt-upper-case-name.SRT" << true << true << 0 << 1 << 1 << QStringList{"1,3=upper", "1,1=00:00:01,000"} << "" << false;
+    QTest::newRow("x.srt.txt is plain text")
+        << "srt-extension-double.srt.txt" << false << true << 0 << 2 << 1 << QStringList{"1,3=1", "1,1="} << "" << false;
+    QTest::newRow("a name without a dot is plain text")
+        << "srt-no-dot" << false << true << 0 << 2 << 1 << QStringList{"1,3=1", "2,3=00:00:01,000 --> 00:00:02,000"} << "" << false;
+    // clang-format on
+}
+
+void tst_files::fLoad()
+{
+    QFETCH(QString, sName);
+    QFETCH(bool, bSrtx);
+    QFETCH(bool, bEnco);
+    QFETCH(int, iUnic);
+    QFETCH(int, iSubs);
+    QFETCH(int, iNumb);
+    QFETCH(QStringList, lCell);
+    QFETCH(QString, sErro);
+    QFETCH(bool, bCrit);
+    winMain w;
+    objTestMess oMess;
+    w.fFileDialRepo(fData(sName));
+    QCOMPARE(w.gSrtx, bSrtx);
+    QCOMPARE(w.gFileEnco, bEnco);
+    QCOMPARE(w.gFileUnic, iUnic);
+    QCOMPARE(w.gGridShow, true);
+    QCOMPARE(w.gRowsMaxi, w.griText->rowCount() - 1);
+    if (iSubs >= 0)
+        QCOMPARE(w.gRowsMaxi - 1, iSubs);
+    if (iNumb >= 0)
+        QCOMPARE(w.objRowsNumb.valu, iNumb);
+    for (const QString& sCell : lCell) {
+        const int iEqua = int(sCell.indexOf(QLatin1Char('=')));
+        const QStringList lPosi = sCell.left(iEqua).split(QLatin1Char(','));
+        QCOMPARE(fCell(w, lPosi.at(0).toInt(), lPosi.at(1).toInt()), sCell.mid(iEqua + 1));
+    }
+    if (sErro == QLatin1String("*"))
+        QVERIFY(!w.gFileErro.isEmpty());
+    else
+        QCOMPARE(w.gFileErro, sErro);
+    const QString sCrit = w.fL(QStringLiteral("FileProbCritMess"));
+    QCOMPARE(oMess.lText.contains(sCrit), bCrit);
+    QCOMPARE(oMess.lText.count(sCrit), bCrit ? 1 : 0);
+}
+
+void tst_files::fLoadFail_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::newRow("path vanished") << "vanished";
+    QTest::newRow("a directory") << "directory";
+}
+
+// A file that cannot be read after another was loaded leaves nothing of the first behind.
+void tst_files::fLoadFail()
+{
+    QFETCH(QString, sKind);
+    QTemporaryDir oDir;
+    winMain w;
+    objTestMess oMess;
+    w.fFileDialRepo(fData(QStringLiteral("srt-nul-byte.srt")));
+    QVERIFY(!w.gFileErro.isEmpty());
+    QVERIFY(w.gGridShow);
+    QString sPath = oDir.filePath(QStringLiteral("gone.srt"));
+    if (sKind == QLatin1String("directory")) {
+        sPath = oDir.filePath(QStringLiteral("folder.srt"));
+        QVERIFY(QDir().mkdir(sPath));
+    }
+    w.fFileDialRepo(sPath);
+    QCOMPARE(oMess.lText.size(), 1);
+    const QStringList lLine = oMess.lText.first().split(QLatin1Char('|'));
+    QCOMPARE(lLine.size(), 3);
+    QCOMPARE(lLine.at(0), w.fL(QStringLiteral("FileProbWarnMess")));
+    QCOMPARE(lLine.at(1), sPath);
+    QVERIFY(!lLine.at(2).isEmpty());
+    QCOMPARE(w.gFile, sPath);
+    QCOMPARE(w.gFileErro, QString());
+    QCOMPARE(w.gGridShow, false);
+    QCOMPARE(w.gWork, false);
+    QCOMPARE(w.griText->rowCount(), 2);
+    QCOMPARE(w.gRowsMaxi, 1);
+    QCOMPARE(w.gGridModi, 0);
+}
+
+// A 5 MB line is read whole; it is too wide and the operator goes on.
+void tst_files::fLongLine()
+{
+    QTemporaryDir oDir;
+    const QByteArray bLong(5 * 1024 * 1024, 'w');
+    const QString sText = oDir.filePath(QStringLiteral("long.txt"));
+    fWrit(sText, "short\n" + bLong + "\nlast\n");
+    winMain w;
+    objTestMess oMess;
+    w.fFileDialRepo(sText);
+    QCOMPARE(w.gRowsMaxi, 4);
+    QCOMPARE(fCell(w, 2, 3).size(), bLong.size());
+    QCOMPARE(fCell(w, 3, 3), QStringLiteral("last"));
+    QCOMPARE(w.gFileErro, QStringLiteral("|2 - Line is too wide"));
+    QCOMPARE(oMess.lText, QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2"))});
+    QCOMPARE(w.gGridShow, true);
+}
+
+// Refusing to go on past a too-wide line stops the reading there: no grid, nothing after.
+void tst_files::fWideRefuse()
+{
+    QTemporaryDir oDir;
+    const QString sFile = oDir.filePath(QStringLiteral("wide.srt"));
+    fWrit(sFile, "1\n00:00:01,000 --> 00:00:02,000\nshort\n\n2\n00:00:03,000 --> 00:00:04,000\n" +
+                     QByteArray(400, 'W') + "\n\n3\n00:00:05,000 --> 00:00:06,000\nafter\n");
+    winMain w;
+    objTestMess oMess({false});
+    w.fFileDialRepo(sFile);
+    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(w.gFileErro, fE(2, 7, QStringLiteral(u"Text line \u00B7 line length > 99 char.")) +
+                              QStringLiteral("|2 - Line is too wide"));
+    QCOMPARE(w.gGridShow, false);
+    QCOMPARE(w.griText->rowCount(), 4);  // rows 1 and 2 stored, block 3 never read
+    QCOMPARE(fCell(w, 1, 3), QStringLiteral("short"));
+    QCOMPARE(w.gSrtxStop, QString());
+    QCOMPARE(w.gFileMaxiLine[0], 1);
+    QCOMPARE(w.gFileMaxiLeng[1], 0);
+}
+
+void tst_files::fCarrOverFiles()
+{
+    QTemporaryDir oDir;
+    const QString sFirs = oDir.filePath(QStringLiteral("first.txt"));
+    const QString sSeco = oDir.filePath(QStringLiteral("second.srt"));
+    fWrit(sFirs, "plain\nends <u>open\n");
+    fWrit(sSeco, "1\n00:00:01,000 --> 00:00:02,000\nstill underlined\nclose</u>\n\n"
+                 "2\n00:00:03,000 --> 00:00:04,000\nplain\n");
+    winMain w;
+    objTestMess oMess;
+    w.fFileDialRepo(sFirs);
+    QCOMPARE(fCell(w, 2, 3), QStringLiteral("ends <u>open</u>"));
+    w.fFileDialRepo(sSeco);
+    QCOMPARE(fCell(w, 1, 3), QStringLiteral("<u>still underlined</u>"));
+    QCOMPARE(fCell(w, 1, 4), QStringLiteral("<u>close</u>"));
+    QCOMPARE(fCell(w, 2, 3), QStringLiteral("plain"));
+}
+
+void tst_files::fPickToggle()
+{
+    winMain w;
+    w.show();
+    w.gFile = QStringLiteral("kept.srt");
+    w.fFileDial();
+    QVERIFY(w.gFileDial);
+    QPointer<diaFileSkin> pPick = w.diaFile.data();
+    QVERIFY(pPick);
+    QCOMPARE(pPick->diaFile->nameFilters(), QStringList{QStringLiteral("Supported (*.srt *.txt)")});
+    w.fFileDial();
+    QCOMPARE(w.gFileDial, false);
+    QCOMPARE(w.gFile, QStringLiteral("kept.srt"));
+    QTRY_VERIFY(pPick.isNull());
+}
+
+// Cancelling the picker after confirming the close keeps the loaded file on screen.
+void tst_files::fPickCancel()
+{
+    winMain w;
+    w.show();
+    objTestMess oMess;
+    w.fFileDialRepo(fData(QStringLiteral("srt-cr-only.srt")));
+    QVERIFY(w.gGridShow);
+    w.fFileDial();
+    QCOMPARE(oMess.lText, QStringList{w.fL(QStringLiteral("FileProbOpenMess"))});
+    QVERIFY(w.gFileDial);
+    QVERIFY(w.diaFile);
+    QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
+    QCOMPARE(w.gFileDial, false);
+    QCOMPARE(w.gFile, QString());
+    QCOMPARE(w.gGridShow, true);
+    QCOMPARE(fCell(w, 1, 3), QStringLiteral("first"));
+}
+
+void tst_files::fPickConfirmNo()
+{
+    winMain w;
+    w.show();
+    objTestMess oMess({false});
+    const QString sFile = fData(QStringLiteral("srt-cr-only.srt"));
+    w.fFileDialRepo(sFile);
+    w.fFileDial();
+    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(w.gFileDial, false);
+    QVERIFY(!w.diaFile);
+    QCOMPARE(w.gFile, sFile);
+    QCOMPARE(w.gGridShow, true);
+}
+
+void tst_files::fMaxiColumn()
+{
+    winMain w;
+    objTestMess oMess;
+    w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    QCOMPARE(w.fFileTextMaxi(300, 200, 10, 1, 1, 4), false);
+    QCOMPARE(w.fFileTextMaxi(900, 500, 20, 2, 2, 1), false);  // time column: listed only
+    QCOMPARE(w.gFileMaxiColu[0], 0);
+    QCOMPARE(w.gFileMaxiColu[1], 300);
+    QCOMPARE(w.gFileMaxiColu[2], 0);
+    QCOMPARE(w.gFileMaxiLeng[0], 500);
+    QCOMPARE(w.gFileMaxiColo[0], 1);
+    QCOMPARE(w.gFileMaxiGrid[1], 300);
+    QCOMPARE(w.gFileMaxiChar[1], 10);
+    // As wide as the usable screen still fits; one pixel more asks.
+    QCOMPARE(w.fFileTextMaxi(10, w.objWind.basW, 1, 3, 3, 3), false);
+    QCOMPARE(oMess.lText.size(), 0);
+    w.gFileErro.clear();
+    oMess.lAnsw = {false};
+    QCOMPARE(w.fFileTextMaxi(10, w.objWind.basW + 1, 1, 4, 7, 3), true);
+    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(w.gFileErro, QStringLiteral("|7 - Line is too wide"));
+    QCOMPARE(w.gFileMaxiColu[0], 10);  // from the line that fitted, not the refused one
+    QCOMPARE(w.gFileMaxiLeng[0], w.objWind.basW);
+}
+
+void tst_files::fProbes()
+{
+    winMain w;
+    QCOMPARE(w.fFileSize(fData(QStringLiteral("srt-cr-only.srt"))), 7);
+    QCOMPARE(w.fFileSize(fData(QStringLiteral("srt-utf16le-bom.srt"))), 7);
+    QCOMPARE(w.fFileSize(fData(QStringLiteral("no-such-file.srt"))), 0);
+    w.fFileEncoding(fData(QStringLiteral("srt-utf16be-bom.srt")));
+    QCOMPARE(w.gFileEnco, false);
+    QCOMPARE(w.gFileUnic, 16);
+    w.fFileEncoding(fData(QStringLiteral("txt-cp1252-oe-quotes.txt")));
+    QCOMPARE(w.gFileEnco, true);
+    QCOMPARE(w.gFileUnic, 0);
+    w.fFileEncoding(fData(QStringLiteral("no-such-file.srt")));
+    QCOMPARE(w.gFileEnco, true);
+}
+
+QTEST_MAIN(tst_files)
+#include "tst_files.moc"

@@ -1,0 +1,1189 @@
+#include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+// Answers every modal window that opens while it lives: message boxes are answered with
+// their first or their last button and their text is kept; any other dialog goes to pDial.
+class ModalPoke : public QObject
+{
+public:
+    explicit ModalPoke(std::function<void(QDialog*)> pDial = {}, bool pYes = true) : fDial(std::move(pDial)), bYes(pYes)
+    {
+        connect(&oTime, &QTimer::timeout, this, [this] { fPoke(); });
+        oTime.start(5);
+    }
+    QStringList lisMess;
+    int iDial = 0;
+
+private:
+    void fPoke()
+    {
+        QWidget* oModa = QApplication::activeModalWidget();
+        if (!oModa || lisDone.contains(oModa))
+            return;
+        if (auto* oBox = qobject_cast<QMessageBox*>(oModa))
+        {
+            lisDone.append(oModa);
+            lisMess.append(oBox->text());
+            const QList<QAbstractButton*> lisButt = oBox->buttons();
+            QAbstractButton* oPick = nullptr;
+            for (QAbstractButton* b : lisButt)
+            {
+                QMessageBox::ButtonRole r = oBox->buttonRole(b);
+                if ((bYes && r == QMessageBox::YesRole) || (!bYes && r == QMessageBox::NoRole))
+                    oPick = b;
+            }
+            if (!oPick && !lisButt.isEmpty())
+                oPick = lisButt.first();
+            if (oPick)
+                oPick->click();
+            else
+                oBox->done(0);
+            return;
+        }
+        if (auto* oDial = qobject_cast<QDialog*>(oModa))
+        {
+            if (!oDial->isVisible())
+                return;
+            lisDone.append(oModa);
+            ++iDial;
+            if (fDial)
+                fDial(oDial);
+            else
+                oDial->done(0);
+        }
+    }
+    std::function<void(QDialog*)> fDial;
+    bool bYes = true;
+    QTimer oTime;
+    QList<QPointer<QWidget>> lisDone;
+};
+
+using Rows = QList<QStringList>;
+
+// The button shows exactly this image of the resources.
+bool fIconIs(QAbstractButton* pButt, const char* sImag)
+{
+    const QSize oSize(25, 25);
+    const QImage oWant = QIcon(QPixmap(QString::fromLatin1(sImag))).pixmap(oSize).toImage();
+    return !oWant.isNull() && pButt->icon().pixmap(oSize).toImage() == oWant;
+}
+
+Rows fSampRows()
+{
+    // clang-format off
+    return {
+        {"", "00:00:01,000", "00:00:02,000", "Hello there",          "I love you",           "", ""},
+        {"", "00:00:03,000", "00:00:04,000", "<i>Italic first</i>",  "",                     "", ""},
+        {"", "00:00:05,000", "00:00:06,000", "Plain",                "<i>second italic</i>", "", ""},
+        {"", "00:00:07,000", "00:00:08,000", "love again",           "love twice",           "", ""},
+        {"", "00:00:09,000", "00:00:10,000", "Only here 5",          "",                     "", ""},
+    };
+    // clang-format on
+}
+} // namespace
+
+class tst_grid : public QObject
+{
+    Q_OBJECT
+private:
+    winMain* w = nullptr;
+    void fFill(const Rows& pRows, bool pSrtx, int pLines = 2);
+    QString fCell(int r, int c)
+    {
+        return w->fGridCellText(r, c);
+    }
+    bool fEdit(int r, int c, const QString& sText, ModalPoke** pPoke = nullptr);
+    void fKeys(int iKey, Qt::KeyboardModifiers iMods);
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tableLayout_data();
+    void tableLayout();
+    void rowShownOnDisplay_data();
+    void rowShownOnDisplay();
+    void currentCellShowsRow();
+    void resetKeepsContents();
+
+    void editAndUndoInReverse();
+    void undoKeepsMarkWhileRowHasEdits();
+    void editReplacesFlag();
+    void editRefused_data();
+    void editRefused();
+    void editCancelledOrUntouched();
+    void editTypedAndDeleted();
+    void edit99thRefused();
+    void editLongText();
+    void editRecordSurvivesLineCount();
+    void saveState();
+    void saveWrites();
+
+    void gotoDialog_data();
+    void gotoDialog();
+    void findDialog();
+    void findEmptyKeepsPrevious();
+    void findButtonsRefusedWhilePlaying();
+    void flags();
+    void tableKeys();
+    void clickRebasesTimer_data();
+    void clickRebasesTimer();
+
+    void fontSize_data();
+    void fontSize();
+    void colourScheme();
+    void title();
+
+    void frameProportionalColumns();
+    void frameHeights();
+    void frameDragLimits();
+    void frameResizeBounds();
+    void frameBinding();
+    void linkButton();
+};
+
+void tst_grid::init()
+{
+    w = new winMain;
+    if (!w->griText)
+    {
+        // Built here when the start-up sequence has not built the grid.
+        QRect oScre = QGuiApplication::primaryScreen()->geometry();
+        if (w->objWind.widt == 0)
+        {
+            w->objWind.widt = oScre.width();
+            w->objWind.heig = oScre.height();
+            w->objWind.midW = oScre.width() / 2;
+            w->objWind.midH = oScre.height() / 2;
+            w->objWind.basW = oScre.width() - 2;
+        }
+        w->fGridCrea();
+    }
+    QVERIFY(w->griText);
+    QVERIFY(w->diaGrid);
+}
+
+void tst_grid::cleanup()
+{
+    delete w;
+    w = nullptr;
+}
+
+void tst_grid::fFill(const Rows& pRows, bool pSrtx, int pLines)
+{
+    w->gSrtx = pSrtx;
+    w->gAuto = pSrtx;
+    w->gManu = !pSrtx;
+    w->objRowsNumb.valu = pLines;
+    w->fGridShow(false);
+    w->fGridZero();
+    int k = 0;
+    for (int c = 0; c < 4; ++c)
+        w->gFileMaxiColu[c] = 0;
+    QFontMetrics oMetr(w->gGridFont);
+    for (const QStringList& lisRows : pRows)
+    {
+        ++k;
+        w->griText->insertRow(k);
+        for (int c = 0; c < 7; ++c)
+        {
+            QString sText = (c == 1 || c == 2) && !pSrtx ? QString() : lisRows.value(c);
+            w->fGridItemSetx(sText, k, c);
+            if (c >= 3)
+                w->gFileMaxiColu[c - 3] = qMax(w->gFileMaxiColu[c - 3], oMetr.horizontalAdvance(sText));
+        }
+    }
+    w->gRowsMaxi = w->griText->rowCount() - 1;
+    w->gWork = true;
+    w->gGridModi = 0;
+    w->gGridSave = false;
+    w->fGridInit();
+    w->fGridShow(true);
+    w->griText->setCurrentCell(0, 1);
+}
+
+bool tst_grid::fEdit(int r, int c, const QString& sText, ModalPoke** pPoke)
+{
+    const int iModi = w->gGridModi;
+    auto* oPoke = new ModalPoke([sText](QDialog* d) {
+        QLineEdit* oLine = d->findChild<QLineEdit*>();
+        if (!oLine)
+        {
+            d->done(0);
+            return;
+        }
+        oLine->setText(sText);
+        oLine->setModified(true);
+        QTest::keyClick(oLine, Qt::Key_Return);
+    });
+    w->fGridEdit(r, c);
+    if (pPoke)
+        *pPoke = oPoke;
+    else
+        delete oPoke;
+    return w->gGridModi == iModi + 1;
+}
+
+void tst_grid::fKeys(int iKey, Qt::KeyboardModifiers iMods)
+{
+    QKeyEvent oEven(QEvent::KeyPress, iKey, iMods, QString());
+    QApplication::sendEvent(w->griText, &oEven);
+}
+
+// ----------------------------------------------------------------------------
+
+void tst_grid::tableLayout_data()
+{
+    QTest::addColumn<bool>("srtx");
+    QTest::newRow("SubRip") << true;
+    QTest::newRow("plain text") << false;
+}
+
+void tst_grid::tableLayout()
+{
+    QFETCH(bool, srtx);
+    w->gSrtx = srtx;
+    w->fGridZero();
+    QCOMPARE(w->griText->rowCount(), 2);
+    QCOMPARE(w->griText->columnCount(), 7);
+    QCOMPARE(fCell(0, 1), srtx ? QStringLiteral("00:00:00,000") : QString());
+    QCOMPARE(fCell(1, 2), srtx ? QStringLiteral("99:99:99,999") : QString());
+    QVERIFY(w->griText->item(1, 6));
+
+    fFill(fSampRows(), srtx);
+    QCOMPARE(w->gRowsMaxi, 6);
+    QCOMPARE(fCell(1, 3), QStringLiteral("Hello there"));
+    QCOMPARE(fCell(5, 3), QStringLiteral("Only here 5"));
+    QCOMPARE(fCell(6, 1), srtx ? QStringLiteral("99:99:99,999") : QString());
+    for (int r = 0; r <= w->gRowsMaxi; ++r)
+    {
+        QCOMPARE(w->griText->verticalHeaderItem(r)->text(), QString::number(r));
+        QCOMPARE(w->griText->rowHeight(r), 18);
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(w->griText->item(r, c)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    QCOMPARE(w->griText->horizontalHeader()->height(), 2);
+    QCOMPARE(w->griText->columnWidth(0), 20);
+    const int iTime = QFontMetrics(w->gGridFont).horizontalAdvance(QStringLiteral("99:99:99,999")) + 9;
+    QCOMPARE(w->griText->columnWidth(1), srtx ? iTime : 0);
+    QCOMPARE(w->griText->columnWidth(3), w->gFileMaxiColu[0] + 9);
+    QCOMPARE(w->griText->columnWidth(5), 0);
+}
+
+void tst_grid::rowShownOnDisplay_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("seco");
+    QTest::addColumn<bool>("ital");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    // clang-format off
+    QTest::newRow("one line ignores the options")   << 1 << true  << true  << 2 << "<i>Italic first</i>" << "untouched";
+    QTest::newRow("two lines")                      << 2 << false << false << 1 << "Hello there" << "I love you";
+    QTest::newRow("lone line moved down")           << 2 << true  << false << 2 << ""            << "<i>Italic first</i>";
+    QTest::newRow("italic second line made plain")  << 2 << false << true  << 3 << "Plain"       << "second italic";
+    QTest::newRow("plain second line made italic")  << 2 << false << true  << 1 << "Hello there" << "<i>I love you</i>";
+    // clang-format on
+}
+
+void tst_grid::rowShownOnDisplay()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, seco);
+    QFETCH(bool, ital);
+    QFETCH(int, row);
+    fFill(fSampRows(), true, lines);
+    w->gSecoText = seco;
+    w->gSecoItal = ital;
+    w->objRow2.text = QStringLiteral("untouched");
+    w->fGridRows(row);
+    QTEST(w->objRow1.text, "line1");
+    QTEST(w->objRow2.text, "line2");
+    w->fGridRows(-1);
+    w->fGridRows(99);
+}
+
+void tst_grid::currentCellShowsRow()
+{
+    fFill(fSampRows(), true, 4);
+    w->griText->setCurrentCell(4, 1);
+    QCOMPARE(w->objRow1.text, QStringLiteral("love again"));
+    QCOMPARE(w->objRow2.text, QStringLiteral("love twice"));
+    QCOMPARE(w->objRow3.text, QString());
+    w->griText->setCurrentCell(0, 1);
+    QCOMPARE(w->objRow1.text, QString());
+}
+
+void tst_grid::resetKeepsContents()
+{
+    fFill(fSampRows(), true);
+    QVERIFY(fEdit(2, 3, QStringLiteral("fixed")));
+    w->fGridMarkRows(4);
+    w->griText->setCurrentCell(3, 3);
+    w->gPlay = false;
+    w->gInit = true;
+    w->gAcce = 30;
+    w->gJump = 200;
+    w->fGridEditDisa();
+    w->fClearAll(false);
+    QCOMPARE(w->griText->currentRow(), 0);
+    QCOMPARE(w->griText->currentColumn(), 1);
+    QCOMPARE(w->gInit, false);
+    QCOMPARE(w->gAcce, 0);
+    QCOMPARE(w->gJump, 0);
+    QCOMPARE(w->gGridEdit, true);
+    QCOMPARE(fCell(2, 3), QStringLiteral("fixed"));
+    QCOMPARE(fCell(2, 0), QStringLiteral("E"));
+    QCOMPARE(fCell(4, 0), QStringLiteral("I"));
+    QCOMPARE(w->gGridModi, 1);
+
+    // Ctrl+R asks first; "No" leaves everything as it is.
+    w->griText->setCurrentCell(3, 3);
+    {
+        ModalPoke oPoke({}, false);
+        w->fClearGrid();
+        QCOMPARE(oPoke.lisMess.size(), 1);
+    }
+    QCOMPARE(w->griText->currentRow(), 3);
+    {
+        ModalPoke oPoke({}, true);
+        w->fClearGrid();
+    }
+    QCOMPARE(w->griText->currentRow(), 0);
+}
+
+// ----------------------------------------------------------------------------
+// Editing
+
+void tst_grid::editAndUndoInReverse()
+{
+    fFill(fSampRows(), true);
+    QVERIFY(fEdit(2, 3, QStringLiteral("first edit")));
+    QCOMPARE(w->gGridSave, true);
+    QCOMPARE(fCell(2, 3), QStringLiteral("first edit"));
+    QCOMPARE(fCell(2, 0), QStringLiteral("E"));
+    QVERIFY(!w->griText->item(2, 0)->icon().isNull());
+    QCOMPARE(w->objRow1.text, QStringLiteral("first edit"));
+    QVERIFY(fEdit(4, 1, QStringLiteral("00:00:07,500")));
+    QCOMPARE(w->gGridModi, 2);
+    QCOMPARE(w->gEditTextRows[1], 2);
+    QCOMPARE(w->gEditTextColu[1], 3);
+    QCOMPARE(w->gEditTextLine[1], 2);
+    QCOMPARE(w->gEditTextOldx[1], QStringLiteral("<i>Italic first</i>"));
+    QCOMPARE(w->gEditTextNewx[1], QStringLiteral("first edit"));
+    QCOMPARE(w->gEditTextRows[2], 4);
+    QCOMPARE(w->gEditTextLine[2], 4);
+    QCOMPARE(w->gEditTextNewx[2], QStringLiteral("00:00:07,500"));
+
+    w->fGridUndo();
+    QCOMPARE(fCell(4, 1), QStringLiteral("00:00:07,000"));
+    QCOMPARE(fCell(4, 0), QString());
+    QCOMPARE(fCell(2, 3), QStringLiteral("first edit"));
+    QCOMPARE(w->gGridSave, true);
+    QVERIFY(fIconIs(w->butGridSave, ":/Imag/Melvo_save_enab.png"));
+    QVERIFY(fIconIs(w->butGridUndo, ":/Imag/Melvo_undo_enab.png"));
+    w->fGridUndo();
+    QCOMPARE(fCell(2, 3), QStringLiteral("<i>Italic first</i>"));
+    QCOMPARE(fCell(2, 0), QString());
+    QCOMPARE(w->gGridModi, 0);
+    QCOMPARE(w->gGridSave, false);
+    QVERIFY(fIconIs(w->butGridSave, ":/Imag/Melvo_save_disa.png"));
+    QVERIFY(fIconIs(w->butGridUndo, ":/Imag/Melvo_undo_disa.png"));
+    w->fGridUndo();
+    QCOMPARE(w->gGridModi, 0);
+
+    // Undo is refused while the timer runs.
+    QVERIFY(fEdit(1, 3, QStringLiteral("x")));
+    w->fGridEditDisa();
+    QVERIFY(fIconIs(w->butGridEdit, ":/Imag/Melvo_edit_disa.png"));
+    QVERIFY(fIconIs(w->butGridFind, ":/Imag/Melvo_find_disa.png"));
+    QVERIFY(fIconIs(w->butGridGoto, ":/Imag/Melvo_goto_disa.png"));
+    QVERIFY(fIconIs(w->butGridInfo, ":/Imag/Melvo_info_disa.png"));
+    QVERIFY(fIconIs(w->butHelp, ":/Imag/Melvo_help_disa.png"));
+    w->fGridUndo();
+    QCOMPARE(w->gGridModi, 1);
+    QCOMPARE(fCell(1, 3), QStringLiteral("x"));
+    w->fGridEditEnab();
+    QVERIFY(fIconIs(w->butGridEdit, ":/Imag/Melvo_edit_enab.png"));
+    QVERIFY(fIconIs(w->butHelp, ":/Imag/Melvo_help_enab.png"));
+}
+
+void tst_grid::undoKeepsMarkWhileRowHasEdits()
+{
+    fFill(fSampRows(), true);
+    QVERIFY(fEdit(3, 3, QStringLiteral("a")));
+    QVERIFY(fEdit(3, 4, QStringLiteral("b")));
+    w->fGridUndo();
+    QCOMPARE(fCell(3, 4), QStringLiteral("<i>second italic</i>"));
+    QCOMPARE(fCell(3, 0), QStringLiteral("E"));
+    w->fGridUndo();
+    QCOMPARE(fCell(3, 3), QStringLiteral("Plain"));
+    QCOMPARE(fCell(3, 0), QString());
+}
+
+void tst_grid::editReplacesFlag()
+{
+    fFill(fSampRows(), true);
+    w->fGridMarkRows(1);
+    QCOMPARE(fCell(1, 0), QStringLiteral("I"));
+    QVERIFY(fEdit(1, 3, QStringLiteral("edited")));
+    QCOMPARE(fCell(1, 0), QStringLiteral("E"));
+    w->fGridMarkRows(1);
+    QCOMPARE(fCell(1, 0), QStringLiteral("E"));
+    w->fGridUndo();
+    QCOMPARE(fCell(1, 0), QString());
+    QVERIFY(w->griText->item(1, 0)->icon().isNull());
+}
+
+void tst_grid::editRefused_data()
+{
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("colu");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("leading row") << true << 0 << 3 << false;
+    QTest::newRow("trailing row") << true << 6 << 3 << false;
+    QTest::newRow("mark column") << true << 2 << 0 << false;
+    QTest::newRow("no current cell") << true << -1 << -1 << false;
+    QTest::newRow("timer running") << true << 2 << 3 << true;
+    QTest::newRow("hidden time column of plain text") << false << 2 << 1 << false;
+    QTest::newRow("hidden empty text column") << true << 2 << 5 << false;
+}
+
+void tst_grid::editRefused()
+{
+    QFETCH(bool, srtx);
+    QFETCH(int, row);
+    QFETCH(int, colu);
+    QFETCH(bool, locked);
+    fFill(fSampRows(), srtx);
+    if (locked)
+        w->fGridEditDisa();
+    ModalPoke* oPoke = nullptr;
+    QVERIFY(!fEdit(row, colu, QStringLiteral("never"), &oPoke));
+    QCOMPARE(oPoke->iDial, 0);
+    QCOMPARE(oPoke->lisMess, QStringList{QStringLiteral("Nothing to edit. ")});
+    delete oPoke;
+    QCOMPARE(w->gGridSave, false);
+    for (int r = 0; r <= w->gRowsMaxi; ++r)
+        QCOMPARE(fCell(r, 0), QString());
+}
+
+void tst_grid::editCancelledOrUntouched()
+{
+    fFill(fSampRows(), true);
+    {
+        // Closed without confirming (Escape).
+        ModalPoke oPoke([](QDialog* d) {
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
+            d->findChild<QLineEdit*>()->setModified(true);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w->fGridEdit(1, 3);
+    }
+    {
+        // Confirmed without typing.
+        ModalPoke oPoke([this](QDialog*) { w->butEditSave->click(); });
+        w->fGridEdit(1, 3);
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    {
+        ModalPoke oPoke([this](QDialog* d) {
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
+            d->findChild<QLineEdit*>()->setModified(true);
+            w->butEditCanc->click();
+        });
+        w->fGridEdit(1, 3);
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    QCOMPARE(w->gGridModi, 0);
+    QCOMPARE(w->gGridSave, false);
+    QCOMPARE(fCell(1, 3), QStringLiteral("Hello there"));
+    QCOMPARE(fCell(1, 0), QString());
+}
+
+void tst_grid::editTypedAndDeleted()
+{
+    fFill(fSampRows(), true);
+    ModalPoke oPoke([](QDialog* d) {
+        QLineEdit* oLine = d->findChild<QLineEdit*>();
+        QVERIFY(!oLine->hasSelectedText());
+        QTest::keyClick(oLine, Qt::Key_X);
+
+        QTest::keyClick(oLine, Qt::Key_Backspace);
+        QTest::keyClick(oLine, Qt::Key_Return);
+    });
+    w->fGridEdit(1, 4);
+    QCOMPARE(w->gGridModi, 1);
+    QCOMPARE(fCell(1, 0), QStringLiteral("E"));
+    QCOMPARE(w->gEditTextOldx[1], QStringLiteral("I love you"));
+    QCOMPARE(w->gEditTextNewx[1], QStringLiteral("I love you"));
+}
+
+void tst_grid::edit99thRefused()
+{
+    fFill(fSampRows(), true);
+    for (int i = 0; i < 98; ++i)
+        QVERIFY(fEdit(1 + i % 5, 3, QStringLiteral("edit %1").arg(i + 1)));
+    QCOMPARE(w->gGridModi, 98);
+    const QString sBefo = fCell(4, 4);
+    ModalPoke* oPoke = nullptr;
+    QVERIFY(!fEdit(4, 4, QStringLiteral("one too many"), &oPoke));
+    QCOMPARE(oPoke->iDial, 0);
+    QCOMPARE(oPoke->lisMess.size(), 1);
+    QCOMPARE(oPoke->lisMess.first(), QStringLiteral("Too many edits: save the file to go on editing. "));
+    delete oPoke;
+    QCOMPARE(w->gGridModi, 98);
+    QCOMPARE(fCell(4, 4), sBefo);
+    // The record still unwinds whole.
+    for (int i = 0; i < 98; ++i)
+        w->fGridUndo();
+    for (int r = 1; r <= 5; ++r)
+        QCOMPARE(fCell(r, 3), fSampRows().at(r - 1).at(3));
+    QCOMPARE(w->gGridSave, false);
+}
+
+void tst_grid::editLongText()
+{
+    Rows lisRows = fSampRows();
+    const QString sLong(40000, QLatin1Char('w'));
+    lisRows[0][3] = sLong;
+    fFill(lisRows, true);
+    const QString sText = QString(10000, QLatin1Char('a')) + QStringLiteral("%1|<b>");
+    QVERIFY(fEdit(2, 3, sText));
+    QCOMPARE(fCell(2, 3), sText);
+    // A line longer than an input field holds is handed back whole when edited.
+    QVERIFY(fEdit(1, 3, sLong + QStringLiteral("!")));
+    QCOMPARE(fCell(1, 3), sLong + QStringLiteral("!"));
+    w->fGridUndo();
+    QCOMPARE(fCell(1, 3), sLong);
+}
+
+void tst_grid::editRecordSurvivesLineCount()
+{
+    fFill(fSampRows(), true);
+    QVERIFY(fEdit(2, 3, QStringLiteral("changed")));
+    w->objRowsNumb.valu = 3;
+    w->fGridInit();
+    QCOMPARE(w->gEditTextRows[1], 2);
+    w->fGridUndo();
+    QCOMPARE(fCell(2, 3), QStringLiteral("<i>Italic first</i>"));
+    QCOMPARE(fCell(2, 0), QString());
+
+    // A new file clears the record; undo then finds nothing to act on.
+    QVERIFY(fEdit(3, 3, QStringLiteral("again")));
+    w->fGridShow(false);
+    w->fGridInit();
+    QCOMPARE(w->gEditTextRows[1], 0);
+    QCOMPARE(w->gEditTextOldx[1], QString());
+    w->fGridUndo();
+    QCOMPARE(fCell(3, 3), QStringLiteral("again"));
+    QCOMPARE(w->gGridModi, 0);
+}
+
+void tst_grid::saveState()
+{
+    fFill(fSampRows(), true);
+    {
+        ModalPoke oPoke;
+        w->fGridSave();
+        QCOMPARE(oPoke.iDial, 0);
+    }
+    QVERIFY(fEdit(1, 3, QStringLiteral("one")));
+    QVERIFY(fEdit(2, 3, QStringLiteral("two")));
+    {
+        // Cancelled save dialog: nothing written, the edits stay unsaved.
+        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        w->fGridSave();
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    QCOMPARE(w->gGridSave, true);
+    {
+        ModalPoke oPoke;
+        w->gPlay = true;
+        w->fGridSave();
+        w->gPlay = false;
+        QCOMPARE(oPoke.iDial, 0);
+    }
+    // After a save (the writer clears the flag) undo changes the table but the table does
+    // not count as unsaved again, and the undo button stays available.
+    w->gGridSave = false;
+    w->fGridUndo();
+    QCOMPARE(fCell(2, 3), QStringLiteral("<i>Italic first</i>"));
+    QCOMPARE(w->gGridModi, 1);
+    QCOMPARE(w->gGridSave, false);
+    // The unsaved-edits question only comes with unsaved edits.
+    {
+        ModalPoke oPoke({}, false);
+        w->fGridModi();
+        QCOMPARE(oPoke.lisMess.size(), 0);
+    }
+    QVERIFY(fEdit(3, 3, QStringLiteral("three")));
+    {
+        ModalPoke oPoke({}, false);
+        w->fGridModi();
+        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.iDial, 0);
+    }
+}
+
+void tst_grid::saveWrites()
+{
+    QTemporaryDir oTemp;
+    fFill(fSampRows(), true);
+    w->gFile = oTemp.filePath(QStringLiteral("film.srt"));
+    QVERIFY(fEdit(1, 3, QStringLiteral("corrected")));
+    const QString sPath = oTemp.filePath(QStringLiteral("saved.txt"));
+    {
+        ModalPoke oPoke([sPath](QDialog* d) {
+            auto* oFile = qobject_cast<QFileDialog*>(d);
+            QVERIFY(oFile);
+            oFile->selectFile(sPath);
+            d->accept();
+        });
+        w->fGridSave();
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    QFile oSave(sPath);
+    QVERIFY2(oSave.open(QIODevice::ReadOnly), qPrintable(sPath));
+    const QByteArray sByte = oSave.readAll();
+    // A SubRip table is written as SubRip whatever the chosen extension.
+    QVERIFY(sByte.contains("00:00:01,000 --> 00:00:02,000"));
+    QVERIFY(sByte.contains("corrected"));
+    QCOMPARE(w->gGridSave, false);
+    QCOMPARE(w->gFile, oTemp.filePath(QStringLiteral("film.srt")));
+    QCOMPARE(w->gGridModi, 1);
+}
+
+// ----------------------------------------------------------------------------
+// Go-to, find and flags
+
+void tst_grid::gotoDialog_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("one past the last") << "6" << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("exponent") << "1e3" << -1;
+    QTest::newRow("arabic-indic three") << QStringLiteral("\u0663") << -1;
+    QTest::newRow("first") << "1" << 1;
+    QTest::newRow("last") << "5" << 5;
+}
+
+void tst_grid::gotoDialog()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    fFill(fSampRows(), true);
+    bool bStay = false;
+    QString sLabl;
+    ModalPoke oPoke([&](QDialog* d) {
+        QLineEdit* oLine = d->findChild<QLineEdit*>();
+        sLabl = d->findChild<QLabel*>()->text();
+        oLine->setText(text);
+        QTest::keyClick(oLine, Qt::Key_Return);
+        bStay = d->isVisible();
+        if (bStay)
+            w->griText->fGridGotoCanc();
+    });
+    w->fGridGoto();
+    QCOMPARE(oPoke.iDial, 1);
+    QCOMPARE(sLabl, QStringLiteral("1 \u2192 5"));
+    QCOMPARE(bStay, row < 0);
+    QCOMPARE(w->griText->currentRow(), row < 0 ? 0 : row);
+    if (row > 0)
+    {
+        QCOMPARE(w->griText->currentColumn(), 3);
+        QCOMPARE(w->objRow1.text, fSampRows().at(row - 1).at(3));
+    }
+}
+
+void tst_grid::findDialog()
+{
+    fFill(fSampRows(), true);
+    auto fFind = [this](const QString& sText) {
+        ModalPoke oPoke([sText](QDialog* d) {
+            QLineEdit* oLine = d->findChild<QLineEdit*>();
+            oLine->setText(sText);
+            QTest::keyClick(oLine, Qt::Key_Return);
+        });
+        fKeys(Qt::Key_F, Qt::ControlModifier);
+        return oPoke.lisMess;
+    };
+    QCOMPARE(fFind(QStringLiteral("LOVE")), QStringList());
+    QCOMPARE(w->griText->currentRow(), 1);
+    QCOMPARE(w->griText->currentColumn(), 4);
+    QCOMPARE(w->griText->gFindFrom, 2);
+    QCOMPARE(w->objRow2.text, QStringLiteral("I love you"));
+
+    // Two hits in row 4: F3 goes on to the next row, and never wraps.
+    {
+        ModalPoke oPoke;
+        fKeys(Qt::Key_F3, Qt::NoModifier);
+        QCOMPARE(w->griText->currentRow(), 4);
+        QCOMPARE(w->griText->currentColumn(), 3);
+        fKeys(Qt::Key_F3, Qt::NoModifier);
+        QCOMPARE(oPoke.lisMess, QStringList{QStringLiteral("End of file reached. ")});
+        QCOMPARE(w->griText->currentRow(), 4);
+        fKeys(Qt::Key_F3, Qt::NoModifier);
+        QCOMPARE(oPoke.lisMess.size(), 2);
+        QCOMPARE(w->griText->gFindFrom, 5);
+    }
+
+    QCOMPARE(fFind(QStringLiteral("<i>")), QStringList());
+    QCOMPARE(w->griText->currentRow(), 2);
+    QCOMPARE(fFind(QStringLiteral("00:00")), QStringList());
+    QCOMPARE(w->griText->currentRow(), 0);
+    QCOMPARE(fFind(QStringLiteral("(.*)[")), QStringList{QStringLiteral("End of file reached. ")});
+    QCOMPARE(w->griText->currentRow(), 0);
+    QCOMPARE(fFind(QStringLiteral("here 5")), QStringList());
+    QCOMPARE(w->griText->currentRow(), 5);
+    {
+        ModalPoke oPoke;
+        fKeys(Qt::Key_F3, Qt::NoModifier);
+        QCOMPARE(oPoke.lisMess.size(), 1);
+    }
+    QCOMPARE(fFind(QStringLiteral("here 5")), QStringList());
+    QCOMPARE(w->griText->currentRow(), 5);
+}
+
+void tst_grid::findEmptyKeepsPrevious()
+{
+    fFill(fSampRows(), false);
+    {
+        // F3 before any search does nothing.
+        ModalPoke oPoke;
+        fKeys(Qt::Key_F3, Qt::NoModifier);
+        QCOMPARE(oPoke.lisMess.size(), 0);
+        QCOMPARE(w->griText->currentRow(), 0);
+    }
+    {
+        ModalPoke oPoke([](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
+        fKeys(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(oPoke.iDial, 1);
+        QCOMPARE(oPoke.lisMess.size(), 0);
+    }
+    QCOMPARE(w->griText->gFindText, QString());
+    QCOMPARE(w->griText->currentRow(), 0);
+    w->griText->gFindText = QStringLiteral("plain");
+    {
+        ModalPoke oPoke([](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
+        fKeys(Qt::Key_F, Qt::ControlModifier);
+    }
+    QCOMPARE(w->griText->gFindText, QStringLiteral("plain"));
+    // Plain text: the hidden time columns are not searched.
+    {
+        ModalPoke oPoke([](QDialog* d) {
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("00:00"));
+            QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return);
+        });
+        w->griText->item(2, 1)->setText(QStringLiteral("00:00"));
+        fKeys(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(oPoke.lisMess.size(), 1);
+    }
+}
+
+void tst_grid::findButtonsRefusedWhilePlaying()
+{
+    fFill(fSampRows(), true);
+    w->gPlay = true;
+    {
+        ModalPoke oPoke;
+        w->fGridFind();
+        w->fGridGoto();
+        QCOMPARE(oPoke.iDial, 0);
+    }
+    w->gPlay = false;
+    {
+        ModalPoke oPoke;
+        w->fGridGoto();
+        w->fGridFind();
+        QCOMPARE(oPoke.iDial, 2);
+    }
+}
+
+void tst_grid::flags()
+{
+    fFill(fSampRows(), true);
+    w->fGridMarkRows(3);
+    QCOMPARE(fCell(3, 0), QStringLiteral("I"));
+    QVERIFY(!w->griText->item(3, 0)->icon().isNull());
+    w->fGridMarkRows(3);
+    QCOMPARE(fCell(3, 0), QString());
+    QVERIFY(w->griText->item(3, 0)->icon().isNull());
+    w->fGridMarkRows(0);
+    w->fGridMarkRows(6);
+    w->fGridMarkRows(-1);
+    w->fGridMarkRows(70);
+    QCOMPARE(fCell(0, 0), QString());
+    QCOMPARE(fCell(6, 0), QString());
+
+    // A click on the mark column toggles; on the boundary rows it only moves the row.
+    w->fGridClic(2, 0);
+    QCOMPARE(fCell(2, 0), QStringLiteral("I"));
+    w->fGridClic(6, 0);
+    QCOMPARE(fCell(6, 0), QString());
+
+    // "!" in the table flags the current row, not the boundary rows.
+    w->griText->setCurrentCell(5, 3);
+    fKeys(Qt::Key_Exclam, Qt::NoModifier);
+    QCOMPARE(fCell(5, 0), QStringLiteral("I"));
+    fKeys(Qt::Key_Exclam, Qt::ShiftModifier);
+    QCOMPARE(fCell(5, 0), QStringLiteral("I"));
+    w->griText->setCurrentCell(6, 3);
+    fKeys(Qt::Key_Exclam, Qt::NoModifier);
+    QCOMPARE(fCell(6, 0), QString());
+
+    // An edited row keeps its edit mark.
+    QVERIFY(fEdit(1, 3, QStringLiteral("e")));
+    w->fGridClic(1, 0);
+    w->griText->setCurrentCell(1, 3);
+    fKeys(Qt::Key_Exclam, Qt::NoModifier);
+    QCOMPARE(fCell(1, 0), QStringLiteral("E"));
+}
+
+namespace
+{
+class KeySpy : public QObject
+{
+public:
+    QList<QPair<int, int>> lisKeys;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+        {
+            auto* k = static_cast<QKeyEvent*>(e);
+            lisKeys.append({k->key(), int(k->modifiers())});
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void tst_grid::tableKeys()
+{
+    fFill(fSampRows(), true);
+    KeySpy oSpy;
+    w->installEventFilter(&oSpy);
+    w->griText->setCurrentCell(2, 3);
+    fKeys(Qt::Key_Down, Qt::NoModifier);
+    fKeys(Qt::Key_Exclam, Qt::ShiftModifier);
+    fKeys(Qt::Key_E, Qt::ControlModifier);
+    fKeys(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    w->removeEventFilter(&oSpy);
+    const QList<QPair<int, int>> lisWant = {{Qt::Key_Down, int(Qt::NoModifier)},
+                                            {Qt::Key_Exclam, int(Qt::ShiftModifier)},
+                                            {Qt::Key_E, int(Qt::ControlModifier)},
+                                            {Qt::Key_F, int(Qt::ControlModifier | Qt::ShiftModifier)}};
+    QCOMPARE(oSpy.lisKeys, lisWant);
+    // The table never moves its own current cell by keyboard.
+    QCOMPARE(w->griText->currentRow(), 2);
+    QCOMPARE(fCell(2, 0), QString());
+}
+
+void tst_grid::clickRebasesTimer_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("never started") << false << false;
+    QTest::newRow("paused") << true << false;
+    QTest::newRow("running") << true << true;
+}
+
+void tst_grid::clickRebasesTimer()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, running);
+    fFill(fSampRows(), true);
+    w->gInit = started;
+    w->gPlay = running;
+    if (running)
+        w->tmrAuto->start();
+    w->griText->setCurrentCell(4, 3);
+    w->fGridClic(4, 3);
+    QCOMPARE(w->griText->currentRow(), 4);
+    QCOMPARE(w->gRows, 4);
+    QCOMPARE(w->timAuto, QTime(0, 0, 7));
+    QCOMPARE(w->tmrAuto->isActive(), running);
+    QCOMPARE(w->gPlay, running);
+    w->tmrAuto->stop();
+
+    // Manual mode: a click only makes the row current.
+    fFill(fSampRows(), false);
+    w->gRows = 0;
+    w->griText->setCurrentCell(2, 3);
+    w->fGridClic(2, 3);
+    QCOMPARE(w->gRows, 0);
+    QCOMPARE(w->objRow1.text, QStringLiteral("<i>Italic first</i>"));
+}
+
+// ----------------------------------------------------------------------------
+// View
+
+void tst_grid::fontSize_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("height");
+    QTest::newRow("6 points") << 6 << 8 << 18;
+    QTest::newRow("9 points") << 9 << 9 << 18;
+    QTest::newRow("10 points") << 10 << 10 << 19;
+    QTest::newRow("12 points") << 12 << 12 << 20;
+    QTest::newRow("20 points") << 20 << 16 << 20;
+}
+
+void tst_grid::fontSize()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, points);
+    QFETCH(int, height);
+    QFont oFont = w->gGridFont;
+    oFont.setPointSize(chosen);
+    // Before any file only the font and the row height change.
+    w->fGridFontGet(oFont);
+    QCOMPARE(w->gGridFont.pointSize(), points);
+    QCOMPARE(w->gGridRowsHeig, height);
+    QCOMPARE(w->gGridDial, false);
+
+    w->gGridFont.setPointSize(9);
+    w->gGridRowsHeig = 18;
+    fFill(fSampRows(), true);
+    w->fGridFontGet(oFont);
+    QCOMPARE(w->griText->rowHeight(3), height);
+    QCOMPARE(w->griText->item(3, 4)->font().pointSize(), points);
+    const int iWide = QFontMetrics(w->gGridFont).horizontalAdvance(QStringLiteral("<i>second italic</i>"));
+    QCOMPARE(w->gFileMaxiColu[1], iWide);
+}
+
+void tst_grid::colourScheme()
+{
+    QCOMPARE(w->gGridColoDark, true);
+    w->fGridColo();
+    QCOMPARE(w->gGridColoDark, false);
+    QCOMPARE(w->gGriCStyl, QStringLiteral("background:#ffffff;color:#000000;selection-background-color:#0055aa;"
+                                          "selection-color:#ffffff;border:none;"));
+    QCOMPARE(w->griText->styleSheet(), w->gGriCStyl);
+    w->fGridColo();
+    QCOMPARE(w->gGridBack, QStringLiteral("#222222"));
+    QCOMPARE(w->gGridColo, QStringLiteral("#ffffff"));
+}
+
+void tst_grid::title()
+{
+    w->gFile = QStringLiteral("/films/film.srt");
+    w->gSrtx = true;
+    w->gRowsMaxi = 246;
+    w->gFileMaxiRows[0] = 17;
+    w->gSrtxStop = QStringLiteral("01:32:10,500");
+    w->fGridTitle();
+    QCOMPARE(w->diaGrid->labTitl->text(),
+             QStringLiteral("film.srt  \u00b7  245 subtitles (widest: 17 \u00b7 last: 01:32:10)"));
+    w->gSrtx = false;
+    w->gFile = QStringLiteral("<b>talk%1.txt");
+    w->fGridTitle();
+    QCOMPARE(w->diaGrid->labTitl->text(), QStringLiteral("<b>talk%1.txt  \u00b7  245 subtitles (widest: 17)"));
+    QCOMPARE(w->diaGrid->labTitl->textFormat(), Qt::PlainText);
+}
+
+// ----------------------------------------------------------------------------
+// Frame
+
+namespace
+{
+struct Frame
+{
+    QWidget oWind;
+    menuSkin* oMenu = nullptr;
+    diaGridSkin* oGrid = nullptr;
+    diaGridC* oTabl = nullptr;
+    explicit Frame(int iMenuY)
+    {
+        oWind.setGeometry(0, 0, 1280, 1024);
+        oWind.show();
+        oMenu = new menuSkin(&oWind, 226, 40, -1, -1);
+        oMenu->setGeometry(527, iMenuY, 226, 40);
+        oMenu->iX = 527;
+        oMenu->iY = iMenuY;
+        oMenu->show();
+        oGrid = new diaGridSkin(&oWind, oMenu, QStringLiteral("Grid"), 1278, 160);
+        oTabl = new diaGridC(oGrid, &oWind, oMenu);
+        oTabl->setColumnCount(7);
+        oTabl->setRowCount(7);
+        oGrid->show();
+    }
+    void fDrag(QPoint pFrom, QPoint pTo)
+    {
+        QMouseEvent oPres(QEvent::MouseButtonPress, QPointF(pFrom - oGrid->pos()), QPointF(pFrom), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(oGrid, &oPres);
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pTo - oGrid->pos()), QPointF(pTo), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(oGrid, &oMove);
+    }
+};
+} // namespace
+
+void tst_grid::frameProportionalColumns()
+{
+    Frame f(983);
+    f.oGrid->iWid3 = 300;
+    f.oGrid->iWid4 = 200;
+    f.oGrid->nColo = 2;
+    f.oGrid->fGridSizeInit(1081, 7);
+    QCOMPARE(f.oGrid->width(), 1081);
+    QCOMPARE(f.oTabl->width(), 1000);
+    QCOMPARE(f.oTabl->columnWidth(3), 300);
+    f.oGrid->fGridSizeHori(false, f.oGrid->x() + 1181);
+    QCOMPARE(f.oGrid->width(), 1181);
+    QCOMPARE(f.oTabl->width(), 1100);
+    QCOMPARE(f.oTabl->columnWidth(3), 330);
+    QCOMPARE(f.oTabl->columnWidth(4), 220);
+    QCOMPARE(f.oTabl->columnWidth(5), 0);
+    // Dragged from the left edge: the right edge stays, the columns follow.
+    const int iRigh = f.oGrid->x() + f.oGrid->width();
+    f.fDrag(f.oGrid->pos() + QPoint(0, 80), f.oGrid->pos() + QPoint(100, 80));
+    QCOMPARE(f.oGrid->width(), 1081);
+    QCOMPARE(f.oGrid->x() + f.oGrid->width(), iRigh);
+    QCOMPARE(f.oTabl->columnWidth(3), 300);
+    // The button strip follows the right edge.
+    QCOMPARE(f.oGrid->fraSizR->x(), 1081 - 5);
+}
+
+void tst_grid::frameHeights()
+{
+    Frame f(983);
+    f.oGrid->fGridSizeInit(800, 7);
+    QCOMPARE(f.oGrid->maximumHeight(), 160);
+    QCOMPARE(f.oGrid->height(), 160);
+    f.oGrid->fGridSizeInit(800, 102);
+    QCOMPARE(f.oGrid->maximumHeight(), 322);
+    QCOMPARE(f.oGrid->width(), 800);
+    f.oGrid->fGridSizeInit(300, 102);
+    QCOMPARE(f.oGrid->width(), 500);
+    QCOMPARE(f.oTabl->width(), 500 - 81);
+    // The bottom edge of a grid above the menu bar grows it upward, away from the bar.
+    const int iBott = f.oGrid->y() + f.oGrid->height();
+    f.fDrag(f.oGrid->pos() + QPoint(300, 158), f.oGrid->pos() + QPoint(300, 158 + 100));
+    QCOMPARE(f.oGrid->height(), 260);
+    QCOMPARE(f.oGrid->y() + f.oGrid->height(), iBott);
+    QCOMPARE(f.oTabl->height(), 260 - 33);
+    QCOMPARE(f.oGrid->fraSizB->y(), 255);
+    // Past the maximum height nothing changes.
+    f.fDrag(f.oGrid->pos() + QPoint(300, 1), f.oGrid->pos() + QPoint(300, 1 - 100));
+    QCOMPARE(f.oGrid->height(), 260);
+}
+
+void tst_grid::frameDragLimits()
+{
+    Frame f(983);
+    QCOMPARE(f.oGrid->y(), 983 - 160);
+    QVERIFY(f.oGrid->bLink);
+    f.oGrid->fGridSizeInit(600, 7);
+    f.oGrid->fRePosi();
+    // Bound: the top stops at 41, the bottom 40 pixels above an unbound grid's lowest place.
+    f.fDrag(f.oGrid->pos() + QPoint(300, 80), QPoint(f.oGrid->x() + 300, -500));
+    QCOMPARE(f.oGrid->y(), 41);
+    QCOMPARE(f.oMenu->y(), 41 - 40);
+    f.fDrag(f.oGrid->pos() + QPoint(300, 80), QPoint(f.oGrid->x() + 300, 3000));
+    QCOMPARE(f.oGrid->y(), 1023 - 160 - 40);
+    QCOMPARE(f.oMenu->y(), 983);
+    QCOMPARE(f.oMenu->x(), f.oGrid->x() + (600 - 226) / 2);
+    // Unbound: the far left stops at 1 and the menu bar stays where it was.
+    f.oGrid->fGridLink();
+    QVERIFY(!f.oGrid->bLink);
+    QVERIFY(!f.oMenu->bLink);
+    const QPoint oMenu = f.oMenu->pos();
+    f.fDrag(f.oGrid->pos() + QPoint(300, 80), QPoint(-900, f.oGrid->y() + 80));
+    QCOMPARE(f.oGrid->x(), 1);
+    f.fDrag(f.oGrid->pos() + QPoint(300, 80), QPoint(300, 3000));
+    QCOMPARE(f.oGrid->y(), 1023 - 160);
+    QCOMPARE(f.oMenu->pos(), oMenu);
+}
+
+void tst_grid::frameResizeBounds()
+{
+    Frame f(983);
+    f.oGrid->fGridSizeInit(600, 7);
+    const QRect oBefo = f.oGrid->geometry();
+    f.oGrid->fGridSizeHori(false, f.oGrid->x() + 499);
+    QCOMPARE(f.oGrid->geometry(), oBefo);
+    f.oGrid->fGridSizeHori(true, f.oGrid->x() + f.oGrid->width() - 1279);
+    QCOMPARE(f.oGrid->geometry(), oBefo);
+    f.oGrid->fGridSizeHori(false, f.oGrid->x() + 500);
+    QCOMPARE(f.oGrid->width(), 500);
+    f.oGrid->fGridSizeVert(true, 1);
+    QCOMPARE(f.oGrid->height(), 160);
+}
+
+void tst_grid::frameBinding()
+{
+    Frame f(20);
+    // Menu bar in the upper half: the grid sits right below it.
+    QCOMPARE(f.oGrid->y(), 60);
+    f.oGrid->fGridSizeInit(600, 102);
+    f.oGrid->fGridLink();
+    f.fDrag(f.oGrid->pos() + QPoint(300, 80), f.oGrid->pos() + QPoint(100, 380));
+    QCOMPARE(f.oMenu->y(), 20);
+    QCOMPARE(f.oGrid->y(), 360);
+    // Binding brings the menu bar to the grid at once, centred on it.
+    f.oGrid->fGridLink();
+    QVERIFY(f.oGrid->bLink);
+    QVERIFY(f.oMenu->bLink);
+    QCOMPARE(f.oMenu->y(), 360 - f.oMenu->frameGeometry().height());
+    QCOMPARE(f.oMenu->x(), f.oGrid->x() + (600 - f.oMenu->frameGeometry().width()) / 2);
+    // A bound grid in the upper half grows downward from either edge.
+    f.fDrag(f.oGrid->pos() + QPoint(300, 1), f.oGrid->pos() + QPoint(300, 1 - 50));
+    QCOMPARE(f.oGrid->y(), 360);
+    QCOMPARE(f.oGrid->height(), 210);
+}
+
+void tst_grid::linkButton()
+{
+    QVERIFY(fIconIs(w->butGridLink, ":/Imag/Melvo_link_none.png"));
+    QVERIFY(w->diaGrid->bLink);
+    w->fGridLink();
+    QVERIFY(!w->diaGrid->bLink);
+    QVERIFY(!w->fraMenu->bLink);
+    QVERIFY(fIconIs(w->butGridLink, ":/Imag/Melvo_link_done.png"));
+    w->fGridLink();
+    QVERIFY(w->fraMenu->bLink);
+    QVERIFY(fIconIs(w->butGridLink, ":/Imag/Melvo_link_none.png"));
+    // The strip: eight 28-pixel buttons in two columns at the frame's right edge.
+    const int iW = w->objWind.widt - 2;
+    QCOMPARE(w->butGridInfo->geometry(), QRect(iW - 69, 36, 28, 28));
+    QCOMPARE(w->butGridLink->geometry(), QRect(iW - 39, 126, 28, 28));
+    QCOMPARE(w->butGridUndo->toolTip(), QStringLiteral("Undo changes (in reverse chronology) [Ctrl+Z]"));
+    QCOMPARE(w->diaGrid->height(), 160);
+    QCOMPARE(w->griText->geometry(), QRect(2, 31, iW - 81, 128));
+}
+
+QTEST_MAIN(tst_grid)
+#include "tst_grid.moc"

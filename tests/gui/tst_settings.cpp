@@ -1,0 +1,910 @@
+// Settings and configuration with the whole window: the reader's rules on real files,
+// the round trip of all 86 settings through the writer, write failures, the factory
+// reset, the per-file question, the quit dialog, the settings window toggle, the
+// Advanced tab's controls, the refresh of its controls, and the window's layout (with
+// screenshots kept under ./artefacts of the test's working folder).
+
+#include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+#include "melvoConf.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void fWrit(const QString &sPath, const QByteArray &data)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+QByteArray fRead(const QString &sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Answers every modal message box that appears while it lives: the button whose text is
+// the next answer (or the first button when none is left), and records each box's text.
+class oAnsw : public QObject
+{
+public:
+    explicit oAnsw(QStringList pAnsw = {}) : answ(std::move(pAnsw))
+    {
+        tmr.setInterval(10);
+        connect(&tmr, &QTimer::timeout, this, [this]() { fStep(); });
+        tmr.start();
+    }
+    QStringList seen;
+    QStringList answ;
+    QTimer tmr;
+
+private:
+    void fStep()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.append(box->text());
+        const QString sWant = answ.isEmpty() ? QString() : answ.takeFirst();
+        for (QAbstractButton *b : box->buttons())
+            if (sWant.isEmpty() || b->text().contains(sWant)) {
+                b->click();
+                return;
+            }
+        box->buttons().value(0)->click();
+    }
+};
+
+// A message as the box shows it, whatever breaks its lines: one blank between words.
+QString fFlat(QString s) { return s.replace(QLatin1Char('|'), QLatin1Char(' ')).simplified(); }
+
+QStringList fFlat(QStringList l)
+{
+    for (QString &s : l)
+        s = fFlat(s);
+    return l;
+}
+
+QStringList fValu(winMain *w)
+{
+    QStringList values;
+    for (int i = 0; i < melvoConf::fConfKeys().size(); ++i)
+        values << w->fConfValu(i);
+    return values;
+}
+
+QString fValu(winMain *w, const char *sKey) { return w->fConfValu(melvoConf::fConfFind(QString::fromLatin1(sKey))); }
+
+} // namespace
+
+class tst_settings : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<winMain> w;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readerCases_data();
+    void readerCases();
+    void readerMissingFile();
+    void roundTrip();
+    void writePerFile();
+    void hiddenLineKept();
+    void startupReadsDefault();
+    void diagnosticKey();
+    void badFiles();
+    void writeFailures();
+    void factoryReset();
+    void perFileQuestion_data();
+    void perFileQuestion();
+    void openWithOwnSettings();
+    void quitDialog();
+    void quitConfirm_data();
+    void quitConfirm();
+    void quitEndsLoop();
+    void settingsToggle();
+    void advancedControls_data();
+    void advancedControls();
+    void statRefresh();
+    void layoutAndScreenshots();
+};
+
+void tst_settings::init()
+{
+    QFile::remove(QStringLiteral("./Melvo.cfg"));
+    QDir().rmdir(QStringLiteral("./Melvo.cfg"));
+    for (const char *s : {"film.srt", "film.cfg", "film.log", "notes.cfg", "conf.cfg"})
+        QFile::remove(QString::fromLatin1(s));
+    QDir().rmdir(QStringLiteral("./film.cfg"));
+    w = std::make_unique<winMain>();
+    QVERIFY(w->diaSett && w->tabShed && w->spiShedHei1);
+}
+
+void tst_settings::cleanup()
+{
+    w.reset();
+    QFile::remove(QStringLiteral("./Melvo.cfg"));
+    QDir().rmdir(QStringLiteral("./Melvo.cfg"));
+}
+
+void tst_settings::readerCases_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key"); // empty: the file must change nothing at all
+    QTest::addColumn<QString>("value");
+    // clang-format off
+    QTest::newRow("RowsNumb 0 gives 4")           << QByteArray("RowsNumb=2\nRowsNumb=0\n")   << "RowsNumb" << "4";
+    QTest::newRow("RowsNumb 9 gives 4")           << QByteArray("RowsNumb=2\r\nRowsNumb=9\r\n") << "RowsNumb" << "4";
+    QTest::newRow("RowsNumb 2 kept")              << QByteArray("RowsNumb=2\n")               << "RowsNumb" << "2";
+    QTest::newRow("Row1Heig 10 gives 30")         << QByteArray("Row1Heig=50\nRow1Heig=10\n") << "Row1Heig" << "30";
+    QTest::newRow("RowsSpac -10 accepted")        << QByteArray("RowsSpac=-10\n")             << "RowsSpac" << "-10";
+    QTest::newRow("RowsSpac -11 gives 0")         << QByteArray("RowsSpac=5\nRowsSpac=-11\n") << "RowsSpac" << "0";
+    QTest::newRow("Lang 2 gives 0")               << QByteArray("Lang=2\n")                   << "Lang"     << "0";
+    QTest::newRow("Lang -1 gives 0")              << QByteArray("Lang=-1\n")                  << "Lang"     << "0";
+    QTest::newRow("colour without # is default")  << QByteArray("Row1TextColo=#123456\nRow1TextColo=00ff00\n") << "Row1TextColo" << "#ffffff";
+    QTest::newRow("background #00ff00 is green")  << QByteArray("Row1BackColo=#00ff00\n")     << "Row1BackColo" << "#00ff00";
+    QTest::newRow("MenuLink=TRUE is false")       << QByteArray("MenuLink=TRUE\n")            << "MenuLink" << "false";
+    QTest::newRow("comment right after value")    << QByteArray("RowsNumb=3' three lines\n")  << "RowsNumb" << "3";
+    QTest::newRow("blanks around = and ')")       << QByteArray("RowsNumb = 3 ' three\n")     << "RowsNumb" << "3";
+    QTest::newRow("family with inner blanks")     << QByteArray("Row1FontName=Arial Narrow\n") << "Row1FontName" << "Arial Narrow";
+    // 99, the top of the scale, is the font's heaviest weight, which the scale calls 87.
+    QTest::newRow("weight above 99 clamped")      << QByteArray("Row2FontWeig=150\n")         << "Row2FontWeig" << "87";
+    QTest::newRow("weight below 0 clamped")       << QByteArray("Row2FontWeig=-5\n")          << "Row2FontWeig" << "0";
+    QTest::newRow("40 digits count 0")            << QByteArray("Row1Rota=1234567890123456789012345678901234567890\n") << "Row1Rota" << "0";
+    QTest::newRow("-0 is 0")                      << QByteArray("Row1Rota=-0\n")              << "Row1Rota" << "0";
+    QTest::newRow("only Rows-X=200")              << QByteArray("Rows-X=200\n")               << "Rows-X"   << "200";
+    QTest::newRow("Row4Spac ignored")             << QByteArray("Row4Spac=50\n")              << "" << "";
+    QTest::newRow("key in small letters ignored") << QByteArray("rowsnumb=3\nROWS-X=5\n")     << "" << "";
+    QTest::newRow("lines without = skipped")      << QByteArray("RowsNumb\n' RowsNumb=2\n\n") << "" << "";
+    QTest::newRow("binary data")                  << QByteArray("\x00\xff\xfe=\x01\x02'\x80\n\x00\x00", 12) << "" << "";
+    // clang-format on
+}
+
+// Every key of a file that holds only the lines of the case; the rest stays as it was.
+void tst_settings::readerCases()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    fWrit(QStringLiteral("./conf.cfg"), file);
+    const QStringList before = fValu(w.get());
+    w->gConfFile = QStringLiteral("./conf.cfg");
+    w->fConfRead();
+    const QStringList after = fValu(w.get());
+    const int iKey = melvoConf::fConfFind(key);
+    if (!key.isEmpty()) {
+        QVERIFY(iKey >= 0);
+        QCOMPARE(after.at(iKey), value);
+    }
+    // Keys the lines do not name keep their values (the layout after reading may move
+    // the lower lines and the frame height, which follow the ones read).
+    for (int i = 0; i < before.size(); ++i) {
+        const QString sKey = melvoConf::fConfKeys().at(i).key;
+        if (i == iKey || file.contains(sKey.toLatin1() + '=') || file.contains(sKey.toLatin1() + ' '))
+            continue;
+        if (file.contains("RowsNumb=2") &&
+            (sKey.startsWith(QLatin1String("Row3")) || sKey.startsWith(QLatin1String("Row4")) ||
+             sKey == QLatin1String("Rows-H") || sKey == QLatin1String("Rows-Y")))
+            continue;
+        QVERIFY2(after.at(i) == before.at(i),
+                 qPrintable(sKey + QStringLiteral(": ") + before.at(i) + " -> " + after.at(i)));
+    }
+    if (key == QLatin1String("Lang"))
+        QVERIFY(w->radLangEngl->isChecked());
+    if (key == QLatin1String("Rows-X"))
+        QCOMPARE(w->fraRows->x(), 200);
+    if (key.isEmpty())
+        QCOMPARE(w->objRow4.spac, 0);
+}
+
+void tst_settings::readerMissingFile()
+{
+    const QStringList before = fValu(w.get());
+    const QRect rFram = w->fraRows->geometry();
+    w->gConfFile = QStringLiteral("./no_such.cfg");
+    w->fConfRead();
+    QCOMPARE(fValu(w.get()), before);
+    QCOMPARE(w->fraRows->geometry(), rFram);
+}
+
+// Every one of the 86 settings set to a value of its own, written, then read back over
+// other values.
+void tst_settings::roundTrip()
+{
+    using melvoConf::Item;
+    const QList<melvoConf::Key> &keys = melvoConf::fConfKeys();
+    QStringList want;
+    for (int i = 0; i < keys.size(); ++i) {
+        const melvoConf::Key &k = keys.at(i);
+        const int l = k.line;
+        QString v;
+        switch (k.item) {
+        case Item::RowBackColo:
+            v = QStringLiteral("#0%1a0b0").arg(l);
+            break;
+        case Item::RowTextColo:
+            v = QStringLiteral("#c0d0e%1").arg(l);
+            break;
+        case Item::TextOutlColo:
+            v = QStringLiteral("#123abc");
+            break;
+        case Item::RowFontName:
+            v = QStringLiteral("Family Number %1").arg(l);
+            break;
+        case Item::GridFontFami:
+            v = QStringLiteral("A Grid Family Name That Is Rather Long");
+            break;
+        case Item::RowFontItal:
+            v = l % 2 ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case Item::RowShow:
+            v = l == 3 ? QStringLiteral("false") : QStringLiteral("true");
+            break;
+        case Item::MenuLink:
+            v = QStringLiteral("false");
+            break;
+        case Item::TextSecoItal:
+        case Item::TextSecoText:
+            v = QStringLiteral("true");
+            break;
+        case Item::RowFontSize:
+            v = QString::number(10 + l);
+            break;
+        case Item::RowFontWeig:
+            v = QString::number(QList<int>{25, 50, 63, 75}.at(l - 1));
+            break; // weights a font has
+        case Item::RowHeig:
+            v = QString::number(20 + 7 * l);
+            break;
+        case Item::RowSpac:
+            v = QString::number(-11 + 3 * l);
+            break;
+        case Item::RowRota:
+            v = QString::number(-51 + 11 * l);
+            break;
+        case Item::RowHori:
+            v = QString::number(l % 3 - 1);
+            break;
+        case Item::RowVert:
+            v = QString::number(1 - l % 3);
+            break;
+        case Item::RowOutl:
+            v = QString::number(l * 2);
+            break;
+        case Item::RowWidt:
+            v = QString::number(900 + l);
+            break;
+        case Item::RowX:
+            v = QString::number(l);
+            break;
+        case Item::RowY:
+            v = QString::number(-5 * l);
+            break;
+        case Item::RowsNumb:
+            v = QStringLiteral("3");
+            break;
+        case Item::RowsHone:
+            v = QStringLiteral("44");
+            break;
+        case Item::RowsSpac:
+            v = QStringLiteral("-7");
+            break;
+        case Item::Lang:
+            v = QStringLiteral("1");
+            break;
+        case Item::JumpBase:
+            v = QStringLiteral("700");
+            break;
+        case Item::GridFontSize:
+            v = QStringLiteral("13");
+            break;
+        default:
+            v = QString::number(-(i + 2) * 3);
+            break; // frames: any integer is stored as read
+        }
+        want << v;
+        w->fConfConf(k.key, v);
+    }
+    QCOMPARE(fValu(w.get()), want);
+
+    {
+        oAnsw answ;
+        w->fConfWrit(1);
+        QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    }
+    const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
+    const QList<QByteArray> lines = data.split('\n');
+    QCOMPARE(lines.size(), 87); // 86 lines and the empty rest after the last line feed
+    QVERIFY(lines.last().isEmpty());
+    int iRow4 = 0;
+    for (int i = 0; i < 86; ++i) {
+        const QString sLine = QString::fromUtf8(lines.at(i));
+        QVERIFY2(sLine.startsWith(keys.at(i).key + QLatin1Char('=')), qPrintable(sLine));
+        const int iText = (keys.at(i).key + QLatin1Char('=') + want.at(i)).size();
+        QCOMPARE(sLine.indexOf(QLatin1Char('\'')), iText < 39 ? 39 : iText + 1);
+        if (sLine.startsWith(QLatin1String("Row4")))
+            ++iRow4;
+    }
+    QCOMPARE(iRow4, 15);
+
+    // Other values in between, then the file read back key by key.
+    w->gConfFile = QStringLiteral(":/Help/Melvo_Default.cfg");
+    w->fConfRead();
+    QVERIFY(fValu(w.get()) != want);
+    for (const auto &pair : melvoConf::fConfPars(QString::fromUtf8(data)))
+        w->fConfConf(pair.first, pair.second);
+    const QStringList got = fValu(w.get());
+    for (int i = 0; i < 86; ++i)
+        QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
+}
+
+void tst_settings::writePerFile()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("sub")));
+    fWrit(QStringLiteral("sub/film.txt"), "Hello\\World\n");
+    w->gFile = QDir::currentPath() + QStringLiteral("/sub/film.txt");
+    oAnsw answ;
+    w->fSettSaveFile();
+    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 86);
+    QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
+    // Saving again overwrites the earlier file completely.
+    fWrit(QStringLiteral("sub/film.cfg"), QByteArray(20000, 'x'));
+    w->fSettSaveFile();
+    const QByteArray again = fRead(QStringLiteral("sub/film.cfg"));
+    QCOMPARE(again.count('\n'), 86);
+    QVERIFY(again.size() < 20000);
+    QVERIFY(again.startsWith("Grid-H="));
+    QDir(QStringLiteral("sub")).removeRecursively();
+}
+
+// A hidden line keeps the height and spacing it gets back when shown, in the file too.
+void tst_settings::hiddenLineKept()
+{
+    fWrit(QStringLiteral("./conf.cfg"), "Row3Heig=37\nRow3Spac=5\nRow3Show=false\n");
+    w->gConfFile = QStringLiteral("./conf.cfg");
+    w->fConfRead();
+    QCOMPARE(w->objRow3.show, false);
+    QCOMPARE(w->radShedSho3->isChecked(), false);
+    w->fShedNumb(); // as the visibility control does: the line's height and spacing go aside
+    QCOMPARE(w->objRow3.heig, 0);
+    oAnsw answ;
+    w->fConfWrit(1);
+    const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
+    QVERIFY2(data.contains("\nRow3Heig=37 "), data.constData());
+    QVERIFY2(data.contains("\nRow3Spac=5 "), data.constData());
+    QVERIFY(data.contains("\nRow3Show=false "));
+}
+
+// The default file is read last at start-up, over the built-in defaults.
+void tst_settings::startupReadsDefault()
+{
+    w.reset();
+    fWrit(QStringLiteral("./Melvo.cfg"), "RowsNumb=2\r\nRows-X=200\r\nRow1TextColo=#ff0000\r\nTextSecoItal=true\r\n");
+    w = std::make_unique<winMain>();
+    QCOMPARE(w->objRowsNumb.valu, 2);
+    QCOMPARE(w->fraRows->iX, 200);
+    QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#ff0000"));
+    QCOMPARE(w->gSecoItal, true);
+    QCOMPARE(w->chkSecoItal->isChecked(), true);
+}
+
+// The diagnostic key shows the spacing of the first two lines as read so far.
+void tst_settings::diagnosticKey()
+{
+    fWrit(QStringLiteral("./conf.cfg"), "Row1Spac=5\nRow2Spac=7\ntest=1\n");
+    w->gConfFile = QStringLiteral("./conf.cfg");
+    oAnsw answ;
+    w->fConfRead();
+    QCOMPARE(answ.seen, QStringList{QStringLiteral("objRow1.spac 5, objRow2.spac 7")});
+}
+
+// Large and odd files are applied or skipped line by line and leave the program usable.
+void tst_settings::badFiles()
+{
+    QByteArray big;
+    for (int i = 0; i < 100000; ++i)
+        big += "Rows-X=" + QByteArray::number(i % 500 + 1) + "=9'x'y\n";
+    big += "Rows-X=321\n";
+    fWrit(QStringLiteral("./conf.cfg"), big);
+    w->gConfFile = QStringLiteral("./conf.cfg");
+    w->fConfRead();
+    QCOMPARE(w->fraRows->iX, 321);
+    fWrit(QStringLiteral("./conf.cfg"), "Row1Heig=" + QByteArray(40, '7') + "\nRow1Rota=-0\n==\n''\n='\n");
+    w->fConfRead();
+    QCOMPARE(w->objRow1.heig, 30);
+    QCOMPARE(w->objRow1.rota, 0);
+    oAnsw answ;
+    w->fConfWrit(1);
+    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+}
+
+// A target that cannot be written is reported by path and the old file is kept; nothing
+// claims the settings were saved.
+void tst_settings::writeFailures()
+{
+    const QString sWarn = w->fL(QStringLiteral("FileProbWarnMess"));
+    {
+        w->gFile = QDir::currentPath() + QStringLiteral("/no_such_folder/film.srt");
+        oAnsw answ;
+        w->fConfWrit(2);
+        QCOMPARE(answ.seen.size(), 1);
+        QVERIFY2(fFlat(answ.seen.at(0)).startsWith(fFlat(sWarn)), qPrintable(answ.seen.at(0)));
+        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("no_such_folder")), qPrintable(answ.seen.at(0)));
+        QVERIFY(!answ.seen.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
+    }
+    {
+        // A subtitle file named like its own configuration.
+        fWrit(QStringLiteral("./notes.cfg"), "subtitle text\n");
+        w->gFile = QDir::currentPath() + QStringLiteral("/notes.cfg");
+        oAnsw answ;
+        w->fConfWrit(2);
+        QCOMPARE(answ.seen.size(), 1);
+        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("notes.cfg")), qPrintable(answ.seen.at(0)));
+        QCOMPARE(fRead(QStringLiteral("./notes.cfg")), QByteArray("subtitle text\n"));
+        // Nor is it offered as one when opened.
+        QVERIFY(!w->fFileConf());
+        QCOMPARE(answ.seen.size(), 1);
+    }
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("./Melvo.cfg")));
+        oAnsw answ;
+        w->fSettSaveGlob();
+        QCOMPARE(answ.seen.size(), 1);
+        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("Melvo.cfg")), qPrintable(answ.seen.at(0)));
+        QVERIFY(QFileInfo(QStringLiteral("./Melvo.cfg")).isDir());
+    }
+    // Still usable: a good target saves.
+    QDir().rmdir(QStringLiteral("./Melvo.cfg"));
+    oAnsw answ;
+    w->fConfWrit(1);
+    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    // Kinds other than 1 and 2 write nothing.
+    QFile::remove(QStringLiteral("./Melvo.cfg"));
+    w->fConfWrit(3);
+    QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
+    QCOMPARE(answ.seen.size(), 1);
+}
+
+void tst_settings::factoryReset()
+{
+    w->fSettEnab();
+    w->fConfConf(QStringLiteral("Row1Heig"), QStringLiteral("50"));
+    w->fConfConf(QStringLiteral("Row2TextColo"), QStringLiteral("#ff0000"));
+    w->fConfConf(QStringLiteral("Row3BackColo"), QStringLiteral("#00ff00"));
+    w->fConfConf(QStringLiteral("TextSecoText"), QStringLiteral("true"));
+    w->fConfConf(QStringLiteral("JumpBase"), QStringLiteral("500"));
+    w->gWork = true;
+    const QStringList before = fValu(w.get());
+    {
+        oAnsw answ({w->fL(QStringLiteral("butNoNo"))});
+        w->fSettBaseDial();
+        QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgCleaAllMess")))});
+    }
+    QCOMPARE(fValu(w.get()), before);
+    QVERIFY(w->gWork);
+    {
+        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        w->fSettBaseDial();
+        QCOMPARE(answ.seen.size(), 1);
+    }
+    QVERIFY(!w->gWork);
+    QVERIFY(w->gSett);
+    QCOMPARE(w->gConfFile, QStringLiteral("./Melvo.cfg"));
+    QCOMPARE(fValu(w.get(), "RowsNumb"), QStringLiteral("4"));
+    QCOMPARE(w->objRow1.heig, 30);
+    QCOMPARE(w->objRow2.colF.name(), QStringLiteral("#ffffff"));
+    QCOMPARE(w->objRow3.colB.name(), QStringLiteral("#000000"));
+    QCOMPARE(w->gSecoText, false);
+    QCOMPARE(w->chkSecoText->isChecked(), false);
+    QCOMPARE(w->gJumpBase, 200);
+    QCOMPARE(w->spiJumpBase->value(), 2);
+    QCOMPARE(fValu(w.get(), "TextOutlColo"), QStringLiteral("#7f7f7f"));
+}
+
+void tst_settings::perFileQuestion_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("result");
+    // clang-format off
+    QTest::newRow("yes")          << true  << QByteArray("RowsNumb=2\n") << "butYeYe" << true;
+    QTest::newRow("no")           << true  << QByteArray("RowsNumb=2\n") << "butNoNo" << false;
+    QTest::newRow("missing file") << false << QByteArray()               << ""        << false;
+    QTest::newRow("binary file")  << true  << QByteArray("\x00\x01\xff\xfe", 4) << "butYeYe" << true;
+    QTest::newRow("a folder by that name") << false << QByteArray("folder") << "" << false;
+    // clang-format on
+}
+
+void tst_settings::perFileQuestion()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, answer);
+    QFETCH(bool, result);
+    fWrit(QStringLiteral("./film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n");
+    if (exists)
+        fWrit(QStringLiteral("./film.cfg"), content);
+    if (content == "folder")
+        QVERIFY(QDir().mkdir(QStringLiteral("./film.cfg")));
+    w->gFile = QDir::currentPath() + QStringLiteral("/film.srt");
+    w->gConf = true;
+    const QStringList before = fValu(w.get());
+
+    oAnsw answ(answer.isEmpty() ? QStringList() : QStringList{w->fL(answer)});
+    const bool bGot = w->fFileConf();
+    QCOMPARE(bGot, result);
+    QCOMPARE(w->gConf, result);
+    QCOMPARE(answ.seen.size(), exists ? 1 : 0);
+    if (exists)
+        QCOMPARE(fFlat(answ.seen.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
+    QCOMPARE(w->gConfFile, result ? QDir::currentPath() + QStringLiteral("/film.cfg") : QStringLiteral("./Melvo.cfg"));
+    if (bGot) {
+        w->fConfRead();
+        if (content.startsWith("RowsNumb"))
+            QCOMPARE(fValu(w.get(), "RowsNumb"), QStringLiteral("2"));
+        else
+            QCOMPARE(fValu(w.get()), before);
+    }
+}
+
+// Opening a subtitle file: factory settings, then the file's own settings on Yes, and
+// the settings window available from then on.
+void tst_settings::openWithOwnSettings()
+{
+    w->setGeometry(0, 0, 1280, 1024);
+    w->show();
+    fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+                                        "2\r\n00:00:03,000 --> 00:00:04,000\r\nWorld\r\n\r\n");
+    fWrit(QStringLiteral("./film.cfg"), "RowsNumb=2\r\nRow1TextColo=#00ff00\r\n");
+    w->fConfConf(QStringLiteral("Row2TextColo"), QStringLiteral("#0000ff")); // gone with the factory reset
+    QVERIFY(!w->gSett);
+    {
+        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
+        QVERIFY(!answ.seen.isEmpty());
+        QCOMPARE(fFlat(answ.seen.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
+    }
+    QVERIFY(w->gConf);
+    QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
+    QCOMPARE(w->objRow2.colF.name(), QStringLiteral("#ffffff"));
+    QCOMPARE(w->objRowsNumb.valu, 2);
+    QVERIFY(w->gSett);
+    w->fSettShow();
+    QVERIFY(w->diaSett->isVisible());
+    w->fSettShow();
+    QVERIFY(!w->diaSett->isVisible());
+}
+
+void tst_settings::quitDialog()
+{
+    w->fWindExitDial();
+    QVERIFY(w->gExitDial);
+    QVERIFY(!w->diaExit->isHidden());
+    QVERIFY(w->radExitSavN->isChecked());
+    QVERIFY(!w->radExitSavF->isEnabled()); // no subtitle file
+    w->radExitSavP->setChecked(true);
+    w->fWindExitDial();
+    QVERIFY(!w->gExitDial);
+    QTRY_VERIFY(!w->diaExit || w->diaExit->isHidden());
+    w->fWindExitDial();
+    QVERIFY(w->gExitDial);
+    QVERIFY(w->radExitSavN->isChecked());
+    QVERIFY(!w->radExitSavP->isChecked());
+    w->butExitCanc->click();
+    QVERIFY(!w->gExitDial);
+    QVERIFY(w->diaExit->isHidden());
+    QVERIFY(!w->gExitDone);
+
+    // With a file the third choice is offered.
+    w->gFile = QDir::currentPath() + QStringLiteral("/film.srt");
+    w->fWindExitDial();
+    QVERIFY(w->radExitSavF->isEnabled());
+    // Escape closes it like Cancel.
+    QTest::keyClick(w->diaExit, Qt::Key_Escape);
+    QVERIFY(!w->gExitDial);
+    QVERIFY(!w->gExitDone);
+}
+
+void tst_settings::quitConfirm_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("globalCfg");
+    QTest::addColumn<bool>("fileCfg");
+    QTest::addColumn<int>("boxes");
+    // clang-format off
+    QTest::newRow("don't save")       << "radExitSavN" << false << false << 0;
+    QTest::newRow("default settings") << "radExitSavP" << true  << false << 1;
+    QTest::newRow("for this file")    << "radExitSavF" << false << true  << 1;
+    QTest::newRow("default target unwritable") << "broken" << false << false << 1;
+    // clang-format on
+}
+
+// Confirm writes the log, saves as chosen, and ends the program in every case.
+void tst_settings::quitConfirm()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, globalCfg);
+    QFETCH(bool, fileCfg);
+    QFETCH(int, boxes);
+    fWrit(QStringLiteral("./film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n");
+    w->gFile = QDir::currentPath() + QStringLiteral("/film.srt");
+    w->gFileErro = QStringLiteral("|Line 3: a problem to log");
+    if (choice == QLatin1String("broken"))
+        QVERIFY(QDir().mkdir(QStringLiteral("./Melvo.cfg")));
+    w->fWindExitDial();
+    auto *rad = w->diaExit->findChild<QRadioButton *>(choice == QLatin1String("broken") ? QStringLiteral("radExitSavP")
+                                                                                        : choice);
+    QVERIFY(rad);
+    rad->setChecked(true);
+    oAnsw answ;
+    w->butExitExit->click();
+    QVERIFY(w->gExitDone);
+    QVERIFY(!w->gExitDial);
+    QCOMPARE(answ.seen.size(), boxes);
+    QCOMPARE(QFileInfo(QStringLiteral("./Melvo.cfg")).isFile(), globalCfg);
+    QCOMPARE(QFile::exists(QStringLiteral("./film.cfg")), fileCfg);
+    QVERIFY(QFile::exists(QStringLiteral("./film.log")));
+    if (choice == QLatin1String("broken"))
+        QVERIFY(!answ.seen.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
+    QFile::remove(QStringLiteral("./film.log"));
+    QFile::remove(QStringLiteral("./film.cfg"));
+}
+
+void tst_settings::quitEndsLoop()
+{
+    w->fWindExitDial();
+    QTimer::singleShot(0, w->butExitExit, &QPushButton::click);
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool bGuard = false;
+    connect(&guard, &QTimer::timeout, [&bGuard]() {
+        bGuard = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    const int iCode = QCoreApplication::exec();
+    QVERIFY(!bGuard);
+    QCOMPARE(iCode, 0);
+    QVERIFY(w->gExitDone);
+}
+
+void tst_settings::settingsToggle()
+{
+    // Before the first file the command does nothing.
+    w->fSettShow();
+    QVERIFY(!w->gSettShow);
+    QVERIFY(w->diaSett->isHidden());
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w->diaSett->isHidden());
+
+    w->fSettEnab();
+    w->fSettShow();
+    QVERIFY(w->gSettShow);
+    QVERIFY(!w->diaSett->isHidden());
+    w->fSettShow();
+    QVERIFY(!w->gSettShow);
+    QVERIFY(w->diaSett->isHidden());
+
+    // Opening it while the quit dialog is open closes that dialog.
+    w->fWindExitDial();
+    QVERIFY(w->gExitDial);
+    w->fSettShow();
+    QVERIFY(!w->gExitDial);
+    QVERIFY(!w->diaSett->isHidden());
+    // Escape closes it.
+    QTest::keyClick(w->diaSett, Qt::Key_Escape);
+    QVERIFY(!w->gSettShow);
+    QVERIFY(w->diaSett->isHidden());
+
+    // Still available after a factory reset.
+    w->fSettBase();
+    w->fSettShow();
+    QVERIFY(!w->diaSett->isHidden());
+    w->fSettClos();
+
+    // The jump step: 1 to 10 tenths of a second.
+    w->spiJumpBase->setValue(3);
+    QCOMPARE(w->gJumpBase, 300);
+    w->spiJumpBase->setValue(11);
+    QCOMPARE(w->spiJumpBase->value(), 10);
+    w->spiJumpBase->setValue(0);
+    QCOMPARE(w->spiJumpBase->value(), 1);
+}
+
+void tst_settings::advancedControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("line"); // 0: all lines
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    // clang-format off
+    for (int l = 1; l <= 4; ++l)
+    {
+        const QString n = QString::number(l);
+        QTest::addRow("height %d", l)     << "spiShedHei" + n << l << "heig" << 40 + l;
+        if (l < 4)
+            QTest::addRow("spacing %d", l) << "spiShedSpa" + n << l << "spac" << 5 + l;
+        QTest::addRow("rotation %d", l)   << "spiShedRot" + n << l << "rota" << -20 - l;
+        QTest::addRow("outline %d", l)    << "spiShedOut" + n << l << "outl" << 2 + l;
+        QTest::addRow("left %d", l)       << "butShedHoL" + n << l << "hori" << -1;
+        QTest::addRow("right %d", l)      << "butShedHoR" + n << l << "hori" << 1;
+        QTest::addRow("top %d", l)        << "butShedVeT" + n << l << "vert" << 1;
+        QTest::addRow("bottom %d", l)     << "butShedVeB" + n << l << "vert" << -1;
+        QTest::addRow("visibility %d", l) << "radShedSho" + n << l << "show" << 0;
+    }
+    QTest::newRow("all heights")   << "spiShedHei0" << 0 << "heig" << 55;
+    QTest::newRow("all rotations") << "spiShedRot0" << 0 << "rota" << 12;
+    QTest::newRow("all outlines")  << "spiShedOut0" << 0 << "outl" << 3;
+    QTest::newRow("all right")     << "butShedHoR0" << 0 << "hori" << 1;
+    QTest::newRow("all bottom")    << "butShedVeB0" << 0 << "vert" << -1;
+    // clang-format on
+}
+
+// Each control of the Advanced tab changes its own line (or all of them) and nothing else.
+void tst_settings::advancedControls()
+{
+    QFETCH(QString, control);
+    QFETCH(int, line);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    auto get = [this, &field](int l) -> int {
+        const objRows *r = w->fConfRows(l);
+        if (field == QLatin1String("heig"))
+            return r->heig;
+        if (field == QLatin1String("spac"))
+            return r->spac;
+        if (field == QLatin1String("rota"))
+            return r->rota;
+        if (field == QLatin1String("outl"))
+            return r->outl;
+        if (field == QLatin1String("hori"))
+            return r->hori;
+        if (field == QLatin1String("vert"))
+            return r->vert;
+        return r->show ? 1 : 0;
+    };
+    int before[5] = {};
+    for (int l = 1; l <= 4; ++l)
+        before[l] = get(l);
+    QWidget *wCont = w->tabShed->findChild<QWidget *>(control);
+    QVERIFY2(wCont, qPrintable(control));
+    if (auto *spin = qobject_cast<QSpinBox *>(wCont))
+        spin->setValue(value);
+    else
+        qobject_cast<QAbstractButton *>(wCont)->click();
+    for (int l = 1; l <= 4; ++l)
+        QCOMPARE(get(l), (line == 0 || line == l) ? value : before[l]);
+}
+
+void tst_settings::statRefresh()
+{
+    w->objRow3.rota = -17;
+    w->objRow2.outl = 4;
+    w->objRow1.heig = 61;
+    w->objRowsHeig.valu = 44;
+    w->objRowsSpac.valu = -3;
+    QSignalSpy spyRota(w->spiShedRot3, &QSpinBox::valueChanged);
+    QSignalSpy spyHeig(w->spiRowsDimV, &QSpinBox::valueChanged);
+    w->fRowsStat();
+    QCOMPARE(w->spiShedRot3->value(), -17);
+    QCOMPARE(w->spiShedOut2->value(), 4);
+    QCOMPARE(w->spiShedHei1->value(), 61);
+    QCOMPARE(w->spiRowsDimV->value(), 44);
+    QCOMPARE(w->spiShedHei0->value(), 44);
+    QCOMPARE(w->spiRowsSpac->value(), -3);
+    QCOMPARE(w->spiShedSpa0->value(), -3);
+    QCOMPARE(w->spiRowsDimH->value(), w->fraRows->iW);
+    QCOMPARE(spyRota.count(), 0);
+    QCOMPARE(spyHeig.count(), 0);
+    QCOMPARE(w->objRow1.heig, 61); // nothing called back into the display
+    QCOMPARE(w->labScreSize->text(), QStringLiteral("Screen size = 1280,1024"));
+    QCOMPARE(w->labRowsLoca->text(), QStringLiteral("Lines location = %1,%2").arg(w->fraRows->iX).arg(w->fraRows->iY));
+    QCOMPARE(
+        w->labRowsCent->text(),
+        QStringLiteral("Lines center = %1,%2").arg(w->fraRows->iX + w->gRowsHcen).arg(w->fraRows->iY + w->gRowsVcen));
+    QCOMPARE(w->labMenuLoca->text(),
+             QStringLiteral("Menu size = %1,%2").arg(w->fraMenu->width()).arg(w->fraMenu->height()));
+    QVERIFY(w->labGridCol3->text().startsWith(QLatin1String("Grid c-1 width = ")));
+    QVERIFY(w->labGridCol6->text().startsWith(QLatin1String("Grid c-4 width = ")));
+}
+
+// Every control of each page lies inside its parent, overlaps no sibling, and shows its
+// whole text; the pictures are kept for a look by eye.
+void tst_settings::layoutAndScreenshots()
+{
+    w->setGeometry(0, 0, 1280, 1024);
+    w->show();
+    w->fSettEnab();
+    w->fSettShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QDir().mkpath(QStringLiteral("artefacts"));
+    const char *names[4] = {"display", "general", "advanced", "save"};
+    QStringList problems;
+    for (int iTab = 0; iTab < 4; ++iTab) {
+        w->tabSett->setCurrentIndex(iTab);
+        QTest::qWait(50);
+        QWidget *page = w->tabSett->widget(iTab);
+        QVERIFY(page->isVisible());
+        QVERIFY(w->diaSett->grab().save(QStringLiteral("artefacts/settings_%1.png").arg(QLatin1String(names[iTab]))));
+        if (iTab == 2)
+            QVERIFY(
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("artefacts/screen_advanced.png")));
+
+        QList<QWidget *> parents{page};
+        parents += page->findChildren<QWidget *>();
+        for (QWidget *pare : parents) {
+            QList<QWidget *> kids;
+            for (QObject *o : pare->children())
+                if (auto *k = qobject_cast<QWidget *>(o); k && k->isVisible() && !k->inherits("QSpinBoxLineEdit") &&
+                                                          qobject_cast<QAbstractSpinBox *>(pare) == nullptr)
+                    kids << k;
+            for (int a = 0; a < kids.size(); ++a) {
+                if (!pare->rect().contains(kids[a]->geometry()))
+                    problems << kids[a]->objectName() + QStringLiteral(" outside ") + pare->objectName() +
+                                    QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")
+                                        .arg(kids[a]->x())
+                                        .arg(kids[a]->y())
+                                        .arg(kids[a]->width())
+                                        .arg(kids[a]->height())
+                                        .arg(pare->width())
+                                        .arg(pare->height());
+                for (int b = a + 1; b < kids.size(); ++b)
+                    if (kids[a]->geometry().intersects(kids[b]->geometry()))
+                        problems << kids[a]->objectName() + QStringLiteral(" overlaps ") + kids[b]->objectName();
+            }
+        }
+        for (QLabel *lab : page->findChildren<QLabel *>())
+            if (!lab->text().isEmpty() &&
+                lab->fontMetrics().horizontalAdvance(lab->text()) > lab->contentsRect().width())
+                problems << lab->objectName() + QStringLiteral(" text cut");
+        for (QAbstractButton *but : page->findChildren<QAbstractButton *>()) {
+            if (but->text().isEmpty() || qobject_cast<QToolButton *>(but))
+                continue;
+            int iNeed = but->fontMetrics().horizontalAdvance(but->text());
+            if (!but->icon().isNull())
+                iNeed += but->iconSize().width();
+            if (qobject_cast<QRadioButton *>(but) || qobject_cast<QCheckBox *>(but))
+                iNeed += 16; // the indicator
+            if (iNeed > but->width())
+                problems << but->objectName() + QStringLiteral(" text cut (%1 > %2)").arg(iNeed).arg(but->width());
+        }
+    }
+    w->fWindExitDial();
+    QTest::qWait(50);
+    QVERIFY(w->diaExit->grab().save(QStringLiteral("artefacts/quit_dialog.png")));
+    for (QAbstractButton *but : w->diaExit->findChildren<QAbstractButton *>())
+        if (!w->diaExit->rect().contains(but->geometry()))
+            problems << but->objectName() + QStringLiteral(" outside the quit dialog");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(tst_settings)
+#include "tst_settings.moc"

@@ -1,0 +1,522 @@
+// Interface texts and help on a live window at 1280 x 1024: the resources every window
+// relies on, the language switch and its failures, raw keys on screen, and the help
+// window's toggle and page choice. Each run works in its own empty folder, where
+// ./Melvo_Lang.txt and ./Melvo_Help.htm are written and removed by the cases.
+
+#include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+#include "melvoLang.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString cLangFile = QStringLiteral("Melvo_Lang.txt");
+const QString cHelpFile = QStringLiteral("Melvo_Help.htm");
+
+// Mean brightness of the drawn pixels, weighted by their opacity.
+double fImagLumi(const QImage &pImag)
+{
+    const QImage sImag = pImag.convertToFormat(QImage::Format_ARGB32);
+    double sSum = 0;
+    double sWeig = 0;
+    for (int y = 0; y < sImag.height(); ++y)
+        for (int x = 0; x < sImag.width(); ++x) {
+            const QRgb p = sImag.pixel(x, y);
+            const double a = qAlpha(p) / 255.0;
+            sSum += a * (0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p));
+            sWeig += a;
+        }
+    return sWeig > 0 ? sSum / sWeig : 0;
+}
+
+// Answers the next modal message box with Return and keeps its text.
+void fMessAnsw(QString *pText)
+{
+    QTimer::singleShot(20, [pText]() {
+        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!m) {
+            fMessAnsw(pText);
+            return;
+        }
+        *pText = m->text();
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+}
+
+void fFileWrit(const QString &pName, const QByteArray &pData)
+{
+    QFile oFile(pName);
+    QVERIFY(oFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(oFile.write(pData), qint64(pData.size()));
+}
+
+// Every text a widget puts on screen: caption, tool tip, tab titles.
+QStringList fShowText(QWidget *w)
+{
+    QStringList sText;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        sText << b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        sText << l->text();
+    if (auto *t = qobject_cast<QTabWidget *>(w))
+        for (int i = 0; i < t->count(); ++i)
+            sText << t->tabText(i);
+    sText << w->toolTip();
+    sText.removeAll(QString());
+    return sText;
+}
+} // namespace
+
+class tst_texts : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<winMain> fWindMake();
+    void fLangSet(winMain &w, int pLang);
+private slots:
+    void init();
+    void cleanup();
+    void imagesLoadInPairs();
+    void imagesNamedInSourcesExist();
+    void builtInFilesAreUtf8_data();
+    void builtInFilesAreUtf8();
+    void noRawKeyOnScreen();
+    void switchLanguageAndBack();
+    void everyListedControlFollows();
+    void languageFileFailureKeepsTable_data();
+    void languageFileFailureKeepsTable();
+    void languageFileLacksKey();
+    void helpToggle();
+    void helpNotDuringPlayback();
+    void helpPageChoice();
+};
+
+void tst_texts::init()
+{
+    QFile::remove(cLangFile);
+    QFile::remove(cHelpFile);
+    QDir().rmdir(cLangFile);
+}
+
+void tst_texts::cleanup() { init(); }
+
+std::unique_ptr<winMain> tst_texts::fWindMake()
+{
+    auto w = std::make_unique<winMain>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+// The language as the operator chooses it: by the General tab's radio buttons when the
+// settings window exists, else as the configuration reader does.
+void tst_texts::fLangSet(winMain &w, int pLang)
+{
+    if (w.radLangOthe && w.radLangEngl)
+        (pLang == 1 ? w.radLangOthe : w.radLangEngl)->setChecked(true);
+    w.gLang = pLang;
+    w.fLAll();
+}
+
+void tst_texts::imagesLoadInPairs()
+{
+    QStringList sName;
+    QDirIterator it(QStringLiteral(":/Imag"));
+    while (it.hasNext())
+        sName << it.next();
+    QVERIFY(sName.size() >= 70);
+    for (const QString &s : sName) {
+        const QImage sImag(s);
+        QVERIFY2(!sImag.isNull(), qPrintable(s));
+        QVERIFY2(sImag.width() >= 9 && sImag.height() >= 6, qPrintable(s));
+        if (!s.contains(QStringLiteral("_enab.")))
+            continue;
+        QString sTwin = s;
+        sTwin.replace(QStringLiteral("_enab."), QStringLiteral("_disa."));
+        QVERIFY2(sName.contains(sTwin), qPrintable(s + QStringLiteral(" has no disabled twin")));
+        const QImage sDisa(sTwin);
+        QCOMPARE(sDisa.size(), sImag.size());
+        // Told apart at a glance on the black menu bar: the disabled twin is much dimmer.
+        QVERIFY2(fImagLumi(sImag) > fImagLumi(sDisa) + 60, qPrintable(s));
+    }
+    for (const QString &s : sName)
+        if (s.contains(QStringLiteral("_disa.")))
+            QVERIFY2(sName.contains(QString(s).replace(QStringLiteral("_disa."), QStringLiteral("_enab."))),
+                     qPrintable(s));
+}
+
+// A misspelt image name shows as an empty button: every name the sources and the help
+// page use must be in the resources.
+void tst_texts::imagesNamedInSourcesExist()
+{
+    QStringList sFile;
+    QDirIterator it(QStringLiteral(MELVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sFile << it.next();
+    sFile << QStringLiteral(":/Help/Melvo_Help_En.htm");
+    const QRegularExpression sExpr(QStringLiteral(":/Imag/[A-Za-z0-9_]+\\.png"));
+    int iSeen = 0;
+    for (const QString &f : sFile) {
+        QFile oFile(f);
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        const QString sText = QString::fromUtf8(oFile.readAll());
+        for (auto m = sExpr.globalMatch(sText); m.hasNext();) {
+            const QString sName = m.next().captured();
+            QVERIFY2(QFile::exists(sName), qPrintable(f + QStringLiteral(": ") + sName));
+            ++iSeen;
+        }
+    }
+    QVERIFY(iSeen > 0);
+}
+
+void tst_texts::builtInFilesAreUtf8_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English texts") << QStringLiteral(":/Help/Melvo_Lang_En.txt");
+    QTest::newRow("help page") << QStringLiteral(":/Help/Melvo_Help_En.htm");
+    QTest::newRow("factory settings") << QStringLiteral(":/Help/Melvo_Default.cfg");
+}
+
+void tst_texts::builtInFilesAreUtf8()
+{
+    QFETCH(QString, name);
+    QFile oFile(name);
+    QVERIFY(oFile.open(QIODevice::ReadOnly));
+    const QByteArray sData = oFile.readAll();
+    QVERIFY(!sData.isEmpty());
+    QStringDecoder oDeco(QStringDecoder::Utf8);
+    const QString sText = oDeco(sData);
+    QVERIFY(!oDeco.hasError());
+    QVERIFY(!sText.contains(QChar(0)));
+}
+
+// The windows are built in full (the settings window and the grid exist hidden); every
+// widget named after a text key must find it in the English table, and no text on any
+// widget may be a bare key.
+void tst_texts::noRawKeyOnScreen()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    const QRegularExpression sKeyx(
+        QStringLiteral("^(but|lab|tex|rad|chk|dia|tab|msg|wid|grp|spi|File|Grid|fRows)[A-Z][A-Za-z0-9]*$"));
+    QList<QWidget *> sWidg = w->findChildren<QWidget *>();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t != w.get())
+            sWidg << t << t->findChildren<QWidget *>();
+    int iKeyx = 0;
+    for (QWidget *c : sWidg) {
+        const QString sName = c->objectName();
+        const QStringList sShow = fShowText(c);
+        for (const QString &s : sShow) {
+            QVERIFY2(!sKeyx.match(s).hasMatch(),
+                     qPrintable(QStringLiteral("raw key on screen: ") + s + QStringLiteral(" on ") + sName));
+        }
+        if (sName.isEmpty() || !w->gLangCode.contains(sName))
+            continue;
+        ++iKeyx;
+        // A widget named after a key shows that key's text somewhere (captions may carry
+        // a leading blank).
+        const QString sWant = w->fL(sName);
+        bool bSeen = false;
+        for (const QString &s : sShow)
+            bSeen = bSeen || s.trimmed() == sWant;
+        if (!sShow.isEmpty())
+            QVERIFY2(bSeen, qPrintable(sName + QStringLiteral(" does not show ") + sWant));
+    }
+    // The menu bar alone names a dozen of its widgets after their keys.
+    QVERIFY2(iKeyx >= 10, qPrintable(QString::number(iKeyx)));
+
+    // Every control that is re-labelled has its text in the English table.
+    const QStringList sList = {"butExit",     "butFile",     "butHelp",     "butSett",     "butRoll",
+                               "butProjUpup", "butProjDown", "butProjPlay", "butProjDece", "butProjAcce",
+                               "butProjBack", "butProjJump", "butLink",     "labClok",     "labTime",
+                               "diaSett",     "tabSett0",    "tabSett3",    "radExitSavF", "radExitSavP"};
+    for (const QString &s : sList)
+        QVERIFY2(w->gLangCode.contains(s), qPrintable(s));
+}
+
+void tst_texts::switchLanguageAndBack()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QVERIFY(w->butExit && w->butHelp && w->labClok);
+    const QString sExit = w->butExit->text();
+    QCOMPARE(sExit, QStringLiteral("Quit [Ctrl+Q]"));
+    QCOMPARE(w->labClok->toolTip(), QStringLiteral("Current time"));
+
+    QByteArray sData = "[Testlingo]\r\n";
+    const char *sEntr[4][2] = {
+        {"butExit", "Sluiten"}, {"labClok", "Klok"}, {"butExit", "Tweede"}, {"tabSett1", "Algemeen"}};
+    for (const auto &e : sEntr)
+        sData += melvoLang::fLangForm(QString::fromLatin1(e[0]), QString::fromLatin1(e[1])).toUtf8() + "\r\n";
+    fFileWrit(cLangFile, sData);
+    fLangSet(*w, 1);
+    QCOMPARE(w->gLang, 1);
+    QCOMPARE(w->butExit->text(), QStringLiteral("Sluiten"));
+    QCOMPARE(w->labClok->toolTip(), QStringLiteral("Klok"));
+    if (w->radLangOthe)
+        QCOMPARE(w->radLangOthe->text(), QStringLiteral("Testlingo"));
+    if (w->tabSett && w->tabSett->count() > 1)
+        QCOMPARE(w->tabSett->tabText(1), QStringLiteral("Algemeen"));
+
+    fLangSet(*w, 0);
+    QCOMPARE(w->gLang, 0);
+    QCOMPARE(w->butExit->text(), sExit);
+    QCOMPARE(w->labClok->toolTip(), QStringLiteral("Current time"));
+    if (w->tabSett && w->tabSett->count() > 1)
+        QCOMPARE(w->tabSett->tabText(1), QStringLiteral("General"));
+    if (w->labTime)
+        QCOMPARE(w->labTime->toolTip(), QStringLiteral("Timer"));
+}
+
+// A language file giving every key the text "T-" + key: after the switch each listed
+// control shows its own key's text, and after the switch back its English text again.
+void tst_texts::everyListedControlFollows()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QByteArray sData = "[Tee]\n";
+    for (const QString &sKeyx : std::as_const(w->gLangCode))
+        sData += melvoLang::fLangForm(sKeyx, QStringLiteral("T-") + sKeyx).toUtf8() + "\n";
+    fFileWrit(cLangFile, sData);
+
+    // clang-format off
+    const QStringList sSame = {
+        "butExit", "butFile", "butFont", "butGridClea", "butGridEdit", "butGridFind", "butGridGoto", "butGridInfo",
+        "butGridSave", "butGridUndo", "butHelp", "butHoriCent", "butHoriLeft", "butHoriRigh", "butLocaCent",
+        "butLocaDown", "butLocaLeft", "butLocaRigh", "butLocaUpup", "butProjAcce", "butProjBack", "butProjDece",
+        "butProjDown", "butProjJump", "butProjPlay", "butProjUpup", "butRoll", "butRowsOutl", "butSett",
+        "butSettBase", "butTextColo", "butTextBack", "butVertBott", "butVertCent", "butVertTopy", "butWindBack",
+        "chkSecoText", "chkSecoItal", "labGridColo", "labGridFont", "labJumpBase", "labRowsOutl", "labShedBack",
+        "labShedText", "labShedHeig", "labShedRota", "labShedShow", "labShedSpac", "labShedTit0", "labShedTit1",
+        "labShedTit2", "labShedTit3", "labShedTit4", "labTaskShow", "labTextAliH", "labTextAliV", "labTextFont",
+        "labWindBack", "labWorkLang", "texRowsBack", "texRowsDime", "texRowsFram", "texRowsLoca", "texRowsRota",
+        "texRowsSpac", "texRowsText", "radGridDark", "radGridWhit", "radTaskHide", "radTaskShow"};
+    const QList<QPair<QString, QString>> sOthe = {
+        {"butGridLink", "butLink"}, {"butShedHoC0", "butHoriCent"}, {"butShedHoL0", "butHoriLeft"},
+        {"butShedHoR0", "butHoriRigh"}, {"butShedVeB0", "butVertBott"}, {"butShedVeC0", "butVertCent"},
+        {"butShedVeT0", "butVertTopy"}, {"labShedHori", "labTextAliH"}, {"labShedVert", "labTextAliV"},
+        {"radSaveExiF", "radExitSavF"}, {"radSaveExiP", "radExitSavP"}};
+    // clang-format on
+    QList<QPair<QString, QString>> sCont = sOthe;
+    for (const QString &s : sSame)
+        sCont.append({s, s});
+
+    // The grid's buttons are reached through their members as well as by name.
+    const QMap<QString, QAbstractButton *> sGrid = {{"butGridInfo", w->butGridInfo}, {"butGridSave", w->butGridSave},
+                                                    {"butGridEdit", w->butGridEdit}, {"butGridUndo", w->butGridUndo},
+                                                    {"butGridGoto", w->butGridGoto}, {"butGridFind", w->butGridFind},
+                                                    {"butGridClea", w->butGridClea}, {"butGridLink", w->butGridLink}};
+    auto fText = [&w, &sGrid](const QString &pName) -> QString {
+        QWidget *c = w->findChild<QWidget *>(pName);
+        if (!c)
+            c = sGrid.value(pName);
+        if (!c)
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (!c && t->objectName() != pName)
+                    c = t->findChild<QWidget *>(pName);
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            return b->text();
+        if (auto *l = qobject_cast<QLabel *>(c))
+            return l->text();
+        return QStringLiteral("<none>");
+    };
+    auto fChec = [&](const QString &pPref) {
+        int iFoun = 0;
+        for (const auto &c : std::as_const(sCont)) {
+            const QString sText = fText(c.first);
+            if (sText == QStringLiteral("<none>"))
+                continue;
+            ++iFoun;
+            const QString sWant = pPref.isEmpty() ? w->fL(c.second) : pPref + c.second;
+            QVERIFY2(sText == sWant,
+                     qPrintable(c.first + QStringLiteral(": ") + sText + QStringLiteral(" != ") + sWant));
+        }
+        // The menu bar's buttons exist from the start; the others as their windows are built.
+        QVERIFY2(iFoun >= 10, qPrintable(QString::number(iFoun)));
+        QCOMPARE(w->labClok->toolTip(), pPref.isEmpty() ? w->fL("labClok") : pPref + "labClok");
+        if (w->labTime)
+            QCOMPARE(w->labTime->toolTip(), pPref.isEmpty() ? w->fL("labTime") : pPref + "labTime");
+        if (w->diaSett)
+            QCOMPARE(w->diaSett->labTitl->text(), pPref.isEmpty() ? w->fL("diaSett") : pPref + "diaSett");
+        if (w->tabSett)
+            for (int i = 0; i < w->tabSett->count(); ++i) {
+                const QString sKeyx = QStringLiteral("tabSett") + QString::number(i);
+                QCOMPARE(w->tabSett->tabText(i), pPref.isEmpty() ? w->fL(sKeyx) : pPref + sKeyx);
+            }
+    };
+    fLangSet(*w, 1);
+    fChec(QStringLiteral("T-"));
+    if (QTest::currentTestFailed())
+        return;
+    if (w->radLangOthe)
+        QCOMPARE(w->radLangOthe->text(), QStringLiteral("Tee"));
+    fLangSet(*w, 0);
+    QCOMPARE(w->fL("butExit"), QStringLiteral("Quit [Ctrl+Q]"));
+    fChec(QString());
+}
+
+void tst_texts::languageFileFailureKeepsTable_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void tst_texts::languageFileFailureKeepsTable()
+{
+    QFETCH(bool, folder);
+    auto w = fWindMake();
+    QVERIFY(w);
+    if (folder)
+        QVERIFY(QDir().mkdir(cLangFile));
+    const QStringList sCode = w->gLangCode;
+    const QStringList sText = w->gLangText;
+
+    QString sMess;
+    fMessAnsw(&sMess);
+    fLangSet(*w, 1);
+    QTRY_VERIFY(!sMess.isEmpty());
+    QVERIFY2(sMess.startsWith(QStringLiteral("Cannot read file:")), qPrintable(sMess));
+    QCOMPARE(sMess.count(QLatin1Char('\n')), 2);
+    QVERIFY2(sMess.section(QLatin1Char('\n'), 1, 1).endsWith(cLangFile), qPrintable(sMess));
+    QVERIFY(!sMess.section(QLatin1Char('\n'), 2, 2).isEmpty());
+    // The choice stands, the English table stays in use and the texts stay readable.
+    QCOMPARE(w->gLang, 1);
+    QCOMPARE(w->gLangCode, sCode);
+    QCOMPARE(w->gLangText, sText);
+    QCOMPARE(w->butExit->text(), QStringLiteral("Quit [Ctrl+Q]"));
+}
+
+void tst_texts::languageFileLacksKey()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    // An entry in the first line is the header and is lost; short lines and a bare key are entries.
+    fFileWrit(cLangFile, "butHelp             Lost in the header\n"
+                         "\n"
+                         "butExit             Ende\n"
+                         "x\n"
+                         "butFile\n");
+    fLangSet(*w, 1);
+    QCOMPARE(w->butExit->text(), QStringLiteral("Ende"));
+    QCOMPARE(w->butHelp->text(), QStringLiteral("butHelp"));
+    QCOMPARE(w->butFile->text(), QString());
+    QCOMPARE(w->fL(QStringLiteral("msgConfWriteDone")), QStringLiteral("msgConfWriteDone"));
+    fLangSet(*w, 0);
+    QCOMPARE(w->butHelp->text(), QStringLiteral("Help [F1]"));
+}
+
+void tst_texts::helpToggle()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QVERIFY(!w->gHelpDial);
+    w->fHelpDial();
+    QVERIFY(w->gHelpDial);
+    QPointer<diaSkin> sFirs = w->diaHelp;
+    QVERIFY(sFirs);
+    QTRY_VERIFY(sFirs->isVisible());
+    QCOMPARE(sFirs->geometry(), QRect(1, 1, 740, 700));
+    QCOMPARE(sFirs->labTitl->text(), QStringLiteral("Help  \u00b7  Melvo 2.8.5"));
+    QVERIFY(w->texHelp);
+    QCOMPARE(w->texHelp->geometry(), QRect(3, 31, 735, 667));
+    QVERIFY(w->texHelp->isReadOnly());
+    QVERIFY(w->texHelp->toPlainText().contains(QStringLiteral("Subtitles control")));
+    // The page's images resolve: the document holds the logo once laid out.
+    QVERIFY(!w->texHelp->document()
+                 ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":/Imag/melvo.png")))
+                 .isNull());
+    w->diaHelp->grab().save(QStringLiteral("help-window.png"));
+
+    w->fHelpDial();
+    QVERIFY(!w->gHelpDial);
+    QVERIFY(!sFirs || !sFirs->isVisible());
+
+    // Opened again: a new window; Escape closes it and clears the flag.
+    w->fHelpDial();
+    QVERIFY(w->gHelpDial);
+    QVERIFY(w->diaHelp->isVisible());
+    QTest::keyClick(w->diaHelp, Qt::Key_Escape);
+    QVERIFY(!w->gHelpDial);
+    QTRY_VERIFY(!w->diaHelp || !w->diaHelp->isVisible());
+    w->fHelpDial();
+    QVERIFY(w->gHelpDial);
+    QTRY_VERIFY(!sFirs);
+
+    // F1 is the same toggle.
+    w->fHelpDial();
+    QVERIFY(!w->gHelpDial);
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    QVERIFY(w->gHelpDial);
+    QVERIFY(w->diaHelp->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    QVERIFY(!w->gHelpDial);
+    QVERIFY(!w->diaHelp->isVisible());
+}
+
+void tst_texts::helpNotDuringPlayback()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->gAuto = true;
+    w->gPlay = true;
+    w->fHelpDial();
+    QVERIFY(!w->gHelpDial);
+    QVERIFY(!w->diaHelp);
+    // Paused: the help opens, and the running timer never closes it by the same command.
+    w->gPlay = false;
+    w->fHelpDial();
+    QVERIFY(w->gHelpDial);
+    QVERIFY(w->diaHelp && w->diaHelp->isVisible());
+    w->gPlay = true;
+    w->fHelpDial();
+    QVERIFY(w->gHelpDial);
+    QVERIFY(w->diaHelp->isVisible());
+    w->gAuto = false;
+    w->gPlay = false;
+}
+
+void tst_texts::helpPageChoice()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QFile oBase(QStringLiteral(":/Help/Melvo_Help_En.htm"));
+    QVERIFY(oBase.open(QIODevice::ReadOnly));
+    const QString sBase = QString::fromUtf8(oBase.readAll());
+    fFileWrit(cHelpFile, "<html><body><p>Eigene Hilfe \xc3\xbc</p></body></html>");
+
+    w->gLang = 0;
+    QCOMPARE(w->fHelpFileRead(), sBase);
+    w->gLang = 1;
+    QVERIFY(w->fHelpFileRead().contains(QStringLiteral("Eigene Hilfe \u00fc")));
+    w->fHelpDial();
+    QVERIFY(w->texHelp->toPlainText().contains(QStringLiteral("Eigene Hilfe")));
+    w->fHelpDial();
+
+    QVERIFY(QFile::remove(cHelpFile));
+    QCOMPARE(w->fHelpFileRead(), sBase);
+    QVERIFY(QDir().mkdir(cHelpFile));
+    QCOMPARE(w->fHelpFileRead(), sBase);
+    QVERIFY(QDir().rmdir(cHelpFile));
+    w->gLang = 0;
+}
+
+QTEST_MAIN(tst_texts)
+#include "tst_texts.moc"
