@@ -622,9 +622,20 @@ void diaFileSkin::fGridClos()
 void diaFileSkin::fFileGet(QString pFile)
 {
     disconnect(diaFile, nullptr, this, nullptr);
+    // The owner reads the file and may ask questions in modal boxes. Run inside the
+    // dialog's own Return handling, that would leave the file-name completer's popup
+    // open and holding the keyboard, so no box could be answered: the result goes out
+    // once the dialog is done, and the frame goes after it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     diaFile->close();
     close();
-    emit sFileGet(pFile);
+    QMetaObject::invokeMethod(
+        this,
+        [this, pFile]() {
+            emit sFileGet(pFile);
+            deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void diaFileSkin::mousePressEvent(QMouseEvent* event)

@@ -131,32 +131,26 @@ void winMain::fFileRead()
 
     const QFontMetrics oGrid(gGridFont);
     const QFontMetrics oRows(gRowsFont);
-    int iPart = 0;
-    bool bStop = false;
-    const int iLast = int(lLine.size());
-    for (int iRows = 1; iRows <= iLast && !bStop; ++iRows) {
-        pProg->setValue(iRows);
-        const QStringList lPart = lLine.at(iRows - 1).trimmed().split(QLatin1Char('\\'));
-        QString sForm[4];
-        for (int k = 0; k < 4 && k < lPart.size(); ++k) {
-            sForm[k] = fFileLineForm(lPart.at(k));
+    QProgressBar* pBar = pProg.get();
+    const melvoForm::TextResu oRead = melvoForm::fTextRead(
+        lLine, [this](const QString& s) { return fFileLineForm(s); },
+        [&](int iRows, int k, const QString& sPart, const QString& sForm) {
             // Measured on the part as read, so spacing the forming removes still counts.
-            const QString sClea = fGridTextClean(lPart.at(k));
-            if (fFileTextMaxi(fFileWidt(oGrid, sForm[k]), fFileWidt(oRows, sClea),
-                              melvoForm::fTextChar(sClea), iRows, iRows, k + 3)) {
-                bStop = true;
-                break;
-            }
-        }
-        griText->insertRow(iRows);
-        for (int c = 0; c < 3; ++c)
-            fGridItemSetx(QString(), iRows, c);
-        for (int k = 0; k < 4; ++k)
-            fGridItemSetx(sForm[k], iRows, k + 3);
-        iPart = qMax(iPart, int(lPart.size()));
-    }
-    if (bStop)
+            const QString sClea = fGridTextClean(sPart);
+            return fFileTextMaxi(fFileWidt(oGrid, sForm), fFileWidt(oRows, sClea), melvoForm::fTextChar(sClea),
+                                 iRows, iRows, k + 3);
+        },
+        [this](int iRows, const QString (&sForm)[4]) {
+            griText->insertRow(iRows);
+            for (int c = 0; c < 3; ++c)
+                fGridItemSetx(QString(), iRows, c);
+            for (int k = 0; k < 4; ++k)
+                fGridItemSetx(sForm[k], iRows, k + 3);
+        },
+        [pBar](int iRows) { pBar->setValue(iRows); });
+    if (oRead.bStop)
         return;
+    const int iPart = oRead.iPart;
 
     gRowsMaxi = griText->rowCount() - 1;
     objRowsNumb.valu = qBound(1, iPart, 4);

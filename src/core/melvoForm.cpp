@@ -73,4 +73,35 @@ int fTextChar(const QString& sText)
             ++i;
     return iChar;
 }
+
+QStringList fTextPart(const QString& sLine)
+{
+    return sLine.trimmed().split(QLatin1Char('\\'));
+}
+
+TextResu fTextRead(const QStringList& lLine, const std::function<QString(const QString&)>& fForm,
+                   const std::function<bool(int, int, const QString&, const QString&)>& fMeas,
+                   const std::function<void(int, const QString (&)[4])>& fStor,
+                   const std::function<void(int)>& fProg)
+{
+    TextResu oResu;
+    const int iLast = int(lLine.size());
+    for (int iRows = 1; iRows <= iLast; ++iRows) {
+        if (fProg)
+            fProg(iRows);
+        const QStringList lPart = fTextPart(lLine.at(iRows - 1));
+        QString sForm[4];
+        for (int k = 0; k < 4 && k < lPart.size(); ++k) {
+            sForm[k] = fForm(lPart.at(k));
+            if (fMeas && fMeas(iRows, k, lPart.at(k), sForm[k])) {
+                oResu.bStop = true;
+                return oResu;
+            }
+        }
+        if (fStor)
+            fStor(iRows, sForm);
+        oResu.iPart = qMax(oResu.iPart, int(lPart.size()));
+    }
+    return oResu;
+}
 }

@@ -15,6 +15,12 @@ answer_box
 red() { convert "$1" -fill black +opaque "#ff0000" -fill white -opaque "#ff0000" -format '%[fx:int(w*h*mean+0.5)]' info:; }
 key ctrl+i
 sleep 0.5
+# The window opens 162 px high above the menu bar: the problems are further down its
+# table, so scroll down with the mouse wheel over it.
+top=$(menu_top "$(shot menu)" 600)
+xdotool mousemove 640 $((top - 60))
+for n in 1 2; do xdotool click 5; sleep 0.1; done
+sleep 0.3
 i=$(shot info)
 [ "$(red "$i")" -gt 500 ] || fail "the file information window shows no problem rows in red"
 key ctrl+i

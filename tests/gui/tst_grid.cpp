@@ -155,6 +155,7 @@ private slots:
 
     void fontSize_data();
     void fontSize();
+    void fontChangeAsksNothing();
     void colourScheme();
     void title();
 
@@ -983,6 +984,25 @@ void tst_grid::fontSize()
     QCOMPARE(w->gFileMaxiColu[1], iWide);
 }
 
+void tst_grid::fontChangeAsksNothing()
+{
+    fFill(fSampRows(), true);
+    // Lines too wide for the screen were asked about and logged when the file was read;
+    // measuring them again for a new grid font repeats neither.
+    w->gFileErro = QStringLiteral("|3 - Line is too wide");
+    w->objWind.basW = 20;
+    QFont oFont = w->gGridFont;
+    oFont.setPointSize(12);
+    {
+        ModalPoke oPoke({}, false);
+        w->fGridFontGet(oFont);
+        QCOMPARE(oPoke.lisMess, QStringList());
+    }
+    QCOMPARE(w->gFileErro, QStringLiteral("|3 - Line is too wide"));
+    QCOMPARE(w->objWind.basW, 20);
+    QVERIFY(w->gFileMaxiLeng[0] > 0);
+}
+
 void tst_grid::colourScheme()
 {
     QCOMPARE(w->gGridColoDark, true);
@@ -1180,7 +1200,7 @@ void tst_grid::linkButton()
     const int iW = w->objWind.widt - 2;
     QCOMPARE(w->butGridInfo->geometry(), QRect(iW - 69, 36, 28, 28));
     QCOMPARE(w->butGridLink->geometry(), QRect(iW - 39, 126, 28, 28));
-    QCOMPARE(w->butGridUndo->toolTip(), QStringLiteral("Undo changes (in reverse chronology) [Ctrl+Z]"));
+    QCOMPARE(w->butGridUndo->text(), QStringLiteral("Undo changes (in reverse chronology) [Ctrl+Z]"));
     QCOMPARE(w->diaGrid->height(), 160);
     QCOMPARE(w->griText->geometry(), QRect(2, 31, iW - 81, 128));
 }

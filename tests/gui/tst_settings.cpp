@@ -583,7 +583,7 @@ void tst_settings::openWithOwnSettings()
     w->show();
     fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
                                         "2\r\n00:00:03,000 --> 00:00:04,000\r\nWorld\r\n\r\n");
-    fWrit(QStringLiteral("./film.cfg"), "RowsNumb=2\r\nRow1TextColo=#00ff00\r\n");
+    fWrit(QStringLiteral("./film.cfg"), "Row1TextColo=#00ff00\r\nRow3BackColo=#330000\r\n");
     w->fConfConf(QStringLiteral("Row2TextColo"), QStringLiteral("#0000ff")); // gone with the factory reset
     QVERIFY(!w->gSett);
     {
@@ -594,8 +594,8 @@ void tst_settings::openWithOwnSettings()
     }
     QVERIFY(w->gConf);
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
+    QCOMPARE(w->objRow3.colB.name(), QStringLiteral("#330000"));
     QCOMPARE(w->objRow2.colF.name(), QStringLiteral("#ffffff"));
-    QCOMPARE(w->objRowsNumb.valu, 2);
     QVERIFY(w->gSett);
     w->fSettShow();
     QVERIFY(w->diaSett->isVisible());

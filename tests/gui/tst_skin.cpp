@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -133,7 +134,6 @@ private slots:
     void init();
     void cleanup();
 
-    void scratchReal();
     void calcPosX();
     void calcPosY_data();
     void calcPosY();
@@ -167,6 +167,7 @@ private slots:
     void pickerColour();
     void pickerFont();
     void pickerFile();
+    void pickerFileResultAfterPopup();
 
     void buttonSizes_data();
     void buttonSizes();
@@ -205,14 +206,6 @@ void tst_skin::cleanup()
 // ---------------------------------------------------------------------------
 // Placement
 // ---------------------------------------------------------------------------
-
-void tst_skin::scratchReal()
-{
-    messSkin iMess;
-    QTimer::singleShot(1500, [](){ QWidget* w = QApplication::activeModalWidget(); qWarning() << "MODAL" << w << (w ? w->frameGeometry() : QRect()) << QApplication::activeWindow() << QApplication::focusWidget(); });
-    bool b = iMess.fMess(winRecv, fraMenu, "Problem|two", "OK", "");
-    qWarning() << "ANSWERED" << b;
-}
 
 void tst_skin::calcPosX()
 {
@@ -869,11 +862,49 @@ void tst_skin::pickerFile()
     QSignalSpy spyClos(d, &diaFileSkin::sClosed);
     f->selectFile(sPath);
     static_cast<QDialog*>(f)->accept();
-    QCOMPARE(spyFile.count(), 1);
+    QVERIFY(!d->isVisible());
+    QTRY_COMPARE(spyFile.count(), 1);
     QCOMPARE(spyFile.at(0).at(0).toString(), sPath);
     QCOMPARE(spyClos.count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(pDial.isNull());
+}
+
+// The owner of the file picker reads the file and asks questions in modal boxes: by then
+// the file-name completer's popup must be gone, or it keeps the keyboard from the box.
+void tst_skin::pickerFileResultAfterPopup()
+{
+    QTemporaryDir iDir;
+    QVERIFY(iDir.isValid());
+    for (const char* sName : {"Film.srt", "Film2.srt"})
+    {
+        QFile iFile(iDir.filePath(QString::fromLatin1(sName)));
+        QVERIFY(iFile.open(QIODevice::WriteOnly));
+    }
+    auto* d = new diaFileSkin(winRecv, fraMenu, QStringLiteral("Open"), QStringLiteral("Folder"),
+                              QStringLiteral("File"), QStringLiteral("Type"));
+    d->diaFile->setDirectory(iDir.path());
+    auto* iEdit = d->diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(iEdit);
+    winRecv->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(winRecv));
+    iEdit->setFocus();
+    QString sGot;
+    QWidget* wPopu = reinterpret_cast<QWidget*>(1);
+    connect(d, &diaFileSkin::sFileGet, this, [&](QString pFile) {
+        sGot = pFile;
+        wPopu = QApplication::activePopupWidget();
+    });
+    // The completer works from the file-system model, which lists the folder on its own thread.
+    auto* iModl = d->diaFile->findChild<QFileSystemModel*>();
+    QVERIFY(iModl);
+    QTRY_COMPARE(iModl->rowCount(iModl->index(iDir.path())), 2);
+    QTest::keyClicks(iEdit, QStringLiteral("Film"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClicks(QApplication::activePopupWidget(), QStringLiteral(".srt"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_COMPARE(sGot, iDir.filePath(QStringLiteral("Film.srt")));
+    QCOMPARE(wPopu, nullptr);
 }
 
 // ---------------------------------------------------------------------------
