@@ -554,13 +554,15 @@ void diaGridC::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    else if (iMods == Qt::NoModifier)
+    // Most keyboard layouts need Shift to type "!": the Shift that makes the character
+    // belongs to the key, any other modifier makes it another command.
+    if (event->key() == Qt::Key_Exclam && (iMods == Qt::NoModifier || iMods == Qt::ShiftModifier))
     {
-        if (event->key() == Qt::Key_Exclam)
-        {
-            fGridMarkRows();
-            return;
-        }
+        fGridMarkRows();
+        return;
+    }
+    if (iMods == Qt::NoModifier)
+    {
         if (event->key() == Qt::Key_F3)
         {
             if (!gFindText.isEmpty())

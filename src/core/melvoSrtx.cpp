@@ -37,7 +37,7 @@ bool fPrin(char32_t c)
 }
 }
 
-QString fErroEntr(int iLine, int iRows, const QString& sDeta)
+QString fErroEntr(qint64 iLine, int iRows, const QString& sDeta)
 {
     return QStringLiteral("|%1 (file line %2) - ").arg(iLine).arg(iRows) + sDeta;
 }
@@ -60,11 +60,13 @@ int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
         return -1;
     }
     const int iRead = sText.toInt();  // 0 when the line is not all digits
-    iLine = iLine == 0 ? iRead : iLine + 1;
-    if (iLine == iRead)
-        return iLine;
-    sErro += fErroEntr(iLine, iRows,
-                       QStringLiteral(u"Subtitle number \u00B7 read: %3, expected: %1").replace(QStringLiteral("%3"), QString::number(iRead)).arg(iLine));
+    // A file may number its blocks up to the largest int: the one expected after it is
+    // counted wider, so it is reported instead of wrapping to a negative counter.
+    const qint64 iNext = iLine == 0 ? iRead : qint64(iLine) + 1;
+    if (iNext == iRead)
+        return iRead;
+    sErro += fErroEntr(iNext, iRows,
+                       QStringLiteral(u"Subtitle number \u00B7 read: %3, expected: %1").replace(QStringLiteral("%3"), QString::number(iRead)).arg(iNext));
     return iRead;
 }
 

@@ -12,7 +12,7 @@
 namespace melvoSrtx
 {
 // "|<subtitle> (file line <line>) - <detail>"
-QString fErroEntr(int iLine, int iRows, const QString& sDeta);
+QString fErroEntr(qint64 iLine, int iRows, const QString& sDeta);
 // The entry that follows every critical problem.
 QString fErroStop(int iLine, int iRows);
 

@@ -28,6 +28,9 @@ private slots:
     void fTextClean_data();
     void fTextClean();
     void fTextChar();
+    void fTextRead_data();
+    void fTextRead();
+    void fTextReadStop();
 };
 
 void tst_form::fLineForm_data()
@@ -118,6 +121,59 @@ void tst_form::fTextChar()
     QCOMPARE(melvoForm::fTextChar(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), 3);
     QCOMPARE(melvoForm::fTextChar(QString(QChar(0xDC00))), 1);  // a broken pair still counts
     QCOMPARE(melvoForm::fTextChar(QString()), 0);
+}
+
+namespace
+{
+// The rows the plain-text reader stores, each as its four lines joined by "|".
+QStringList fTextRows(const QStringList& lLine, melvoForm::TextResu& oResu, int iStop = 0)
+{
+    melvoForm::Carry oCarr;
+    QStringList lRows;
+    oResu = melvoForm::fTextRead(
+        lLine, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
+        [&](int iRows, int k, const QString&, const QString&) { return iRows == iStop && k == 1; },
+        [&](int iRows, const QString (&sForm)[4]) {
+            if (iRows == lRows.size() + 1)
+                lRows.append(QStringList{sForm[0], sForm[1], sForm[2], sForm[3]}.join(QLatin1Char('|')));
+        });
+    return lRows;
+}
+}
+
+void tst_form::fTextRead_data()
+{
+    QTest::addColumn<QStringList>("lLine");
+    QTest::addColumn<QStringList>("lRows");
+    QTest::addColumn<int>("iPart");
+    // clang-format off
+    QTest::newRow("one backslash, two lines")      << QStringList{"one\\two"}         << QStringList{"one|two||"}          << 2;
+    QTest::newRow("two backslashes, empty middle") << QStringList{"one\\\\two"}     << QStringList{"one||two|"}          << 3;
+    QTest::newRow("empty line, empty subtitle")    << QStringList{""}                 << QStringList{"|||"}                << 1;
+    QTest::newRow("five parts, four kept")         << QStringList{"a\\b\\c\\d\\e"}  << QStringList{"a|b|c|d"}            << 5;
+    QTest::newRow("no lines")                      << QStringList{}                   << QStringList{}                     << 0;
+    QTest::newRow("parts formed, carry goes on")   << QStringList{" <i>a \\ b", "c"}  << QStringList{"<i>a</i>|<i>b</i>||", "<i>c</i>|||"} << 2;
+    QTest::newRow("carried italic, empty part")    << QStringList{"<i>a", ""}         << QStringList{"<i>a</i>|||", "<i></i>|||"} << 1;
+    // clang-format on
+}
+
+void tst_form::fTextRead()
+{
+    QFETCH(QStringList, lLine);
+    QFETCH(QStringList, lRows);
+    QFETCH(int, iPart);
+    melvoForm::TextResu oResu;
+    QCOMPARE(fTextRows(lLine, oResu), lRows);
+    QCOMPARE(oResu.iPart, iPart);
+    QCOMPARE(oResu.bStop, false);
+}
+
+void tst_form::fTextReadStop()
+{
+    // A refused too-wide line ends the reading at once: its row and the lines after it stay out.
+    melvoForm::TextResu oResu;
+    QCOMPARE(fTextRows({"a", "b\\c", "d"}, oResu, 2), QStringList{"a|||"});
+    QCOMPARE(oResu.bStop, true);
 }
 
 QTEST_APPLESS_MAIN(tst_form)

@@ -856,6 +856,9 @@ void tst_grid::flags()
     w->griText->setCurrentCell(5, 3);
     fKeys(Qt::Key_Exclam, Qt::NoModifier);
     QCOMPARE(fCell(5, 0), QStringLiteral("I"));
+    // On layouts that type "!" with Shift, the same key toggles the flag off again.
+    fKeys(Qt::Key_Exclam, Qt::ShiftModifier);
+    QCOMPARE(fCell(5, 0), QString());
     fKeys(Qt::Key_Exclam, Qt::ShiftModifier);
     QCOMPARE(fCell(5, 0), QStringLiteral("I"));
     w->griText->setCurrentCell(6, 3);
@@ -896,12 +899,12 @@ void tst_grid::tableKeys()
     w->installEventFilter(&oSpy);
     w->griText->setCurrentCell(2, 3);
     fKeys(Qt::Key_Down, Qt::NoModifier);
-    fKeys(Qt::Key_Exclam, Qt::ShiftModifier);
+    fKeys(Qt::Key_Exclam, Qt::AltModifier);
     fKeys(Qt::Key_E, Qt::ControlModifier);
     fKeys(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     w->removeEventFilter(&oSpy);
     const QList<QPair<int, int>> lisWant = {{Qt::Key_Down, int(Qt::NoModifier)},
-                                            {Qt::Key_Exclam, int(Qt::ShiftModifier)},
+                                            {Qt::Key_Exclam, int(Qt::AltModifier)},
                                             {Qt::Key_E, int(Qt::ControlModifier)},
                                             {Qt::Key_F, int(Qt::ControlModifier | Qt::ShiftModifier)}};
     QCOMPARE(oSpy.lisKeys, lisWant);
