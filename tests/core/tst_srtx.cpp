@@ -51,6 +51,16 @@ QString fStop(int iLine, int iRows)
     return fE(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
 }
 
+// A fixture's text, decoded as the window decodes a file.
+QString fData(const char* pName)
+{
+    QFile oFile(QStringLiteral(MELVO_TEST_DATA "/") + QLatin1String(pName));
+    if (!oFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing fixture");
+    const QByteArray bByte = oFile.readAll();
+    return melvoEnco::fEncoDeco(bByte, melvoEnco::fEncoProb(bByte));
+}
+
 const QString T1 = QStringLiteral("00:00:01,000 --> 00:00:02,000");
 const QString T2 = QStringLiteral("00:00:03,000 --> 00:00:04,000");
 const QString T3 = QStringLiteral("00:00:05,000 --> 00:00:06,000");
@@ -96,6 +106,11 @@ void tst_srtx::fReadAll_data()
         << QStringList{sStrt + "a|||", "00:00:03,000|00:00:04,000|b|||", "00:00:05,000|00:00:06,000|c|||",
                        "00:00:07,000|00:00:08,000|d|||"}
         << fE(3, 9, "Subtitle number " + cDot + " read: 4, expected: 3") << true << 1 << "00:00:08,000";
+    QTest::newRow("number at the largest int: the next expected is reported, not wrapped")
+        << fData("srt-number-int-max.srt")
+        << QStringList{sStrt + "one|||", "00:00:03,000|00:00:04,000|two|||"}
+        << "|2147483648 (file line 5) - Subtitle number " + cDot + " read: 2147483647, expected: 2147483648"
+        << true << 1 << "00:00:04,000";
     QTest::newRow("two empty lines between blocks stop")
         << "1\n" + T1 + "\na\n\n\n2\n" + T2 + "\nb\n"
         << QStringList{sStrt + "a|||"}
