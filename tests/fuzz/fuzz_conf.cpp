@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         case Kind::Colo: {
             const QString sColo = fConfColo(sValu, oKey.fact);
             MELVO_FUZZ_CHECK(fFuzzHexa(oKey.fact));
-            MELVO_FUZZ_CHECK(fFuzzHexa(sColo) && (sColo == sValu || sColo == oKey.fact));
+            // A good colour is kept (in lower case, as the writer writes it); any other gives the default.
+            MELVO_FUZZ_CHECK(fFuzzHexa(sColo));
+            MELVO_FUZZ_CHECK(sColo == (fFuzzHexa(sValu) ? sValu.toLower() : oKey.fact));
             break;
         }
         case Kind::Inte: {
