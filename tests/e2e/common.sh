@@ -155,3 +155,16 @@ quit_choosing() {
     click 510 $((top - 150 + $1))
     click 684 $((top - 150 + 120))
 }
+
+# Prints how many pixels of the rectangle W H X Y are within $7 % of colour $6 (#rrggbb).
+colour_pixels() {
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fuzz "${7:-10}%" -fill black +opaque "$6" \
+        -fill white -opaque "$6" -colorspace Gray -format '%[fx:int(w*h*mean+0.5)]' info:
+}
+
+# Prints the top y of the bright pixels in the rectangle W H X Y (empty when there are none).
+bright_top() {
+    local g
+    g=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 35% -format '%@' info: 2>/dev/null || true)
+    case $g in 0x0*|"") ;; *) echo "${g##*+}" ;; esac
+}
