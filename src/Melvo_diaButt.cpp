@@ -40,7 +40,21 @@ bool fButtKeys(QToolButton* pButt, QKeyEvent* pEven)
         pEven->accept();
         return true;
     }
+    // The toolkit would move the focus along the buttons on an arrow key, and the
+    // operator's Down would step nothing: arrows climb to the frame, which hands them on.
+    if (iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_Left || iKey == Qt::Key_Right)
+    {
+        pEven->ignore();
+        return true;
+    }
     return false;
+}
+
+// Icon buttons are clicked, never focused: when a dialog closes, the focus must not land
+// on a button that keeps keys the operator meant for the subtitles.
+void fButtFocu(QToolButton* pButt)
+{
+    pButt->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -72,6 +86,7 @@ butToolC::butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat
     setContentsMargins(0, 0, 0, 0);
     resize(iSize);
     setIconSize(QSize(iSize.width() - 3, iSize.height() - 3));
+    fButtFocu(this);
     setAutoRepeat(autoRepeat);
     if (autoRepeat)
     {
@@ -104,6 +119,7 @@ butToolX::butToolX(QWidget* parent)
     setStyleSheet(QStringLiteral("border:none;"));
     setContentsMargins(0, 0, 0, 0);
     setIconSize(QSize(16, 16));
+    fButtFocu(this);
     setAutoRepeat(true);
     setAutoRepeatInterval(50);
     setAutoRepeatDelay(200);

@@ -121,14 +121,14 @@ lime_box() {
 
 # Answers the question box on the screen with its default button (Return, the pointer on it).
 answer_box() {
-    local s g w h x y
+    local s g w h x y k=${1:-Return}
     s=$(shot box)
     g=$(lime_box "$s")
     [ -n "$g" ] || fail "no question box on the screen"
     IFS='x+' read -r w h x y <<<"$g"
     xdotool mousemove $((x + w / 2)) $((y + h / 2))
     sleep 0.2
-    key Return
+    key "$k"
 }
 
 # Opens a file of the work folder through the picker: Ctrl+O, a click into the file name

@@ -569,6 +569,8 @@ void tst_shell::keysFromFocus_data()
     QTest::newRow("display frame") << QStringLiteral("fraRows");
     QTest::newRow("menu bar") << QStringLiteral("fraMenu");
     QTest::newRow("grid table") << QStringLiteral("griText");
+    QTest::newRow("menu button given the focus") << QStringLiteral("butExit");
+    QTest::newRow("focus left by a closed quit dialog") << QStringLiteral("afterDialog");
 }
 
 // The commands work whatever holds the focus: the widgets pass on the keys they do not keep.
@@ -582,7 +584,19 @@ void tst_shell::keysFromFocus()
     QWidget* oWidg = widg == QLatin1String("fraRows")   ? static_cast<QWidget*>(w->fraRows)
                      : widg == QLatin1String("fraMenu") ? static_cast<QWidget*>(w->fraMenu)
                      : widg == QLatin1String("griText") ? static_cast<QWidget*>(w->griText)
+                     : widg == QLatin1String("butExit") ? static_cast<QWidget*>(w->butExit)
                                                         : nullptr;
+    if (widg == QLatin1String("butExit"))
+        w->butExit->setFocus();
+    if (widg == QLatin1String("afterDialog"))
+    {
+        // Opening and closing a dialog hands the focus to the next widget that takes it.
+        w->activateWindow();
+        w->fWindExitDial();
+        w->fWindExitDial();
+        QCOMPARE(w->gExitDial, false);
+        oWidg = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+    }
     QVERIFY(oWidg);
     const QMap<QString, int> oBefo = fStat(*w);
     QKeyEvent oEven(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

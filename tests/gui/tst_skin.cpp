@@ -991,8 +991,10 @@ void tst_skin::buttonKeys_data()
         QTest::newRow(qPrintable(k + ": Return is swallowed"))       << k << int(Qt::Key_Return)   << iNone << 1 << 0;
         QTest::newRow(qPrintable(k + ": Enter is swallowed"))        << k << int(Qt::Key_Enter)    << iNone << 1 << 0;
         QTest::newRow(qPrintable(k + ": Escape is swallowed"))       << k << int(Qt::Key_Escape)   << iNone << 1 << 0;
-        QTest::newRow(qPrintable(k + ": Space steps to the next"))   << k << int(Qt::Key_Space)    << iNone << 2 << 0;
-        QTest::newRow(qPrintable(k + ": Shift+Space steps back"))    << k << int(Qt::Key_Space)    << iShif << 0 << 0;
+        QTest::newRow(qPrintable(k + ": Space steps to the next"))   << k << int(Qt::Key_Space)    << iNone << 1 << int(Qt::Key_Down);
+        QTest::newRow(qPrintable(k + ": Shift+Space steps back"))    << k << int(Qt::Key_Space)    << iShif << 1 << int(Qt::Key_Up);
+        QTest::newRow(qPrintable(k + ": Down goes on"))              << k << int(Qt::Key_Down)     << iNone << 1 << int(Qt::Key_Down);
+        QTest::newRow(qPrintable(k + ": Left goes on"))              << k << int(Qt::Key_Left)     << iNone << 1 << int(Qt::Key_Left);
         QTest::newRow(qPrintable(k + ": Page Down goes on"))         << k << int(Qt::Key_PageDown) << iNone << 1 << int(Qt::Key_PageDown);
     }
     // clang-format on
@@ -1019,6 +1021,8 @@ void tst_skin::buttonKeys()
         b->show();
         butt.append(b);
     }
+    // The buttons take no focus by click or tab; a program may still give it to one.
+    QCOMPARE(butt.at(1)->focusPolicy(), Qt::NoFocus);
     butt.at(1)->setFocus();
     QCOMPARE(winRecv->focusWidget(), butt.at(1));
     QSignalSpy spyClic(butt.at(1), &QToolButton::clicked);
