@@ -111,6 +111,8 @@ void fBencClok(int iSecs)
                 static_cast<long long>(iPlay), static_cast<long long>(iWall - iPlay));
     std::printf("clock: %d ticks delivered; a clock of 100 ms per tick would lag %lld ms\n", iTick,
                 static_cast<long long>(iWall - iTick * 100LL));
+    std::printf("BENCH|playback clock lag after %d s with 150 ms stalls, busy cores|%lld ms|< 10 ms|tick-counting clock: %lld ms\n",
+                iSecs, static_cast<long long>(iWall - iPlay), static_cast<long long>(iWall - iTick * 100LL));
 }
 
 void fBencKeys()
@@ -156,6 +158,8 @@ void fBencKeys()
                 fPerc(lShow, 0.5), fPerc(lShow, 0.99));
     std::printf("keys: every press (%zu): median %.3f ms, 99th percentile %.3f ms\n", lAll.size(), fPerc(lAll, 0.5),
                 fPerc(lAll, 0.99));
+    std::printf("BENCH|Down key to the four lines drawn, outline 4 (median)|%.2f ms|< 3 ms|-\n", fPerc(lShow, 0.5));
+    std::printf("BENCH|Down key to the four lines drawn, outline 4 (99th pct)|%.2f ms|-|-\n", fPerc(lShow, 0.99));
 }
 }
 

@@ -95,5 +95,9 @@ int main(int argc, char** argv)
                 f100.dInit / f10.dInit);
     std::printf("find, no hit   10,000 rows: %8.2f ms   100,000 rows: %8.2f ms   ratio %.1f\n", f10.dFind, f100.dFind,
                 f100.dFind / f10.dFind);
+    std::printf("BENCH|fGridInit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n", f10.dInit,
+                f100.dInit, f100.dInit / f10.dInit);
+    std::printf("BENCH|find with no hit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n", f10.dFind,
+                f100.dFind, f100.dFind / f10.dFind);
     return 0;
 }

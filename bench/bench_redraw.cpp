@@ -88,5 +88,7 @@ int main(int argc, char **argv)
     std::printf("median redraw, whole outlined document: %.3f ms\n", dExac);
     std::printf("outline / no outline:                   %.2f\n", dPlai > 0 ? dOutl / dPlai : 0.0);
     std::printf("whole document / stroked-glyph copies:  %.2f\n", dOutl > 0 ? dExac / dOutl : 0.0);
+    std::printf("BENCH|full redraw, 4 lines of 40 characters, outline 4 (median)|%.3f ms|< 2 ms|no outline: %.3f ms\n",
+                dOutl, dPlai);
     return 0;
 }

@@ -15,8 +15,15 @@ for b in "$MELVO_BUILD"/bench/bench_*; do
     [ -x "$b" ] || continue
     name=$(basename "$b")
     echo "== $name" >&2
+    args=()
+    if [ "${MELVO_BENCH_QUICK:-0}" = 1 ]; then
+        case $name in
+            bench_rehearsal) args=(60) ;;
+            bench_clock) args=(all 20) ;;
+        esac
+    fi
     work=$(mktemp -d)
-    ( cd "$work" && QT_QPA_PLATFORM=xcb "$b" ) | tee -a "$out" >&2 || echo "BENCH|$name|failed|-|-" >>"$out"
+    ( cd "$work" && QT_QPA_PLATFORM=xcb "$b" "${args[@]}" ) | tee -a "$out" >&2 || echo "BENCH|$name|failed|-|-" >>"$out"
     rm -rf "$work"
 done
 echo
