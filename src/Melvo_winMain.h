@@ -286,6 +286,7 @@ public:
     void fRowsLocDFast();
     void fRowsLocLFast();
     void fRowsLocRFast();
+    void fRowsLocMove(bool pHori, int pStep);
     void fRowsNumb();
     void fRowsNumbAdap();
     void fRowsChck();

@@ -242,95 +242,31 @@ void winMain::fRowsFramPosi()
     fRowsFram();
 }
 
-// Moves by keys and buttons: a refused move leaves the frame and the read-outs alone.
-
-void winMain::fRowsLocU()
+// Moves by keys and buttons, pStep pixels along x (pHori) or y, negative to the left or
+// up; the frame keeps a 1-pixel margin on the screen, and a refused move leaves the frame
+// and the read-outs alone.
+void winMain::fRowsLocMove(bool pHori, int pStep)
 {
     if (!fraRows)
         return;
-    const int iP = melvoRows::fMoveBack(fraRows->iY, 1);
-    if (iP == fraRows->iY)
+    int& iPosi = pHori ? fraRows->iX : fraRows->iY;
+    const int iP = pStep < 0 ? melvoRows::fMoveBack(iPosi, -pStep)
+                             : melvoRows::fMoveFore(iPosi, pHori ? fraRows->iW : fraRows->iH,
+                                                    pHori ? objWind.widt : objWind.heig, pStep);
+    if (iP == iPosi)
         return;
-    fraRows->iY = iP;
+    iPosi = iP;
     fRowsFram();
 }
 
-void winMain::fRowsLocUFast()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveBack(fraRows->iY, 5);
-    if (iP == fraRows->iY)
-        return;
-    fraRows->iY = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocL()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveBack(fraRows->iX, 1);
-    if (iP == fraRows->iX)
-        return;
-    fraRows->iX = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocLFast()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveBack(fraRows->iX, 5);
-    if (iP == fraRows->iX)
-        return;
-    fraRows->iX = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocR()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveFore(fraRows->iX, fraRows->iW, objWind.widt, 1);
-    if (iP == fraRows->iX)
-        return;
-    fraRows->iX = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocRFast()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveFore(fraRows->iX, fraRows->iW, objWind.widt, 5);
-    if (iP == fraRows->iX)
-        return;
-    fraRows->iX = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocD()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveFore(fraRows->iY, fraRows->iH, objWind.heig, 1);
-    if (iP == fraRows->iY)
-        return;
-    fraRows->iY = iP;
-    fRowsFram();
-}
-
-void winMain::fRowsLocDFast()
-{
-    if (!fraRows)
-        return;
-    const int iP = melvoRows::fMoveFore(fraRows->iY, fraRows->iH, objWind.heig, 5);
-    if (iP == fraRows->iY)
-        return;
-    fraRows->iY = iP;
-    fRowsFram();
-}
+void winMain::fRowsLocU() { fRowsLocMove(false, -1); }
+void winMain::fRowsLocUFast() { fRowsLocMove(false, -5); }
+void winMain::fRowsLocD() { fRowsLocMove(false, 1); }
+void winMain::fRowsLocDFast() { fRowsLocMove(false, 5); }
+void winMain::fRowsLocL() { fRowsLocMove(true, -1); }
+void winMain::fRowsLocLFast() { fRowsLocMove(true, -5); }
+void winMain::fRowsLocR() { fRowsLocMove(true, 1); }
+void winMain::fRowsLocRFast() { fRowsLocMove(true, 5); }
 
 void winMain::fRowsLocC()
 {
