@@ -12,9 +12,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QProgressBar>
+#include <QSignalBlocker>
 
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 // ---- opening a file and the readers ----
 
@@ -36,6 +39,63 @@ int fFileWidt(const QFontMetrics& oMetr, const QString& sText)
         i += n;
     }
     return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
+}
+
+// One stored line with the widths the statistics need.
+struct objWidtJob
+{
+    QString sForm;
+    int iGrid = 0;
+    int iRows = 0;
+    int iChar = 0;
+};
+
+// A font of its own, sharing no data with the one given: font data must not be shared
+// between threads. Toggling a property twice forces the copy and changes nothing.
+QFont fFileFontOwnx(const QFont& oFont)
+{
+    QFont oOwnx(oFont);
+    oOwnx.setKerning(!oOwnx.kerning());
+    oOwnx.setKerning(!oOwnx.kerning());
+    return oOwnx;
+}
+
+void fFileWidtPart(std::vector<objWidtJob>& lJobs, size_t iFrom, size_t iUpto, const QFont& oGridFont,
+                   const QFont& oRowsFont)
+{
+    const QFontMetrics oGrid(oGridFont);
+    const QFontMetrics oRows(oRowsFont);
+    for (size_t i = iFrom; i < iUpto; ++i) {
+        objWidtJob& oJob = lJobs[i];
+        // Measured as the readers always did: the grid font on the formed line, the
+        // display font on the line without tags.
+        const QString sClea = melvoForm::fTextClean(oJob.sForm);
+        oJob.iGrid = fFileWidt(oGrid, oJob.sForm);
+        oJob.iRows = fFileWidt(oRows, sClea);
+        oJob.iChar = melvoForm::fTextChar(sClea);
+    }
+}
+
+// Shaping a line is most of the cost of reading a long file: the lines are measured on
+// several threads, each with its own font engines, which give the widths the main thread
+// would give.
+void fFileWidtMany(std::vector<objWidtJob>& lJobs, const QFont& oGridFont, const QFont& oRowsFont)
+{
+    const size_t iJobs = lJobs.size();
+    const size_t iThre = iJobs < 2048 ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 8);
+    const size_t iPart = (iJobs + iThre - 1) / iThre;
+    std::vector<std::thread> lThre;
+    for (size_t t = 1; t < iThre; ++t) {
+        const size_t iFrom = qMin(iJobs, t * iPart);
+        const size_t iUpto = qMin(iJobs, iFrom + iPart);
+        if (iFrom < iUpto)
+            lThre.emplace_back(
+                [&lJobs, iFrom, iUpto](QFont oGrid, QFont oRows) { fFileWidtPart(lJobs, iFrom, iUpto, oGrid, oRows); },
+                fFileFontOwnx(oGridFont), fFileFontOwnx(oRowsFont));
+    }
+    fFileWidtPart(lJobs, 0, qMin(iJobs, iPart), oGridFont, oRowsFont);
+    for (std::thread& oThre : lThre)
+        oThre.join();
 }
 }
 
@@ -241,32 +301,101 @@ void winMain::fFileReadSrtx()
     gSrtxStop.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
 
-    const QFontMetrics oGrid(gGridFont);
-    const QFontMetrics oRows(gRowsFont);
-    int iRowx = 0;
-    // Stores a block in the next row; true when the operator stopped at a too-wide line.
-    auto fStor = [&](const melvoSrtx::Block& oBloc) {
-        ++iRowx;
-        griText->insertRow(iRowx);
-        fGridItemSetx(QString(), iRowx, 0);
-        fGridItemSetx(oBloc.sTinx, iRowx, 1);
-        fGridItemSetx(oBloc.sTout, iRowx, 2);
+    // The whole file is read first and its blocks stored after, so that all their lines are
+    // measured at once. What the operator sees keeps its order: rows come in block by
+    // block up to a too-wide question, with the problems of the lines read so far, and a
+    // refused line leaves everything as if the reading had stopped right there.
+    struct objSrtxStep
+    {
+        qsizetype iErro;
+        int iPrev;
+        bool bB, bI, bU;
+        int iProg;
+    };
+    std::vector<melvoSrtx::Block> lBloc;
+    std::vector<objSrtxStep> lStep;
+    std::vector<objWidtJob> lJobs;
+    QString sErro;
+    int iProg = 0;
+    auto fColl = [&](const melvoSrtx::Block& oBloc) {
+        lBloc.push_back(oBloc);
+        lStep.push_back({sErro.size(), gSrtxPrev, bB, bI, bU, iProg});
         for (int k = 0; k < 4; ++k)
-            fGridItemSetx(oBloc.sText[k], iRowx, k + 3);
-        for (int k = 0; k < 4; ++k) {
-            if (oBloc.sText[k].isEmpty())
-                continue;
-            const QString sClea = fGridTextClean(oBloc.sText[k]);
-            if (fFileTextMaxi(fFileWidt(oGrid, oBloc.sText[k]), fFileWidt(oRows, sClea),
-                              melvoForm::fTextChar(sClea), iRowx, oBloc.iNumb, k + 3))
-                return true;
-        }
+            if (!oBloc.sText[k].isEmpty())
+                lJobs.push_back({oBloc.sText[k]});
         return false;
     };
-    QProgressBar* pBar = pProg.get();
     const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
-        lLine, gFileErro, gSrtxPrev, [this](const QString& s) { return fFileLineForm(s); }, fStor,
-        [pBar](int iRows) { pBar->setValue(iRows); });
+        lLine, sErro, gSrtxPrev, [this](const QString& s) { return fFileLineForm(s); }, fColl,
+        [&iProg](int iRows) { iProg = iRows; });
+    fFileWidtMany(lJobs, gGridFont, gRowsFont);
+
+    QProgressBar* pBar = pProg.get();
+    const int iBarW = qMax(1, pBar->width());
+    const qint64 iBarM = qMax(1, pBar->maximum());
+    qint64 iBarP = -1;
+    // Only a value that moves the bar by a pixel or a percent is drawn at all.
+    auto fProgSet = [&](int iRows) {
+        const qint64 iDraw = qint64(iRows) * iBarW / iBarM * 1000 + qint64(iRows) * 100 / iBarM;
+        if (iDraw != iBarP || iRows == iBarM) {
+            iBarP = iDraw;
+            pBar->setValue(iRows);
+        }
+    };
+    QAbstractItemModel* oModl = griText->model();
+    int iRowx = 0;
+    size_t iJob = 0;
+    qsizetype iErro = 0;
+    for (size_t j = 0; j < lBloc.size();) {
+        // The rows up to the next block that asks the too-wide question go in at once.
+        size_t iUpto = j;
+        size_t iJobx = iJob;
+        bool bWide = false;
+        while (iUpto < lBloc.size() && !bWide) {
+            for (int k = 0; k < 4; ++k)
+                if (!lBloc[iUpto].sText[k].isEmpty() && melvoMaxi::fMaxiWide(lJobs[iJobx++].iRows, objWind.basW))
+                    bWide = true;
+            ++iUpto;
+        }
+        const int iFirs = iRowx + 1;
+        const int iCoun = int(iUpto - j);
+        oModl->insertRows(iFirs, iCoun);
+        {
+            // One change notice for the new rows instead of one per cell.
+            const QSignalBlocker oBlok(oModl);
+            for (int r = 0; r < iCoun; ++r) {
+                const melvoSrtx::Block& oBloc = lBloc[j + size_t(r)];
+                fGridItemSetx(QString(), iFirs + r, 0);
+                fGridItemSetx(oBloc.sTinx, iFirs + r, 1);
+                fGridItemSetx(oBloc.sTout, iFirs + r, 2);
+                for (int k = 0; k < 4; ++k)
+                    fGridItemSetx(oBloc.sText[k], iFirs + r, k + 3);
+            }
+        }
+        emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
+        for (; j < iUpto; ++j) {
+            const melvoSrtx::Block& oBloc = lBloc[j];
+            const objSrtxStep& oStep = lStep[j];
+            gFileErro += QStringView(sErro).mid(iErro, oStep.iErro - iErro);
+            iErro = oStep.iErro;
+            fProgSet(oStep.iProg);
+            ++iRowx;
+            for (int k = 0; k < 4; ++k) {
+                if (oBloc.sText[k].isEmpty())
+                    continue;
+                const objWidtJob& oJob = lJobs[iJob++];
+                if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, iRowx, oBloc.iNumb, k + 3)) {
+                    gSrtxPrev = oStep.iPrev;
+                    bB = oStep.bB;
+                    bI = oStep.bI;
+                    bU = oStep.bU;
+                    return;
+                }
+            }
+        }
+    }
+    gFileErro += QStringView(sErro).mid(iErro);
+    fProgSet(iProg);
     if (oRead.bStop)
         return;
     gSrtxStop = oRead.sStop;

@@ -109,12 +109,20 @@ void winMain::fWindCrea()
         winWind->setCursor(QCursor(oCurs));
 }
 
-void winMain::fWindStyle() { qApp->setStyleSheet(melvoStyl::fStylAppl(gSystFontFami, gGridBack)); }
+// Setting a style sheet re-polishes every widget it reaches, even when the text is the
+// one in force: each file opened would pay for it twice. Only a changed sheet is set.
+void winMain::fWindStyle()
+{
+    const QString sStyl = melvoStyl::fStylAppl(gSystFontFami, gGridBack);
+    if (qApp->styleSheet() != sStyl)
+        qApp->setStyleSheet(sStyl);
+}
 
 void winMain::fWindClear()
 {
-    if (winWind)
-        winWind->setStyleSheet(QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
+    const QString sStyl = QStringLiteral("background-color:#000000;color:#ffffff;border:none;");
+    if (winWind && winWind->styleSheet() != sStyl)
+        winWind->setStyleSheet(sStyl);
 }
 
 void winMain::fWindLogo()

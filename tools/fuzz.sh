@@ -26,7 +26,7 @@ status=0
 pids=()
 names=()
 for f in "$B"/tests/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
+    [ -f "$f" ] && [ -x "$f" ] || continue
     name=$(basename "$f")
     corpus="$B/corpus/$name"
     findings="$B/findings/$name"

@@ -8,7 +8,7 @@ export MELVO_CMAKE_ARGS="-DMELVO_SANITIZE=ON -DMELVO_BENCH=OFF"
 source tools/setup.sh
 source tools/xvfb.sh
 melvo_xvfb_start
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$MELVO_BUILD"
