@@ -73,7 +73,13 @@ winMain::winMain()
     fConfRead();
 }
 
-winMain::~winMain() = default;
+winMain::~winMain()
+{
+    // The windows are destroyed after this body, when only the QWidget is left: the
+    // information frame must no longer report its end to the window.
+    if (diaInfo)
+        disconnect(diaInfo, nullptr, this, nullptr);
+}
 
 void winMain::fApplInit()
 {

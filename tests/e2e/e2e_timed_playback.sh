@@ -40,6 +40,8 @@ expect_at() {
     return 0
 }
 
+now() { date +%s.%N; }
+t0=$(now)
 key space
 a=$(shot started)
 t=$(clock_of "$a")
@@ -47,8 +49,6 @@ t=$(clock_of "$a")
 shown "$a" || fail "the first subtitle is not shown at once on start"
 
 # Let it run about 3 s; every shot must agree with the file's times.
-now() { date +%s.%N; }
-t0=$(now)
 while :; do
     f=$(shot running)
     t=$(clock_of "$f")
