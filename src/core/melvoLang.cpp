@@ -3,12 +3,26 @@
 #include <QList>
 
 namespace melvoLang {
+namespace {
+// The columns count characters, not UTF-16 units: a character outside the Basic
+// Multilingual Plane at a column edge is kept whole or left out whole.
+QString fLangCut(const QString &sText, qsizetype iFrom, qsizetype iLeng)
+{
+    const QList<uint> lCode = sText.toUcs4();
+    if (iFrom >= lCode.size() || iLeng <= 0)
+        return QString();
+    const QList<uint> lPart = lCode.mid(iFrom, iLeng);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(lPart.constData()), lPart.size());
+}
+} // namespace
+
 QString fLangHead(const QString &sLine)
 {
-    const QString sName = sLine.trimmed().left(cKeyxLeng).trimmed();
-    if (sName.size() < 2)
+    const QString sName = fLangCut(sLine.trimmed(), 0, cKeyxLeng).trimmed();
+    const qsizetype iCode = sName.toUcs4().size();
+    if (iCode < 2)
         return QString();
-    return sName.mid(1, sName.size() - 2);
+    return fLangCut(sName, 1, iCode - 2);
 }
 
 bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText)
@@ -16,8 +30,8 @@ bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText)
     const QString sTrim = sLine.trimmed();
     if (sTrim.isEmpty())
         return false;
-    sKeyx = sTrim.left(cKeyxLeng).trimmed();
-    sText = sTrim.mid(cTextStar, cTextLeng).trimmed();
+    sKeyx = fLangCut(sTrim, 0, cKeyxLeng).trimmed();
+    sText = fLangCut(sTrim, cTextStar, cTextLeng).trimmed();
     return true;
 }
 
@@ -50,6 +64,7 @@ QString fLangFind(const QStringList &pCode, const QStringList &pText, const QStr
 
 QString fLangForm(const QString &sKeyx, const QString &sText)
 {
-    return sKeyx.leftJustified(cTextStar, QLatin1Char(' ')) + sText;
+    const qsizetype iCode = sKeyx.toUcs4().size();
+    return sKeyx + QString(qMax<qsizetype>(0, cTextStar - iCode), QLatin1Char(' ')) + sText;
 }
 } // namespace melvoLang

@@ -45,6 +45,7 @@ void tst_lang::header_data()
     QTest::newRow("entry as header")             << "butOkOk             OK"         << "utOkO";
     QTest::newRow("one character")               << "["                              << "";
     QTest::newRow("empty")                       << ""                               << "";
+    QTest::newRow("emoji name kept whole")       << QString::fromUtf8("\xf0\x9f\x8e\xac[Film]\xf0\x9f\x8e\xac") << "[Film]";
     // clang-format on
 }
 
@@ -76,6 +77,11 @@ void tst_lang::entry_data()
     QTest::newRow("bar and placeholder kept")    << "FileProbWideMess    Line (%1) is too wide!|Go" << "FileProbWideMess" << "Line (%1) is too wide!|Go";
     QTest::newRow("non-ASCII text")              << "labGridFind         F3 → next"                << "labGridFind" << "F3 → next";
     QTest::newRow("tab inside the key field")    << "a\tb                 X"                       << "a\tb"        << "X";
+    // Columns count characters: an emoji (two UTF-16 units) at an edge stays whole.
+    QTest::newRow("emoji at the key edge")       << QString(QString(18, QLatin1Char('k')) + QString::fromUtf8("\xf0\x9f\x8e\xac") + QStringLiteral(" Text"))
+                                                 << QString(QString(18, QLatin1Char('k')) + QString::fromUtf8("\xf0\x9f\x8e\xac")) << "Text";
+    QTest::newRow("emoji at the text edge")      << QString(QStringLiteral("emojiText           ") + QString(98, QLatin1Char('x')) + QString::fromUtf8("\xf0\x9f\x8e\xac!"))
+                                                 << "emojiText" << QString(QString(98, QLatin1Char('x')) + QString::fromUtf8("\xf0\x9f\x8e\xac"));
     // clang-format on
 }
 

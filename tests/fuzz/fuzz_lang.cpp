@@ -6,6 +6,12 @@
 
 namespace
 {
+// The columns count characters (code points), not UTF-16 units.
+qsizetype fFuzzChar(const QString& s)
+{
+    return s.toUcs4().size();
+}
+
 // A character cut in half would show as a replacement mark on every control using it.
 bool fFuzzWhol(const QString& s)
 {
@@ -26,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     const objLang oLang = fLangPars(bByte);
     MELVO_FUZZ_CHECK(oLang.code.size() == oLang.text.size());
     // Only LF ends a line (CR LF through the trimming): a lone CR stays inside the line.
-    MELVO_FUZZ_CHECK(oLang.name.size() <= cKeyxLeng - 2 && !oLang.name.contains(QLatin1Char('\n')));
+    MELVO_FUZZ_CHECK(fFuzzChar(oLang.name) <= cKeyxLeng - 2 && !oLang.name.contains(QLatin1Char('\n')));
     MELVO_FUZZ_CHECK(oLang.code.size() <= bByte.count('\n'));
     for (qsizetype i = 0; i < oLang.code.size(); ++i) {
         const QString& sKeyx = oLang.code.at(i);
         const QString& sText = oLang.text.at(i);
-        MELVO_FUZZ_CHECK(!sKeyx.isEmpty() && sKeyx.size() <= cKeyxLeng && sKeyx == sKeyx.trimmed());
-        MELVO_FUZZ_CHECK(sText.size() <= cTextLeng && sText == sText.trimmed());
+        MELVO_FUZZ_CHECK(!sKeyx.isEmpty() && fFuzzChar(sKeyx) <= cKeyxLeng && sKeyx == sKeyx.trimmed());
+        MELVO_FUZZ_CHECK(fFuzzChar(sText) <= cTextLeng && sText == sText.trimmed());
         MELVO_FUZZ_CHECK(!sKeyx.contains(QLatin1Char('\n')) && !sText.contains(QLatin1Char('\n')));
         // The layout the built-in file is written in reads back to the same entry.
         QString sBackKeyx, sBackText;
