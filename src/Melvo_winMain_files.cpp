@@ -41,10 +41,37 @@ int fFileWidt(const QFontMetrics& oMetr, const QString& sText)
     return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
 }
 
+// Sets the progress bar only to values that move it by a pixel or a percent: a value set
+// repaints the bar at once, and a long file has hundreds of thousands of lines.
+class objProgStep
+{
+public:
+    explicit objProgStep(QProgressBar* pProg)
+        : pBar(pProg), iBarW(qMax(1, pProg->width())), iBarM(qMax(1, pProg->maximum()))
+    {
+    }
+    void operator()(int iRows)
+    {
+        const qint64 iDraw = qint64(iRows) * iBarW / iBarM * 1000 + qint64(iRows) * 100 / iBarM;
+        if (iDraw != iBarP || iRows == iBarM) {
+            iBarP = iDraw;
+            pBar->setValue(iRows);
+        }
+    }
+
+private:
+    QProgressBar* pBar;
+    qint64 iBarW;
+    qint64 iBarM;
+    qint64 iBarP = -1;
+};
+
 // One stored line with the widths the statistics need.
 struct objWidtJob
 {
     QString sForm;
+    QString sRows;       // the text measured in the display font, once cleaned
+    bool bRows = false;  // sRows set; otherwise the formed line itself
     int iGrid = 0;
     int iRows = 0;
     int iChar = 0;
@@ -69,7 +96,7 @@ void fFileWidtPart(std::vector<objWidtJob>& lJobs, size_t iFrom, size_t iUpto, c
         objWidtJob& oJob = lJobs[i];
         // Measured as the readers always did: the grid font on the formed line, the
         // display font on the line without tags.
-        const QString sClea = melvoForm::fTextClean(oJob.sForm);
+        const QString sClea = melvoForm::fTextClean(oJob.bRows ? oJob.sRows : oJob.sForm);
         oJob.iGrid = fFileWidt(oGrid, oJob.sForm);
         oJob.iRows = fFileWidt(oRows, sClea);
         oJob.iChar = melvoForm::fTextChar(sClea);
@@ -189,25 +216,92 @@ void winMain::fFileRead()
     gFileErro.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
 
-    const QFontMetrics oGrid(gGridFont);
-    const QFontMetrics oRows(gRowsFont);
-    QProgressBar* pBar = pProg.get();
+    // As in the SubRip reader: all lines are read and measured first, then stored in
+    // their order, each question at its line, a refusal leaving the state of that moment.
+    struct objTextStep
+    {
+        bool bB, bI, bU;
+    };
+    struct objTextRows
+    {
+        QString sForm[4];
+        size_t iJobs;  // the first of its measured parts
+        int iPart;
+    };
+    std::vector<objTextRows> lRows;
+    std::vector<objWidtJob> lJobs;
+    std::vector<objTextStep> lStep;
     const melvoForm::TextResu oRead = melvoForm::fTextRead(
         lLine, [this](const QString& s) { return fFileLineForm(s); },
-        [&](int iRows, int k, const QString& sPart, const QString& sForm) {
+        [&](int, int, const QString& sPart, const QString& sForm) {
             // Measured on the part as read, so spacing the forming removes still counts.
-            const QString sClea = fGridTextClean(sPart);
-            return fFileTextMaxi(fFileWidt(oGrid, sForm), fFileWidt(oRows, sClea), melvoForm::fTextChar(sClea),
-                                 iRows, iRows, k + 3);
+            lJobs.push_back({sForm, sPart, true, 0, 0, 0});
+            lStep.push_back({bB, bI, bU});
+            return false;
         },
-        [this](int iRows, const QString (&sForm)[4]) {
-            griText->insertRow(iRows);
-            for (int c = 0; c < 3; ++c)
-                fGridItemSetx(QString(), iRows, c);
-            for (int k = 0; k < 4; ++k)
-                fGridItemSetx(sForm[k], iRows, k + 3);
+        [&](int, const QString (&sForm)[4]) {
+            const size_t iPrev = lRows.empty() ? 0 : lRows.back().iJobs + size_t(lRows.back().iPart);
+            lRows.push_back({{sForm[0], sForm[1], sForm[2], sForm[3]}, iPrev, int(lJobs.size() - iPrev)});
         },
-        [pBar](int iRows) { pBar->setValue(iRows); });
+        nullptr);
+    fFileWidtMany(lJobs, gGridFont, gRowsFont);
+
+    objProgStep fProgSet(pProg.get());
+    QAbstractItemModel* oModl = griText->model();
+    auto fRowsFill = [&](int iFirs, size_t iFrom, int iCoun) {
+        oModl->insertRows(iFirs, iCoun);
+        {
+            // One change notice for the new rows instead of one per cell.
+            const QSignalBlocker oBlok(oModl);
+            for (int r = 0; r < iCoun; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    fGridItemSetx(QString(), iFirs + r, c);
+                for (int k = 0; k < 4; ++k)
+                    fGridItemSetx(lRows[iFrom + size_t(r)].sForm[k], iFirs + r, k + 3);
+            }
+        }
+        emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
+    };
+    // The lines of one row through the statistics; true when the operator stopped.
+    auto fRowsMaxi = [&](size_t i) {
+        const objTextRows& oRows = lRows[i];
+        for (int k = 0; k < oRows.iPart; ++k) {
+            const size_t iJob = oRows.iJobs + size_t(k);
+            const objWidtJob& oJob = lJobs[iJob];
+            if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, int(i) + 1, int(i) + 1, k + 3)) {
+                bB = lStep[iJob].bB;
+                bI = lStep[iJob].bI;
+                bU = lStep[iJob].bU;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t j = 0; j < lRows.size();) {
+        // The rows up to the next line that asks the too-wide question go in at once; that
+        // line is asked about before its own row is stored.
+        size_t iUpto = j;
+        bool bWide = false;
+        for (; iUpto < lRows.size() && !bWide; ++iUpto)
+            for (int k = 0; k < lRows[iUpto].iPart && !bWide; ++k)
+                bWide = melvoMaxi::fMaxiWide(lJobs[lRows[iUpto].iJobs + size_t(k)].iRows, objWind.basW);
+        if (bWide)
+            --iUpto;
+        if (iUpto > j)
+            fRowsFill(int(j) + 1, j, int(iUpto - j));
+        for (; j < iUpto; ++j) {
+            fProgSet(int(j) + 1);
+            fRowsMaxi(j);
+        }
+        if (bWide) {
+            fProgSet(int(j) + 1);
+            if (fRowsMaxi(j))
+                return;
+            fRowsFill(int(j) + 1, j, 1);
+            ++j;
+        }
+    }
+    fProgSet(int(lLine.size()));
     if (oRead.bStop)
         return;
     const int iPart = oRead.iPart;
@@ -315,6 +409,9 @@ void winMain::fFileReadSrtx()
     std::vector<melvoSrtx::Block> lBloc;
     std::vector<objSrtxStep> lStep;
     std::vector<objWidtJob> lJobs;
+    lBloc.reserve(size_t(lLine.size()) / 4 + 1);
+    lStep.reserve(size_t(lLine.size()) / 4 + 1);
+    lJobs.reserve(size_t(lLine.size()) / 2 + 1);
     QString sErro;
     int iProg = 0;
     auto fColl = [&](const melvoSrtx::Block& oBloc) {
@@ -322,7 +419,7 @@ void winMain::fFileReadSrtx()
         lStep.push_back({sErro.size(), gSrtxPrev, bB, bI, bU, iProg});
         for (int k = 0; k < 4; ++k)
             if (!oBloc.sText[k].isEmpty())
-                lJobs.push_back({oBloc.sText[k]});
+                lJobs.push_back({oBloc.sText[k], QString(), false, 0, 0, 0});
         return false;
     };
     const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
@@ -330,18 +427,7 @@ void winMain::fFileReadSrtx()
         [&iProg](int iRows) { iProg = iRows; });
     fFileWidtMany(lJobs, gGridFont, gRowsFont);
 
-    QProgressBar* pBar = pProg.get();
-    const int iBarW = qMax(1, pBar->width());
-    const qint64 iBarM = qMax(1, pBar->maximum());
-    qint64 iBarP = -1;
-    // Only a value that moves the bar by a pixel or a percent is drawn at all.
-    auto fProgSet = [&](int iRows) {
-        const qint64 iDraw = qint64(iRows) * iBarW / iBarM * 1000 + qint64(iRows) * 100 / iBarM;
-        if (iDraw != iBarP || iRows == iBarM) {
-            iBarP = iDraw;
-            pBar->setValue(iRows);
-        }
-    };
+    objProgStep fProgSet(pProg.get());
     QAbstractItemModel* oModl = griText->model();
     int iRowx = 0;
     size_t iJob = 0;
