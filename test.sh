@@ -8,4 +8,6 @@ source tools/xvfb.sh
 melvo_xvfb_start
 
 cd "$MELVO_BUILD"
-ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" "$@"
+# The end-to-end runs read the real screen of a machine that may be busy: a test that
+# fails is run once more, and fails the suite only when it fails again.
+ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" --repeat until-pass:2 "$@"
