@@ -1,5 +1,7 @@
 #include "melvoConf.h"
 
+#include "melvoForm.h"
+
 namespace melvoConf {
 
 namespace {
@@ -68,10 +70,6 @@ QList<Key> fKeysBuil()
     return k;
 }
 
-// Replaces every non-overlapping occurrence in one left-to-right pass; the output is
-// not scanned again (QString::replace behaves so, stated here because the rule counts).
-void fRepl(QString &s, const char *sFrom, const char *sTo) { s.replace(QLatin1String(sFrom), QLatin1String(sTo)); }
-
 } // namespace
 
 const QList<Key> &fConfKeys()
@@ -138,23 +136,8 @@ QString fConfText(const QStringList &pValu)
 
 QString fConfTidy(QString sLine)
 {
-    sLine = sLine.trimmed();
-    sLine.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    fRepl(sLine, "  ", " ");
-    fRepl(sLine, " .", ".");
-    fRepl(sLine, " :", ":");
-    fRepl(sLine, " ,", ",");
-    fRepl(sLine, " !", "!");
-    fRepl(sLine, " ?", "?");
-    fRepl(sLine, "( ", "(");
-    fRepl(sLine, " )", ")");
-    fRepl(sLine, "[ ", "[");
-    fRepl(sLine, " ]", "]");
-    fRepl(sLine, "{ ", "{");
-    fRepl(sLine, " }", "}");
-    fRepl(sLine, "<<", "<");
-    fRepl(sLine, ">>", ">");
-    return sLine;
+    // The same tidying as a subtitle line, without the style tags.
+    return melvoForm::fLineTidy(sLine);
 }
 
 QList<QPair<QString, QString>> fConfPars(const QString &sText)
