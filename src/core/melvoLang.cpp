@@ -4,22 +4,41 @@
 
 namespace melvoLang {
 namespace {
+// The number of characters of a text: a surrogate pair counts one.
+qsizetype fLangChar(const QString &sText)
+{
+    qsizetype iChar = 0;
+    for (qsizetype i = 0; i < sText.size(); ++i, ++iChar)
+        if (sText.at(i).isHighSurrogate() && i + 1 < sText.size() && sText.at(i + 1).isLowSurrogate())
+            ++i;
+    return iChar;
+}
+
 // The columns count characters, not UTF-16 units: a character outside the Basic
-// Multilingual Plane at a column edge is kept whole or left out whole.
+// Multilingual Plane at a column edge is kept whole or left out whole. The cut is made in
+// the text itself, so every character, a byte-order mark included, comes through as it is.
 QString fLangCut(const QString &sText, qsizetype iFrom, qsizetype iLeng)
 {
-    const QList<uint> lCode = sText.toUcs4();
-    if (iFrom >= lCode.size() || iLeng <= 0)
+    // UTF-16 position of the character number iChar (or the end of the text).
+    const auto fUnit = [&sText](qsizetype iChar) {
+        qsizetype iUnit = 0;
+        for (qsizetype i = 0; i < iChar && iUnit < sText.size(); ++i)
+            iUnit += sText.at(iUnit).isHighSurrogate() && iUnit + 1 < sText.size() && sText.at(iUnit + 1).isLowSurrogate()
+                         ? 2
+                         : 1;
+        return iUnit;
+    };
+    if (iLeng <= 0)
         return QString();
-    const QList<uint> lPart = lCode.mid(iFrom, iLeng);
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(lPart.constData()), lPart.size());
+    const qsizetype iStar = fUnit(iFrom);
+    return sText.mid(iStar, fUnit(iFrom + iLeng) - iStar);
 }
 } // namespace
 
 QString fLangHead(const QString &sLine)
 {
     const QString sName = fLangCut(sLine.trimmed(), 0, cKeyxLeng).trimmed();
-    const qsizetype iCode = sName.toUcs4().size();
+    const qsizetype iCode = fLangChar(sName);
     if (iCode < 2)
         return QString();
     return fLangCut(sName, 1, iCode - 2);
@@ -64,7 +83,7 @@ QString fLangFind(const QStringList &pCode, const QStringList &pText, const QStr
 
 QString fLangForm(const QString &sKeyx, const QString &sText)
 {
-    const qsizetype iCode = sKeyx.toUcs4().size();
+    const qsizetype iCode = fLangChar(sKeyx);
     return sKeyx + QString(qMax<qsizetype>(0, cTextStar - iCode), QLatin1Char(' ')) + sText;
 }
 } // namespace melvoLang

@@ -80,6 +80,8 @@ void tst_lang::entry_data()
     // Columns count characters: an emoji (two UTF-16 units) at an edge stays whole.
     QTest::newRow("emoji at the key edge")       << QString(QString(18, QLatin1Char('k')) + QString::fromUtf8("\xf0\x9f\x8e\xac") + QStringLiteral(" Text"))
                                                  << QString(QString(18, QLatin1Char('k')) + QString::fromUtf8("\xf0\x9f\x8e\xac")) << "Text";
+    QTest::newRow("mark U+FEFF starting a text")  << QString(QStringLiteral("butOkOk             ") + QChar(0xFEFF) + QStringLiteral("  OK"))
+                                                 << "butOkOk" << QString(QChar(0xFEFF) + QStringLiteral("  OK"));
     QTest::newRow("emoji at the text edge")      << QString(QStringLiteral("emojiText           ") + QString(98, QLatin1Char('x')) + QString::fromUtf8("\xf0\x9f\x8e\xac!"))
                                                  << "emojiText" << QString(QString(98, QLatin1Char('x')) + QString::fromUtf8("\xf0\x9f\x8e\xac"));
     // clang-format on
