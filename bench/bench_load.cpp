@@ -80,6 +80,24 @@ double fPyth(const QString& sFile, int iRuns)
         return -1;
     return QString::fromUtf8(oProc.readAllStandardOutput()).split(QLatin1Char(' ')).first().toDouble();
 }
+
+// Median seconds of ffmpeg reading the whole file as subtitles (the whole process, its
+// start included); -1 without ffmpeg.
+double fFfmp(const QString& sFile, int iRuns)
+{
+    QList<double> lTime;
+    for (int r = 0; r < iRuns; ++r) {
+        QProcess oProc;
+        QElapsedTimer oTime;
+        oTime.start();
+        oProc.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), sFile,
+                                               QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        if (!oProc.waitForFinished(600000) || oProc.exitStatus() != QProcess::NormalExit || oProc.exitCode() != 0)
+            return -1;
+        lTime << oTime.nsecsElapsed() / 1e9;
+    }
+    return fMedi(lTime);
+}
 }
 
 int main(int argc, char** argv)
@@ -112,10 +130,20 @@ int main(int argc, char** argv)
         }
         const double dMelv = fMedi(lTime);
         const double dPyth = fPyth(sFile, iRuns);
-        std::printf("%8d %12.4f %12.4f %10.3f %12.0f %8.1f\n", iBloc, dMelv, dPyth, dPyth > 0 ? dMelv / dPyth : -1.0,
-                    iBloc / dMelv, fPeak() / 1024.0);
+        const double dFfmp = fFfmp(sFile, iRuns);
+        std::printf("%8d %12.4f %12.4f %10.3f %12.0f %8.1f   ffmpeg %.4f s\n", iBloc, dMelv, dPyth,
+                    dPyth > 0 ? dMelv / dPyth : -1.0, iBloc / dMelv, fPeak() / 1024.0, dFfmp);
+        std::printf("BENCH|load of %d SubRip blocks, picker to grid shown (median)|%.3f s|ratio <= 1.0 at 10,000|"
+                    "python3-srt parse %.3f s (ratio %.2f), ffmpeg %.3f s\n",
+                    iBloc, dMelv, dPyth, dPyth > 0 ? dMelv / dPyth : -1.0, dFfmp);
+        std::printf("BENCH|peak resident memory after %d blocks|%.0f MB|< 400 MB at 100,000|-\n", iBloc,
+                    fPeak() / 1024.0);
         if (dPrev > 0)
+        {
             std::printf("         growth from the previous size: x%.2f for x10 blocks\n", dMelv / dPrev);
+            std::printf("BENCH|load time growth from %d to %d blocks|x%.1f|linear (x10)|-\n", iBloc / 10, iBloc,
+                        dMelv / dPrev);
+        }
         dPrev = dMelv;
     }
     return 0;

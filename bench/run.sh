@@ -12,7 +12,7 @@ source tools/xvfb.sh
 melvo_xvfb_start
 out=$(mktemp)
 for b in "$MELVO_BUILD"/bench/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     name=$(basename "$b")
     echo "== $name" >&2
     args=()
