@@ -90,8 +90,11 @@ double fFfmp(const QString& sFile, int iRuns)
         QProcess oProc;
         QElapsedTimer oTime;
         oTime.start();
-        oProc.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), sFile,
-                                               QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        // The null muxer takes no subtitle stream: copy the events into a SubRip stream
+        // that goes nowhere, which reads and parses every block.
+        oProc.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                               QStringLiteral("-i"), sFile, QStringLiteral("-c:s"), QStringLiteral("copy"),
+                                               QStringLiteral("-f"), QStringLiteral("srt"), QStringLiteral("/dev/null")});
         if (!oProc.waitForFinished(600000) || oProc.exitStatus() != QProcess::NormalExit || oProc.exitCode() != 0)
             return -1;
         lTime << oTime.nsecsElapsed() / 1e9;
