@@ -254,6 +254,8 @@ public:
     int gMenuTick = 0;   // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
     QTime gMenuTime;     // when valid, the time of day the wall clock shows (set by tests)
     QTime fMenuTime() const;
+    // The screen colour picker: the shared diaColo may meanwhile hold another picker.
+    QPointer<QFrame> gWindBackPick;
 
 public slots:
     void fMenuClok();
@@ -330,6 +332,7 @@ public:
     QPointer<QFrame> gRowsOutlPick;
     QPointer<QFrame> gRowsFontPick;
     void fRowsPickClos(QPointer<QFrame>& pPick);
+    void fRowsPickFree(QPointer<QFrame>& pPick);
     // Outlines through the outlined text document on every line, not the stroked-glyph
     // copies (for comparing the two).
     bool gRowsOutlExac = false;

@@ -872,10 +872,24 @@ void winMain::fRowsFon4() { gShed = 4; fRowsFontDial(); }
 void winMain::fRowsPickClos(QPointer<QFrame> &pPick)
 {
     if (pPick) {
+        // The shared pointers are plain: left on a released picker, the next command
+        // that looks at them (the screen colour, the grid font) would use freed memory.
+        if (static_cast<QFrame *>(diaColo) == pPick.data())
+            diaColo = nullptr;
+        if (static_cast<QFrame *>(diaFont) == pPick.data())
+            diaFont = nullptr;
         pPick->close();
         pPick->deleteLater();
     }
     pPick = nullptr;
+}
+
+// A picker that gave its result or was closed by its own button stays hidden: it goes
+// when its kind is opened again, so an evening of colour changes leaves nothing behind.
+void winMain::fRowsPickFree(QPointer<QFrame> &pPick)
+{
+    if (pPick && pPick->isHidden())
+        fRowsPickClos(pPick);
 }
 
 void winMain::fRowsColoDial()
@@ -887,6 +901,7 @@ void winMain::fRowsColoDial()
     }
     gColoDial = true;
     const QString sColo = gShed == 0 ? gRowsColo : fRowsLine(gShed).colF.name();
+    fRowsPickFree(gRowsColoPick);
     diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaTextColo")), sColo);
     gRowsColoPick = diaColo;
     connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fColoDialClos);
@@ -902,6 +917,7 @@ void winMain::fRowsBackDial()
     }
     gBackDial = true;
     const QString sColo = gShed == 0 ? gRowsBack : fRowsLine(gShed).colB.name();
+    fRowsPickFree(gRowsBackPick);
     diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaRowsBack")), sColo);
     gRowsBackPick = diaColo;
     connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fBackDialClos);
@@ -917,6 +933,7 @@ void winMain::fRowsOutlDial()
     }
     gOutlDial = true;
     const QString sColo = gShed == 0 ? gOutlColo.name() : fRowsLine(gShed).colO.name();
+    fRowsPickFree(gRowsOutlPick);
     diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaColoOutl")), sColo);
     gRowsOutlPick = diaColo;
     connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fOutlDialClos);
@@ -932,6 +949,7 @@ void winMain::fRowsFontDial()
     }
     gFontDial = true;
     const QFont oFont = gShed == 0 ? gRowsFont : fRowsLine(gShed).font;
+    fRowsPickFree(gRowsFontPick);
     diaFont = new diaFontSkin(winWind, fraMenu, fL(QStringLiteral("diaTextFont")), oFont);
     gRowsFontPick = diaFont;
     connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fFontDialClos);

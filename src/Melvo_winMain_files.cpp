@@ -798,8 +798,12 @@ void winMain::fFileInfoDial()
     fInfoRows(fL(QStringLiteral("widInfoPath")), oInfo.absolutePath(), false, false, 0);
     fInfoRows(fL(QStringLiteral("widInfoModi")), oInfo.lastModified().toString(QStringLiteral("dd/MM/yyyy, hh:mm")),
               false, false, 0);
-    fInfoRows(fL(QStringLiteral("widInfoEnco")), gFileEnco ? QStringLiteral("ANSI") : QStringLiteral("UTF8"), false,
-              false, 0);
+    // A file with a UTF-16 or UTF-32 mark was decoded so: say which, not "UTF8".
+    const QString sEnco = gFileEnco          ? QStringLiteral("ANSI")
+                          : gFileUnic == 16 ? QStringLiteral("UTF16")
+                          : gFileUnic == 32 ? QStringLiteral("UTF32")
+                                            : QStringLiteral("UTF8");
+    fInfoRows(fL(QStringLiteral("widInfoEnco")), sEnco, false, false, 0);
     fInfoRows(fL(QStringLiteral("widInfoCols")), QString::number(objRowsNumb.valu), false, false, 0);
     fInfoRows(fL(QStringLiteral("widInfoRows")), QString::number(gRowsMaxi - 1), false, false, 0);
     if (gSrtx)

@@ -549,7 +549,7 @@ void winMain::fGridEdit(int p0, int p1)
     gGridEditSave = false;
     diaEdit->exec();
     const bool bTake = gGridEditSave && ediEdit->isModified();
-    const QString sNewx = ediEdit->text();
+    const QString sNewx = melvoGrid::fEditTextLine(ediEdit->text());
     delete diaEdit;
     diaEdit = nullptr;
     butEditSave = nullptr;

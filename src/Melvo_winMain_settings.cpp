@@ -5,6 +5,7 @@
 #include "Melvo_diaSkin.h"
 #include "melvoConf.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -94,6 +95,15 @@ void fSettText(QLabel *pLabe, const QString &sText)
 }
 
 QString fBool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// The window's buttons, radio buttons and check boxes are clicked, never focused: a
+// clicked control would otherwise keep the operator's keys, Space clicking it again and
+// the arrows walking the focus along the controls instead of stepping the subtitles.
+void fSettNoFo(QWidget *pDial)
+{
+    for (QAbstractButton *but : pDial->findChildren<QAbstractButton *>())
+        but->setFocusPolicy(Qt::NoFocus);
+}
 
 } // namespace
 
@@ -533,6 +543,7 @@ void winMain::fWindExitDial()
                             fL(QStringLiteral("butExitExit")), 300 / 2 + 9, 110, 70, 20);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
+    fSettNoFo(diaExit);
 
     diaExit->show();
     diaExit->raise();
@@ -607,6 +618,7 @@ void winMain::fSettCrea()
     tabSett->addTab(tabGene, fL(QStringLiteral("tabSett1")));
     tabSett->addTab(tabShed, fL(QStringLiteral("tabSett2")));
     tabSett->addTab(tabSave, fL(QStringLiteral("tabSett3")));
+    fSettNoFo(diaSett);
     diaSett->hide();
 }
 
@@ -988,7 +1000,10 @@ void winMain::fSettBase()
     if (gHelpDial && diaHelp != nullptr)
         diaHelp->close();
 
-    // 2. State.
+    // 2. State. Timed playback ends here: its clock stops with it, or it would go on
+    // moving the subtitles behind a paused timer.
+    if (tmrAuto != nullptr && tmrAuto->isActive())
+        fAutoPaus();
     gLang = 0;
     gInit = gPlay = gSrtx = gAuto = gManu = gWork = false;
     gHelpDial = gInfoDial = gSettShow = gExitDial = false;

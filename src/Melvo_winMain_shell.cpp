@@ -358,16 +358,15 @@ void winMain::fWindBackDial()
 {
     if (gWindDial)
     {
-        if (diaColo)
-            diaColo->close();
+        fRowsPickClos(gWindBackPick);
         gWindDial = false;
         return;
     }
     gWindDial = true;
     // A picker closed earlier stays hidden under the surface: let it go.
-    if (diaColo && !diaColo->isVisible())
-        diaColo->deleteLater();
+    fRowsPickFree(gWindBackPick);
     diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaWindBack")), gWindBack);
+    gWindBackPick = diaColo;
     connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fWindBackClos);
     connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fWindBackGet);
 }

@@ -219,6 +219,9 @@ void winMain::fHelpDial()
     texHelp->setStyleSheet(QStringLiteral("QTextEdit {border:none;padding:5px;} QScrollBar:vertical "
                                           "{width:10px;background-color:#252525;margin:10 0 10 0;border:none;}"));
     texHelp->setReadOnly(true);
+    // Read with the mouse only: focused, the page would keep Down, Space and the page
+    // keys for scrolling, and the subtitles would stop answering them.
+    texHelp->setFocusPolicy(Qt::NoFocus);
     texHelp->setFrameStyle(QFrame::NoFrame);
     texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     texHelp->setContentsMargins(1, 0, 1, 0);

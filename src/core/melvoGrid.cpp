@@ -116,6 +116,15 @@ bool fEditFull(int pModi)
     return pModi + 1 >= nEditSize;
 }
 
+QString fEditTextLine(const QString& pText)
+{
+    QString sText = pText;
+    sText.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    sText.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    sText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return sText;
+}
+
 int fGotoNumb(const QString& pText)
 {
     QString sText = pText.trimmed();

@@ -41,6 +41,10 @@ bool fEditRowsHeld(const int pRows[nEditSize], int pModi, int pRow);
 // True when one more edit has no entry left in the record.
 bool fEditFull(int pModi);
 
+// The text an edit stores: one subtitle line, so each line break a paste brought in
+// becomes a blank (a break in a cell would split its block when the file is written).
+QString fEditTextLine(const QString& pText);
+
 // A go-to number typed by the operator: ASCII decimal digits with an optional sign;
 // anything else is 0.
 int fGotoNumb(const QString& pText);

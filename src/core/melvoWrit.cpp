@@ -45,10 +45,13 @@ QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText)
         QString sLin2;
         fWritSeco(oRow, pSecoText, sLin1, sLin2);
         sText += oRow.numb + QLatin1Char('\n');
-        sText += oRow.tin + QStringLiteral(" --> ") + oRow.tout + QLatin1Char('\n');
+        // Readers trim every line: a space typed around an edited time would make the
+        // timecode line longer than 29 characters, and a line of spaces would read as the
+        // empty line that ends the block, so the file would stop loading right there.
+        sText += oRow.tin.trimmed() + QStringLiteral(" --> ") + oRow.tout.trimmed() + QLatin1Char('\n');
         for (const QString& sLine : {sLin1, sLin2, oRow.line[2], oRow.line[3]})
         {
-            if (!sLine.isEmpty())
+            if (!sLine.trimmed().isEmpty())
                 sText += sLine + QLatin1Char('\n');
         }
         sText += QLatin1Char('\n');

@@ -16,6 +16,8 @@ private slots:
     void secondLine_data();
     void secondLine();
     void editRecord();
+    void editTextLine_data();
+    void editTextLine();
     void gotoNumber_data();
     void gotoNumber();
     void find_data();
@@ -161,6 +163,26 @@ void tst_melvoGrid::editRecord()
     // Entries 1..98 hold edits: the 99th has no place.
     QVERIFY(!melvoGrid::fEditFull(97));
     QVERIFY(melvoGrid::fEditFull(98));
+}
+
+void tst_melvoGrid::editTextLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    // clang-format off
+    QTest::newRow("one line kept as typed")   << "a  <i>b</i> %1|" << "a  <i>b</i> %1|";
+    QTest::newRow("pasted lines joined")      << "a\nb"            << "a b";
+    QTest::newRow("CR LF is one break")       << "a\r\nb"          << "a b";
+    QTest::newRow("lone CR")                  << "a\rb"            << "a b";
+    QTest::newRow("blank line inside")        << "a\n\nb"          << "a  b";
+    QTest::newRow("breaks at the ends")       << "\na\r\n"         << " a ";
+    // clang-format on
+}
+
+void tst_melvoGrid::editTextLine()
+{
+    QFETCH(QString, text);
+    QTEST(melvoGrid::fEditTextLine(text), "line");
 }
 
 void tst_melvoGrid::gotoNumber_data()

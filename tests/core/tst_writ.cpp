@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("row without text")     << QList<objWritRows>{fRows("1", a, b, {})} << false << "1\n00:00:01,000 --> 00:00:02,500\n\n";
         QTest::newRow("empty lines skipped")  << QList<objWritRows>{fRows("1", a, b, {"", "", "c", "d"})} << false << "1\n00:00:01,000 --> 00:00:02,500\nc\nd\n\n";
         QTest::newRow("bottom-line option moves line 2 up") << QList<objWritRows>{fRows("1", a, b, {"", "b"})} << true << "1\n00:00:01,000 --> 00:00:02,500\nb\n\n";
+        QTest::newRow("line of spaces would end the block") << QList<objWritRows>{fRows("1", a, b, {"  ", "two"}), fRows("2", a, b, {"x"})} << false << "1\n00:00:01,000 --> 00:00:02,500\ntwo\n\n2\n00:00:01,000 --> 00:00:02,500\nx\n\n";
+        QTest::newRow("spaces around edited times")         << QList<objWritRows>{fRows("1", " 00:00:01,000 ", "00:00:02,500 ", {"x"})} << false << "1\n00:00:01,000 --> 00:00:02,500\nx\n\n";
         // clang-format on
     }
     void srtx()

@@ -772,6 +772,24 @@ void tst_display::pickerToggle()
     QVERIFY(!w->gColoDial);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!oPick);
+    // The shared pointer must not be left on the released picker: the screen colour
+    // command looks at it next.
+    QCOMPARE(w->diaColo, static_cast<diaColoSkin *>(nullptr));
+    w->fWindBackDial();
+    QVERIFY(w->gWindDial);
+    QVERIFY(w->diaColo && !w->diaColo->isHidden());
+    w->fWindBackDial();
+
+    // A picker that gave its colour is hidden; the next opening of its kind lets it go.
+    w->fRowsCol3();
+    QPointer<QFrame> oUsed = w->gRowsColoPick;
+    w->diaColo->fColorGet(QColor(Qt::yellow));
+    QVERIFY(!w->gColoDial);
+    w->fRowsCol3();
+    QVERIFY(w->gRowsColoPick && w->gRowsColoPick != oUsed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!oUsed);
+    w->fRowsCol3();
 
     w->fRowsFon2();
     QVERIFY(w->gFontDial);

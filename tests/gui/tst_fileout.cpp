@@ -298,6 +298,33 @@ private slots:
         QCOMPARE(w.gInfoDial, false);
     }
 
+    // The encoding row names the decoding the reader used.
+    void infoEncoding_data()
+    {
+        QTest::addColumn<bool>("ansi");
+        QTest::addColumn<int>("unic");
+        QTest::addColumn<QString>("want");
+        // clang-format off
+        QTest::newRow("8-bit")               << true  << 0  << "ANSI";
+        QTest::newRow("UTF-8")               << false << 0  << "UTF8";
+        QTest::newRow("UTF-16 with a mark")  << false << 16 << "UTF16";
+        QTest::newRow("UTF-32 with a mark")  << false << 32 << "UTF32";
+        // clang-format on
+    }
+    void infoEncoding()
+    {
+        QFETCH(bool, ansi);
+        QFETCH(int, unic);
+        winMain w;
+        QVERIFY(fTestFill(w, lSrtx, true));
+        w.gFileEnco = ansi;
+        w.gFileUnic = unic;
+        w.fFileInfoDial();
+        QVERIFY(w.griInfo);
+        QCOMPARE(w.griInfo->item(3, 0)->text(), w.fL(QStringLiteral("widInfoEnco")));
+        QTEST(w.griInfo->item(3, 1)->text(), "want");
+    }
+
     void infoGatedWhilePlaying()
     {
         winMain w;

@@ -139,6 +139,7 @@ private slots:
     void editTypedAndDeleted();
     void edit99thRefused();
     void editLongText();
+    void editPastedLineBreaks();
     void editRecordSurvivesLineCount();
     void saveState();
     void saveWrites();
@@ -583,6 +584,17 @@ void tst_grid::editLongText()
     QCOMPARE(fCell(1, 3), sLong + QStringLiteral("!"));
     w->fGridUndo();
     QCOMPARE(fCell(1, 3), sLong);
+}
+
+void tst_grid::editPastedLineBreaks()
+{
+    // A text pasted from several lines stays one line of its subtitle: a break kept in
+    // the cell would split the block when the file is written back.
+    fFill(fSampRows(), true);
+    QVERIFY(fEdit(2, 3, QStringLiteral("one\r\n\ntwo\rthree")));
+    QCOMPARE(fCell(2, 3), QStringLiteral("one  two three"));
+    QCOMPARE(w->gEditTextNewx[1], QStringLiteral("one  two three"));
+    QCOMPARE(w->objRow1.text, QStringLiteral("one  two three"));
 }
 
 void tst_grid::editRecordSurvivesLineCount()

@@ -97,6 +97,20 @@ QStringList fValu(winMain *w)
 
 QString fValu(winMain *w, const char *sKey) { return w->fConfValu(melvoConf::fConfFind(QString::fromLatin1(sKey))); }
 
+// The real window, with its key table replaced by a recorder.
+class winKeys : public winMain
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        keys.append(event->key());
+        event->accept();
+    }
+};
+
 } // namespace
 
 class tst_settings : public QObject
@@ -131,6 +145,9 @@ private slots:
     void advancedControls_data();
     void advancedControls();
     void statRefresh();
+    void keysAfterClick_data();
+    void keysAfterClick();
+    void resetStopsClock();
     void layoutAndScreenshots();
 };
 
@@ -834,6 +851,74 @@ void tst_settings::statRefresh()
              QStringLiteral("Menu size = %1,%2").arg(w->fraMenu->width()).arg(w->fraMenu->height()));
     QVERIFY(w->labGridCol3->text().startsWith(QLatin1String("Grid c-1 width = ")));
     QVERIFY(w->labGridCol6->text().startsWith(QLatin1String("Grid c-4 width = ")));
+}
+
+void tst_settings::keysAfterClick_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("check box") << "chkSecoItal";
+    QTest::newRow("radio button") << "radGridWhit";
+    QTest::newRow("save radio button") << "radSaveExiP";
+    QTest::newRow("factory reset button") << "butSettBase";
+    QTest::newRow("all lines font button") << "butFont";
+    QTest::newRow("line 2 font button") << "butShedFon2";
+    QTest::newRow("line 1 visibility") << "radShedSho1";
+    QTest::newRow("quit dialog choice") << "radExitSavN";
+}
+
+// A control clicked with the mouse while the settings window is open must not keep the
+// operator's keys: Down still steps the subtitles and Space still runs its command,
+// instead of moving the focus along the controls or clicking the control again.
+void tst_settings::keysAfterClick()
+{
+    QFETCH(QString, control);
+    w.reset();
+    winKeys wk;
+    wk.setGeometry(0, 0, 1280, 1024);
+    wk.show();
+    wk.fSettEnab();
+    wk.fSettShow();
+    QVERIFY(QTest::qWaitForWindowExposed(wk.winWind));
+    wk.winWind->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wk.winWind));
+    QWidget *wDial = wk.diaSett;
+    if (control.startsWith(QLatin1String("radExit"))) {
+        wk.fWindExitDial();
+        wDial = wk.diaExit;
+    }
+    auto *but = wDial->findChild<QAbstractButton *>(control);
+    QVERIFY2(but, qPrintable(control));
+    const QList<QWidget *> pages{wk.tabRows, wk.tabGene, wk.tabShed, wk.tabSave};
+    QWidget *page = but;
+    while (page != nullptr && !pages.contains(page))
+        page = page->parentWidget();
+    if (page != nullptr)
+        wk.tabSett->setCurrentWidget(page);
+    QVERIFY(but->isVisible());
+    // What the control does is tested elsewhere; here only where the keys go after it.
+    QObject::disconnect(but, nullptr, &wk, nullptr);
+    QTest::mouseClick(but, Qt::LeftButton);
+    const bool bChec = but->isChecked();
+    QWidget *wFocu = QApplication::focusWidget();
+    QVERIFY(wFocu);
+    QTest::keyClick(wFocu, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(wk.keys, (QList<int>{Qt::Key_Down, Qt::Key_Space}));
+    QCOMPARE(but->isChecked(), bChec);
+}
+
+// The factory reset ends timed playback: the clock must stop with it, or it would go on
+// moving the subtitles while the menu bar shows a paused timer.
+void tst_settings::resetStopsClock()
+{
+    w->fSettEnab();
+    w->gAuto = true;
+    w->gPlay = true;
+    QVERIFY(w->tmrAuto);
+    w->tmrAuto->start(100);
+    w->fSettBase();
+    QVERIFY(!w->gPlay);
+    QVERIFY(!w->tmrAuto->isActive());
 }
 
 // Every control of each page lies inside its parent, overlaps no sibling, and shows its

@@ -408,6 +408,25 @@ void tst_shell::screenColour()
     w->diaColo->fGridClos();
     QVERIFY(!w->gWindDial);
     QCOMPARE(w->gWindBack, QStringLiteral("#204060"));
+
+    // A text colour picker opened over the screen colour picker: the screen colour
+    // command closes its own picker, and leaves the other one to its own command.
+    w->fWindBackDial();
+    QPointer<diaColoSkin> oWind = w->diaColo;
+    w->fRowsColo();
+    QPointer<diaColoSkin> oText = w->diaColo;
+    QVERIFY(oWind && oText && oWind != oText);
+    w->fWindBackDial();
+    QVERIFY(!w->gWindDial);
+    QVERIFY(!oWind || !oWind->isVisible());
+    QVERIFY(oText && oText->isVisible());
+    QVERIFY(w->gColoDial);
+    w->fWindBackDial();
+    QVERIFY(w->gWindDial);
+    QVERIFY(oText && oText->isVisible());
+    w->diaColo->fColorGet(QColor(0x10, 0x20, 0x30));
+    QCOMPARE(w->gWindBack, QStringLiteral("#102030"));
+    QVERIFY(oText && oText->isVisible());
 }
 
 void tst_shell::keyTable_data()

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -64,6 +65,20 @@ void fFileWrit(const QString &pName, const QByteArray &pData)
     QCOMPARE(oFile.write(pData), qint64(pData.size()));
 }
 
+// The real window, with its key table replaced by a recorder.
+class winKeys : public winMain
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        keys.append(event->key());
+        event->accept();
+    }
+};
+
 // Every text a widget puts on screen: caption, tool tip, tab titles.
 QStringList fShowText(QWidget *w)
 {
@@ -103,6 +118,7 @@ private slots:
     void helpToggle();
     void helpNotDuringPlayback();
     void helpPageChoice();
+    void helpKeepsNoKeys();
 };
 
 void tst_texts::init()
@@ -516,6 +532,34 @@ void tst_texts::helpPageChoice()
     QCOMPARE(w->fHelpFileRead(), sBase);
     QVERIFY(QDir().rmdir(cHelpFile));
     w->gLang = 0;
+}
+
+// A click into the page must not leave the keys with it: Down, Space and Page Down are
+// the operator's commands, not scrolling of the help text.
+void tst_texts::helpKeepsNoKeys()
+{
+    winKeys w;
+    w.setGeometry(0, 0, 1280, 1024);
+    w.show();
+    w.fHelpDial();
+    QVERIFY(w.texHelp);
+    QVERIFY(QTest::qWaitForWindowExposed(w.winWind));
+    w.winWind->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.winWind));
+    const int iScro = w.texHelp->verticalScrollBar()->value();
+    QTest::mouseClick(w.texHelp->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+    for (int iKey : {int(Qt::Key_Down), int(Qt::Key_Space), int(Qt::Key_PageDown)}) {
+        QWidget *wFocu = QApplication::focusWidget();
+        QVERIFY(wFocu);
+        QTest::keyClick(wFocu, Qt::Key(iKey));
+    }
+    QCOMPARE(w.keys, (QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_PageDown}));
+    QCOMPARE(w.texHelp->verticalScrollBar()->value(), iScro);
+    // The mouse wheel still scrolls the page.
+    QWheelEvent oWhee(QPointF(200, 300), w.texHelp->viewport()->mapToGlobal(QPointF(200, 300)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.texHelp->viewport(), &oWhee);
+    QVERIFY(w.texHelp->verticalScrollBar()->value() > iScro);
 }
 
 QTEST_MAIN(tst_texts)
