@@ -646,9 +646,14 @@ void winMain::fGridModi()
     if (!gGridSave)
         return;
     messSkin oMess;
-    if (oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
-                    fL(QStringLiteral("butNoNo"))))
-        fGridSave();
+    if (!oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
+                     fL(QStringLiteral("butNoNo"))))
+        return;
+    // The file is being left (another file, or quitting): a running clock would make the
+    // save refuse itself and the edits the operator asked to keep would be lost.
+    if (gAuto && gPlay)
+        fAutoStar();
+    fGridSave();
 }
 
 void winMain::fGridSaveIcon()

@@ -663,6 +663,21 @@ void tst_grid::saveState()
         QCOMPARE(oPoke.lisMess.size(), 1);
         QCOMPARE(oPoke.iDial, 0);
     }
+    // Leaving the file while the clock runs: "Yes" pauses the clock and the save dialog
+    // comes, instead of a save that refuses itself.
+    w->fAutoInit();
+    w->griText->setCurrentCell(1, 1);
+    w->fAutoStar();
+    QCOMPARE(w->gPlay, true);
+    {
+        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        w->fGridModi();
+        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    QCOMPARE(w->gPlay, false);
+    QCOMPARE(w->tmrAuto->isActive(), false);
+    QCOMPARE(w->gGridSave, true);
 }
 
 void tst_grid::saveWrites()
