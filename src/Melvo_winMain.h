@@ -551,6 +551,9 @@ public:
     void fGridEditDisa();
     void fGridMarkRows(int row);
     // grid: further declarations
+    // The grid font picker, apart from the shared one of the display lines, so that its
+    // toggle closes its own picker only.
+    QPointer<diaFontSkin> gGridFontPick;
     void fGridClearStep(bool pAll);
     QString fGridCellText(int pRow, int pColu);
 

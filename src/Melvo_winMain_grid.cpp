@@ -351,16 +351,18 @@ void winMain::fGridFontDial()
 {
     if (gGridDial)
     {
-        if (diaFont)
-            diaFont->close();
+        if (gGridFontPick)
+            gGridFontPick->close();
         gGridDial = false;
         return;
     }
     gGridDial = true;
-    diaFont = new diaFontSkin(fGridPare(this), fraMenu,
-                              fL(QStringLiteral("diaGridFont")), gGridFont);
-    connect(diaFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
-    connect(diaFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+    if (gGridFontPick)
+        gGridFontPick->deleteLater();
+    gGridFontPick = new diaFontSkin(fGridPare(this), fraMenu, fL(QStringLiteral("diaGridFont")), gGridFont);
+    diaFont = gGridFontPick;
+    connect(gGridFontPick, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+    connect(gGridFontPick, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
 }
 
 void winMain::fGridFontClos()

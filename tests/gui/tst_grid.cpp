@@ -122,6 +122,7 @@ private:
 private slots:
     void init();
     void cleanup();
+    void gridFontToggleOwnPicker();
 
     void tableLayout_data();
     void tableLayout();
@@ -678,6 +679,22 @@ void tst_grid::saveState()
     QCOMPARE(w->gPlay, false);
     QCOMPARE(w->tmrAuto->isActive(), false);
     QCOMPARE(w->gGridSave, true);
+}
+
+// The grid font command opens and closes its own picker; a subtitle font picker opened
+// meanwhile stays on the screen.
+void tst_grid::gridFontToggleOwnPicker()
+{
+    w->fGridFontDial();
+    QPointer<QWidget> oGrid = w->diaFont;
+    QVERIFY(oGrid && !oGrid->isHidden());
+    w->fRowsFont();
+    QPointer<QWidget> oText = w->diaFont;
+    QVERIFY(oText && oText != oGrid && !oText->isHidden());
+    w->fGridFontDial();
+    QCOMPARE(w->gGridDial, false);
+    QVERIFY(oText && !oText->isHidden());
+    QVERIFY(!oGrid || oGrid->isHidden());
 }
 
 void tst_grid::saveWrites()
