@@ -235,23 +235,21 @@ void rowSkin::mousePressEvent(QMouseEvent* event)
     iCy = iGlob.y();
 }
 
+// One drag step of the display frame or the menu bar: the new corner is the old one plus
+// the mouse movement, kept 1 pixel inside the left and top edges and inside the right and
+// bottom limits.
+static void fDragStep(int& pX, int& pY, int pDelX, int pDelY, int pW, int pH, int pR, int pB)
+{
+    pX = qMin(qMax(pX + pDelX, 1), pR - pW);
+    pY = qMin(qMax(pY + pDelY, 1), pB - pH);
+}
+
 void rowSkin::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton)
         return;
     const QPoint iGlob = event->globalPosition().toPoint();
-    int jX = iX + (iGlob.x() - iCx);
-    int jY = iY + (iGlob.y() - iCy);
-    if (jX <= 0)
-        jX = 1;
-    if (jX > iPr - iW)
-        jX = iPr - iW;
-    if (jY <= 0)
-        jY = 1;
-    if (jY > iPb - iH)
-        jY = iPb - iH;
-    iX = jX;
-    iY = jY;
+    fDragStep(iX, iY, iGlob.x() - iCx, iGlob.y() - iCy, iW, iH, iPr, iPb);
     move(iX, iY);
     iCx = iGlob.x();
     iCy = iGlob.y();
@@ -308,18 +306,7 @@ void menuSkin::mouseMoveEvent(QMouseEvent* event)
     if (bLink || event->buttons() == Qt::NoButton)
         return;
     const QPoint iGlob = event->globalPosition().toPoint();
-    int jX = iX + (iGlob.x() - iCx);
-    int jY = iY + (iGlob.y() - iCy);
-    if (jX <= 0)
-        jX = 1;
-    if (jX > iPr - iW)
-        jX = iPr - iW;
-    if (jY <= 0)
-        jY = 1;
-    if (jY > iPb - iH)
-        jY = iPb - iH;
-    iX = jX;
-    iY = jY;
+    fDragStep(iX, iY, iGlob.x() - iCx, iGlob.y() - iCy, iW, iH, iPr, iPb);
     move(iX, iY);
     iCx = iGlob.x();
     iCy = iGlob.y();
