@@ -333,6 +333,8 @@ public:
     QPointer<QFrame> gRowsFontPick;
     void fRowsPickClos(QPointer<QFrame>& pPick);
     void fRowsPickFree(QPointer<QFrame>& pPick);
+    void fRowsColoOpen(bool& pFlag, QPointer<QFrame>& pPick, const QString& sTitl, const QString& sColo,
+                       void (winMain::*pClos)(), void (winMain::*pGet)(QColor));
     // Outlines through the outlined text document on every line, not the stroked-glyph
     // copies (for comparing the two).
     bool gRowsOutlExac = false;

@@ -892,52 +892,43 @@ void winMain::fRowsPickFree(QPointer<QFrame> &pPick)
         fRowsPickClos(pPick);
 }
 
-void winMain::fRowsColoDial()
+// The three colour commands share one toggle: the picker of the command closes when it
+// is open, else a new one opens on the colour of the addressed line(s).
+void winMain::fRowsColoOpen(bool& pFlag, QPointer<QFrame>& pPick, const QString& sTitl, const QString& sColo,
+                            void (winMain::*pClos)(), void (winMain::*pGet)(QColor))
 {
-    if (gColoDial) {
-        fRowsPickClos(gRowsColoPick);
-        gColoDial = false;
+    if (pFlag) {
+        fRowsPickClos(pPick);
+        pFlag = false;
         return;
     }
-    gColoDial = true;
-    const QString sColo = gShed == 0 ? gRowsColo : fRowsLine(gShed).colF.name();
-    fRowsPickFree(gRowsColoPick);
-    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaTextColo")), sColo);
-    gRowsColoPick = diaColo;
-    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fColoDialClos);
-    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsColoGet);
+    pFlag = true;
+    fRowsPickFree(pPick);
+    diaColo = new diaColoSkin(winWind, fraMenu, fL(sTitl), sColo);
+    pPick = diaColo;
+    connect(diaColo, &diaColoSkin::sClosed, this, pClos);
+    connect(diaColo, &diaColoSkin::sColorGet, this, pGet);
+}
+
+void winMain::fRowsColoDial()
+{
+    fRowsColoOpen(gColoDial, gRowsColoPick, QStringLiteral("diaTextColo"),
+                  gShed == 0 ? gRowsColo : fRowsLine(gShed).colF.name(), &winMain::fColoDialClos,
+                  &winMain::fRowsColoGet);
 }
 
 void winMain::fRowsBackDial()
 {
-    if (gBackDial) {
-        fRowsPickClos(gRowsBackPick);
-        gBackDial = false;
-        return;
-    }
-    gBackDial = true;
-    const QString sColo = gShed == 0 ? gRowsBack : fRowsLine(gShed).colB.name();
-    fRowsPickFree(gRowsBackPick);
-    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaRowsBack")), sColo);
-    gRowsBackPick = diaColo;
-    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fBackDialClos);
-    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsBackGet);
+    fRowsColoOpen(gBackDial, gRowsBackPick, QStringLiteral("diaRowsBack"),
+                  gShed == 0 ? gRowsBack : fRowsLine(gShed).colB.name(), &winMain::fBackDialClos,
+                  &winMain::fRowsBackGet);
 }
 
 void winMain::fRowsOutlDial()
 {
-    if (gOutlDial) {
-        fRowsPickClos(gRowsOutlPick);
-        gOutlDial = false;
-        return;
-    }
-    gOutlDial = true;
-    const QString sColo = gShed == 0 ? gOutlColo.name() : fRowsLine(gShed).colO.name();
-    fRowsPickFree(gRowsOutlPick);
-    diaColo = new diaColoSkin(winWind, fraMenu, fL(QStringLiteral("diaColoOutl")), sColo);
-    gRowsOutlPick = diaColo;
-    connect(diaColo, &diaColoSkin::sClosed, this, &winMain::fOutlDialClos);
-    connect(diaColo, &diaColoSkin::sColorGet, this, &winMain::fRowsOutlGet);
+    fRowsColoOpen(gOutlDial, gRowsOutlPick, QStringLiteral("diaColoOutl"),
+                  gShed == 0 ? gOutlColo.name() : fRowsLine(gShed).colO.name(), &winMain::fOutlDialClos,
+                  &winMain::fRowsOutlGet);
 }
 
 void winMain::fRowsFontDial()
