@@ -478,6 +478,7 @@ public:
     bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // files (readers): further declarations
+    void fFileReadInit(bool pSrtx);
     // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
     // whole run, across files.
     bool bB = false;

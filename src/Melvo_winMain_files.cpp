@@ -199,22 +199,31 @@ QProgressBar* winMain::fFileProg(int iMaxi)
     return pProg;
 }
 
-void winMain::fFileRead()
+// What both readers do before the first line: the mode of the file kind, no edits, an
+// empty table with its boundary rows, no problems and no widest lines yet.
+void winMain::fFileReadInit(bool pSrtx)
 {
-    QStringList lLine;
-    if (!griText || !fFileLoad(lLine))
-        return;
-    const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
     gWork = true;
-    gManu = true;
-    gAuto = false;
+    gManu = !pSrtx;
+    gAuto = pSrtx;
     gGridModi = 0;
     gGridSave = false;
     fGridSaveIcon();
     fGridShow(false);
     fGridZero();
     gFileErro.clear();
+    if (pSrtx)
+        gSrtxStop.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+}
+
+void winMain::fFileRead()
+{
+    QStringList lLine;
+    if (!griText || !fFileLoad(lLine))
+        return;
+    const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
+    fFileReadInit(false);
 
     // As in the SubRip reader: all lines are read and measured first, then stored in
     // their order, each question at its line, a refusal leaving the state of that moment.
@@ -383,17 +392,7 @@ void winMain::fFileReadSrtx()
     if (!griText || !fFileLoad(lLine))
         return;
     std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
-    gWork = true;
-    gManu = false;
-    gAuto = true;
-    gGridModi = 0;
-    gGridSave = false;
-    fGridSaveIcon();
-    fGridShow(false);
-    fGridZero();
-    gFileErro.clear();
-    gSrtxStop.clear();
-    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    fFileReadInit(true);
 
     // The whole file is read first and its blocks stored after, so that all their lines are
     // measured at once. What the operator sees keeps its order: rows come in block by
