@@ -31,6 +31,7 @@ class QTableWidget;
 class QFrame;
 class QDialog;
 class QKeyEvent;
+class QFontMetrics;
 
 class rowSkin;
 class menuSkin;
@@ -479,6 +480,7 @@ public:
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // files (readers): further declarations
     void fFileReadInit(bool pSrtx);
+    static int fFileWidt(const QFontMetrics& oMetr, const QString& sText);
     // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
     // whole run, across files.
     bool bB = false;

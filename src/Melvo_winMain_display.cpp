@@ -471,7 +471,7 @@ void winMain::fRowsWidtCalc()
                 continue;
             const QTableWidgetItem *wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
             if (wItem)
-                gFileMaxiLeng[k] = oMetr.horizontalAdvance(wItem->text().trimmed());
+                gFileMaxiLeng[k] = fFileWidt(oMetr, wItem->text().trimmed());
         }
         bool bWide = false;
         const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objWind.basW, &bWide);

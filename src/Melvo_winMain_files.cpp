@@ -21,11 +21,9 @@
 
 // ---- opening a file and the readers ----
 
-namespace
-{
 // The pixel width of a line. The font engine's fixed-point widths overflow past about
 // 33 million pixels, so a long line is measured in pieces and the sum held to int.
-int fFileWidt(const QFontMetrics& oMetr, const QString& sText)
+int winMain::fFileWidt(const QFontMetrics& oMetr, const QString& sText)
 {
     constexpr qsizetype cPiec = 4096;
     if (sText.size() <= cPiec)
@@ -41,6 +39,8 @@ int fFileWidt(const QFontMetrics& oMetr, const QString& sText)
     return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
 }
 
+namespace
+{
 // Sets the progress bar only to values that move it by a pixel or a percent: a value set
 // repaints the bar at once, and a long file has hundreds of thousands of lines.
 class objProgStep
@@ -97,8 +97,8 @@ void fFileWidtPart(std::vector<objWidtJob>& lJobs, size_t iFrom, size_t iUpto, c
         // Measured as the readers always did: the grid font on the formed line, the
         // display font on the line without tags.
         const QString sClea = melvoForm::fTextClean(oJob.bRows ? oJob.sRows : oJob.sForm);
-        oJob.iGrid = fFileWidt(oGrid, oJob.sForm);
-        oJob.iRows = fFileWidt(oRows, sClea);
+        oJob.iGrid = winMain::fFileWidt(oGrid, oJob.sForm);
+        oJob.iRows = winMain::fFileWidt(oRows, sClea);
         oJob.iChar = melvoForm::fTextChar(sClea);
     }
 }

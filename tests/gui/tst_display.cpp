@@ -94,6 +94,7 @@ private slots:
     void fontHeights();
     void widthWithoutFile();
     void widthTooWide();
+    void widthOfHugeLine();
 
     void drawOutlineRim();
     void drawOutlineCopiesMatch_data();
@@ -332,6 +333,29 @@ void tst_display::widthWithoutFile()
     w->fRowsWidtCalc();
     QCOMPARE(w->fraRows->iW, 1280 - 101 - 1);
     QCOMPARE(w->objRow3.widt, 1178);
+}
+
+// A line wider than the font engine's fixed-point range (about 33 million pixels) still
+// measures as too wide, not as a wrapped-around width.
+void tst_display::widthOfHugeLine()
+{
+    w->griText->setRowCount(3);
+    w->griText->setColumnCount(7);
+    w->griText->setItem(1, 3, new QTableWidgetItem(QString(2000000, QLatin1Char('W'))));
+    w->gWork = true;
+    w->gFileMaxiRows[0] = 1;
+    w->gFileMaxiColo[0] = 3;
+    QString sSeen;
+    QTimer::singleShot(0, [&sSeen]() {
+        if (auto *wBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            sSeen = wBox->text();
+            QTest::keyClick(wBox, Qt::Key_Return);
+        }
+    });
+    w->fRowsWidtCalc();
+    QVERIFY2(w->gFileMaxiLeng[0] > 33554432, qPrintable(QString::number(w->gFileMaxiLeng[0])));
+    QCOMPARE(w->fraRows->iW, 1278);
+    QVERIFY2(sSeen.contains(w->fL(QStringLiteral("msgFontWideMess"))), qPrintable(sSeen));
 }
 
 void tst_display::widthTooWide()
