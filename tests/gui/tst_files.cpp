@@ -314,7 +314,10 @@ void tst_files::fLongLine()
     QCOMPARE(fCell(w, 2, 3).size(), bLong.size());
     QCOMPARE(fCell(w, 3, 3), QStringLiteral("last"));
     QCOMPARE(w.gFileErro, QStringLiteral("|2 - Line is too wide"));
-    QCOMPARE(oMess.lText, QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2"))});
+    // The question at the line, then, fitting the display, the notice that the widest
+    // line does not fit the screen (as for any too-wide line the operator keeps).
+    QCOMPARE(oMess.lText, (QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2")),
+                                       w.fL(QStringLiteral("msgFontWideMess"))}));
     QCOMPARE(w.gGridShow, true);
 }
 
