@@ -310,6 +310,7 @@ public:
     void fRowsColoDial();
     void fRowsBackDial();
     void fRowsFontDial();
+    void fRowsAlig(bool pHori, int pValu);
     // display: further declarations
     bool sShow = true; // the display frame is shown (fRowsShow)
     objRows& fRowsLine(int iR);
@@ -480,6 +481,7 @@ public:
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // files (readers): further declarations
     void fFileReadInit(bool pSrtx);
+    void fFileReadDone(int pLine);
     static int fFileWidt(const QFontMetrics& oMetr, const QString& sText);
     // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
     // whole run, across files.

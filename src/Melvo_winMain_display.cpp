@@ -764,53 +764,22 @@ void winMain::fRowsShowSlot() { fRowsShow(-1); }
 // Alignment: one slot per target, one worker per kind
 // ----------------------------------------------------------------------
 
-void winMain::fRowsHoriLeft()
+// The alignment workers: set the horizontal (pHori) or vertical alignment of every
+// addressed line, then redraw.
+void winMain::fRowsAlig(bool pHori, int pValu)
 {
     for (int i = 1; i <= 4; ++i)
         if (fRowsAddr(i))
-            fRowsLine(i).hori = -1;
+            (pHori ? fRowsLine(i).hori : fRowsLine(i).vert) = pValu;
     fRowsTextForm();
 }
 
-void winMain::fRowsHoriCent()
-{
-    for (int i = 1; i <= 4; ++i)
-        if (fRowsAddr(i))
-            fRowsLine(i).hori = 0;
-    fRowsTextForm();
-}
-
-void winMain::fRowsHoriRigh()
-{
-    for (int i = 1; i <= 4; ++i)
-        if (fRowsAddr(i))
-            fRowsLine(i).hori = 1;
-    fRowsTextForm();
-}
-
-void winMain::fRowsVertTopy()
-{
-    for (int i = 1; i <= 4; ++i)
-        if (fRowsAddr(i))
-            fRowsLine(i).vert = 1;
-    fRowsTextForm();
-}
-
-void winMain::fRowsVertCent()
-{
-    for (int i = 1; i <= 4; ++i)
-        if (fRowsAddr(i))
-            fRowsLine(i).vert = 0;
-    fRowsTextForm();
-}
-
-void winMain::fRowsVertBott()
-{
-    for (int i = 1; i <= 4; ++i)
-        if (fRowsAddr(i))
-            fRowsLine(i).vert = -1;
-    fRowsTextForm();
-}
+void winMain::fRowsHoriLeft() { fRowsAlig(true, -1); }
+void winMain::fRowsHoriCent() { fRowsAlig(true, 0); }
+void winMain::fRowsHoriRigh() { fRowsAlig(true, 1); }
+void winMain::fRowsVertTopy() { fRowsAlig(false, 1); }
+void winMain::fRowsVertCent() { fRowsAlig(false, 0); }
+void winMain::fRowsVertBott() { fRowsAlig(false, -1); }
 
 // clang-format off
 void winMain::fRowsHoriLef0() { gShed = 0; fRowsHoriLeft(); }

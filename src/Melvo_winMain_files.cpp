@@ -217,6 +217,23 @@ void winMain::fFileReadInit(bool pSrtx)
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
 }
 
+// What both readers do once the file is in the table: the display fitted to the file
+// (unless the file's own settings are in use), the grid laid out and shown, settings on.
+void winMain::fFileReadDone(int pLine)
+{
+    gRowsMaxi = griText->rowCount() - 1;
+    objRowsNumb.valu = qBound(1, pLine, 4);
+    fRowsChck();
+    if (!gConf) {
+        fRowsNumb();
+        fRowsFontChan();
+    }
+    fGridInit();
+    fGridTitle();
+    fGridShow(true);
+    fSettEnab();
+}
+
 void winMain::fFileRead()
 {
     QStringList lLine;
@@ -315,17 +332,7 @@ void winMain::fFileRead()
         return;
     const int iPart = oRead.iPart;
 
-    gRowsMaxi = griText->rowCount() - 1;
-    objRowsNumb.valu = qBound(1, iPart, 4);
-    fRowsChck();
-    if (!gConf) {
-        fRowsNumb();
-        fRowsFontChan();
-    }
-    fGridInit();
-    fGridTitle();
-    fGridShow(true);
-    fSettEnab();
+    fFileReadDone(iPart);
     fManuInit();
 }
 
@@ -485,17 +492,7 @@ void winMain::fFileReadSrtx()
         return;
     gSrtxStop = oRead.sStop;
 
-    gRowsMaxi = griText->rowCount() - 1;
-    objRowsNumb.valu = qBound(1, oRead.iText, 4);
-    fRowsChck();
-    if (!gConf) {
-        fRowsNumb();
-        fRowsFontChan();
-    }
-    fGridInit();
-    fGridTitle();
-    fGridShow(true);
-    fSettEnab();
+    fFileReadDone(oRead.iText);
     fAutoInit();
     // Reading is over: the bar goes before the operator is told.
     pProg.reset();
