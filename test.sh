@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
+# Every C++ file follows .clang-format (tools/format.sh rewrites them).
+tools/format.sh --check
 source tools/xvfb.sh
 melvo_xvfb_start
 

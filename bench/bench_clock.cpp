@@ -20,8 +20,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 QString fBencTime(qint64 iMsec)
 {
     return QTime(0, 0).addMSecs(static_cast<int>(iMsec)).toString(QStringLiteral("hh:mm:ss,zzz"));
@@ -35,15 +34,13 @@ void fBencFill(winMain& w, int iSubs)
     oGrid->setRowCount(0);
     oGrid->setColumnCount(7);
     oGrid->setRowCount(iSubs + 2);
-    for (int iR = 0; iR < iSubs + 2; ++iR)
-    {
+    for (int iR = 0; iR < iSubs + 2; ++iR) {
         QStringList lCell(7);
         if (iR == 0)
             lCell[1] = lCell[2] = QStringLiteral("00:00:00,000");
         else if (iR == iSubs + 1)
             lCell[1] = lCell[2] = QStringLiteral("99:99:99,999");
-        else
-        {
+        else {
             lCell[1] = fBencTime(iR * 2000LL);
             lCell[2] = fBencTime(iR * 2000LL + 1500);
             for (int iC = 3; iC < 7; ++iC)
@@ -84,8 +81,7 @@ void fBencClok(int iSecs)
 
     QElapsedTimer oWall;
     w.fAutoStar();
-    if (!w.tmrAuto)
-    {
+    if (!w.tmrAuto) {
         std::printf("clock: no playback timer, nothing measured\n");
         bStop = true;
         for (auto& t : lBusy)
@@ -111,7 +107,8 @@ void fBencClok(int iSecs)
                 static_cast<long long>(iPlay), static_cast<long long>(iWall - iPlay));
     std::printf("clock: %d ticks delivered; a clock of 100 ms per tick would lag %lld ms\n", iTick,
                 static_cast<long long>(iWall - iTick * 100LL));
-    std::printf("BENCH|playback clock lag after %d s with 150 ms stalls, busy cores|%lld ms|< 10 ms|tick-counting clock: %lld ms\n",
+    std::printf("BENCH|playback clock lag after %d s with 150 ms stalls, busy cores|%lld ms|< 10 ms|tick-counting "
+                "clock: %lld ms\n",
                 iSecs, static_cast<long long>(iWall - iPlay), static_cast<long long>(iWall - iTick * 100LL));
 }
 
@@ -133,8 +130,7 @@ void fBencKeys()
     std::vector<double> lShow;
     std::vector<double> lAll;
     QElapsedTimer oTime;
-    for (int i = 0; i < 1000; ++i)
-    {
+    for (int i = 0; i < 1000; ++i) {
         const bool bShow = w.gShow;
         oTime.start();
         QKeyEvent oDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -161,7 +157,7 @@ void fBencKeys()
     std::printf("BENCH|Down key to the four lines drawn, outline 4 (median)|%.2f ms|< 3 ms|-\n", fPerc(lShow, 0.5));
     std::printf("BENCH|Down key to the four lines drawn, outline 4 (99th pct)|%.2f ms|-|-\n", fPerc(lShow, 0.99));
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -17,8 +17,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace
-{
+namespace {
 double fMedi(std::vector<double> oTime)
 {
     std::sort(oTime.begin(), oTime.end());
@@ -30,8 +29,7 @@ void fFill(winMain& w, int iRows)
     w.gSrtx = true;
     w.fGridShow(false);
     w.fGridZero();
-    for (int k = 1; k <= iRows; ++k)
-    {
+    for (int k = 1; k <= iRows; ++k) {
         w.griText->insertRow(k);
         w.fGridItemSetx(QString(), k, 0);
         w.fGridItemSetx(QStringLiteral("00:01:02,300"), k, 1);
@@ -59,8 +57,7 @@ Figures fRun(winMain& w, int iRows, int iRuns)
     std::vector<double> oInit;
     std::vector<double> oFind;
     QElapsedTimer oTimr;
-    for (int i = 0; i < iRuns; ++i)
-    {
+    for (int i = 0; i < iRuns; ++i) {
         w.fGridShow(false);
         oTimr.start();
         w.fGridInit();
@@ -97,7 +94,7 @@ int main(int argc, char** argv)
                 f100.dFind / f10.dFind);
     std::printf("BENCH|fGridInit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n", f10.dInit,
                 f100.dInit, f100.dInit / f10.dInit);
-    std::printf("BENCH|find with no hit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n", f10.dFind,
-                f100.dFind, f100.dFind / f10.dFind);
+    std::printf("BENCH|find with no hit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n",
+                f10.dFind, f100.dFind, f100.dFind / f10.dFind);
     return 0;
 }

@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace
-{
+namespace {
 QString fTime(int iMs)
 {
     return QStringLiteral("%1:%2:%3,%4")
@@ -75,7 +74,9 @@ double fPyth(const QString& sFile, int iRuns)
         "t.sort(); print(t[len(t) // 2], n)\n");
     QProcess oProc;
     // The system interpreter: that is where Debian installs python3-srt.
-    oProc.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {QStringLiteral("-c"), sCode, sFile, QString::number(iRuns)});
+    oProc.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                  : QStringLiteral("python3"),
+                {QStringLiteral("-c"), sCode, sFile, QString::number(iRuns)});
     if (!oProc.waitForFinished(600000) || oProc.exitCode() != 0)
         return -1;
     return QString::fromUtf8(oProc.readAllStandardOutput()).split(QLatin1Char(' ')).first().toDouble();
@@ -92,16 +93,17 @@ double fFfmp(const QString& sFile, int iRuns)
         oTime.start();
         // The null muxer takes no subtitle stream: copy the events into a SubRip stream
         // that goes nowhere, which reads and parses every block.
-        oProc.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                               QStringLiteral("-i"), sFile, QStringLiteral("-c:s"), QStringLiteral("copy"),
-                                               QStringLiteral("-f"), QStringLiteral("srt"), QStringLiteral("/dev/null")});
+        oProc.start(QStringLiteral("ffmpeg"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), sFile,
+                     QStringLiteral("-c:s"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("srt"),
+                     QStringLiteral("/dev/null")});
         if (!oProc.waitForFinished(600000) || oProc.exitStatus() != QProcess::NormalExit || oProc.exitCode() != 0)
             return -1;
         lTime << oTime.nsecsElapsed() / 1e9;
     }
     return fMedi(lTime);
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -141,8 +143,7 @@ int main(int argc, char** argv)
                     iBloc, dMelv, dPyth, dPyth > 0 ? dMelv / dPyth : -1.0, dFfmp);
         std::printf("BENCH|peak resident memory after %d blocks|%.0f MB|< 400 MB at 100,000|-\n", iBloc,
                     fPeak() / 1024.0);
-        if (dPrev > 0)
-        {
+        if (dPrev > 0) {
             std::printf("         growth from the previous size: x%.2f for x10 blocks\n", dMelv / dPrev);
             std::printf("BENCH|load time growth from %d to %d blocks|x%.1f|linear (x10)|-\n", iBloc / 10, iBloc,
                         dMelv / dPrev);

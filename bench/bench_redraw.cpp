@@ -20,7 +20,7 @@
 namespace {
 // Every redraw shows another subtitle, as during a screening: the texts cycle through
 // a set of different lines of 40 visible characters.
-const char *const sText[] = {
+const char* const sText[] = {
     "Where were you on the night of the 14th?",        "I told the inspector everything I knew!!",
     "<i>The train left Paddington at nine sharp.</i>", "Nobody saw the stranger leave the house.",
     "The letter was burnt before anyone came.",        "She kept the key in her glove, always...",
@@ -30,13 +30,13 @@ const char *const sText[] = {
 };
 constexpr int iText = sizeof(sText) / sizeof(sText[0]);
 
-void fFill(winMain &w, int iRun)
+void fFill(winMain& w, int iRun)
 {
     for (int i = 1; i <= 4; ++i)
         w.fRowsLine(i).text = QString::fromUtf8(sText[(iRun * 4 + i) % iText]);
 }
 
-double fMedi(winMain &w, int iRuns)
+double fMedi(winMain& w, int iRuns)
 {
     std::vector<qint64> oTime;
     oTime.reserve(iRuns);
@@ -52,7 +52,7 @@ double fMedi(winMain &w, int iRuns)
 }
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication oAppl(argc, argv);
     // The window reads ./Melvo.cfg at start: measure the factory display, not a

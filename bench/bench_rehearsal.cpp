@@ -21,8 +21,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 QString fRehaTime(qint64 iMsec)
 {
     const qint64 iH = iMsec / 3600000, iM = iMsec / 60000 % 60, iS = iMsec / 1000 % 60, iZ = iMsec % 1000;
@@ -35,8 +34,7 @@ QByteArray fRehaFile(QVector<qint64>& lStar)
     QByteArray sFile;
     qint64 iT = 1000;
     int iN = 0;
-    while (iT < 2 * 3600 * 1000)
-    {
+    while (iT < 2 * 3600 * 1000) {
         ++iN;
         lStar.append(iT);
         sFile += QByteArray::number(iN) + "\r\n";
@@ -49,7 +47,7 @@ QByteArray fRehaFile(QVector<qint64>& lStar)
     }
     return sFile;
 }
-}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -67,8 +65,7 @@ int main(int argc, char* argv[])
     winMain w;
     w.show();
     w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi != lStar.size() + 1)
-    {
+    if (w.gRowsMaxi != lStar.size() + 1) {
         std::printf("the rehearsal file did not load (%d rows)\n", w.gRowsMaxi);
         return 1;
     }

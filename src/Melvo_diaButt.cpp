@@ -8,8 +8,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-namespace
-{
+namespace {
 
 // A tool-tip request shows the button's own text; everything else takes the plain
 // widget road, so a disabled button lets mouse presses through to the frame below.
@@ -27,23 +26,20 @@ bool fButtTips(QToolButton* pButt, QEvent* pEven)
 bool fButtKeys(QToolButton* pButt, QKeyEvent* pEven)
 {
     const int iKey = pEven->key();
-    if (iKey == Qt::Key_Space && (pEven->modifiers() == Qt::NoModifier || pEven->modifiers() == Qt::ShiftModifier))
-    {
+    if (iKey == Qt::Key_Space && (pEven->modifiers() == Qt::NoModifier || pEven->modifiers() == Qt::ShiftModifier)) {
         pEven->accept();
         const int iStep = pEven->modifiers() == Qt::NoModifier ? Qt::Key_Down : Qt::Key_Up;
         QKeyEvent iArro(QEvent::KeyPress, iStep, Qt::NoModifier, QString());
         QCoreApplication::sendEvent(pButt, &iArro);
         return true;
     }
-    if (iKey == Qt::Key_Escape || iKey == Qt::Key_Return || iKey == Qt::Key_Enter)
-    {
+    if (iKey == Qt::Key_Escape || iKey == Qt::Key_Return || iKey == Qt::Key_Enter) {
         pEven->accept();
         return true;
     }
     // The toolkit would move the focus along the buttons on an arrow key, and the
     // operator's Down would step nothing: arrows climb to the frame, which hands them on.
-    if (iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_Left || iKey == Qt::Key_Right)
-    {
+    if (iKey == Qt::Key_Up || iKey == Qt::Key_Down || iKey == Qt::Key_Left || iKey == Qt::Key_Right) {
         pEven->ignore();
         return true;
     }
@@ -63,8 +59,7 @@ void fButtFocu(QToolButton* pButt)
 // butToolC
 // ---------------------------------------------------------------------------
 
-butToolC::butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat)
-    : QToolButton(pPare)
+butToolC::butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat) : QToolButton(pPare)
 {
     QSize iSize(28, 28);
     const QChar iCode = text.isEmpty() ? QChar() : text.at(0);
@@ -88,8 +83,7 @@ butToolC::butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat
     setIconSize(QSize(iSize.width() - 3, iSize.height() - 3));
     fButtFocu(this);
     setAutoRepeat(autoRepeat);
-    if (autoRepeat)
-    {
+    if (autoRepeat) {
         setAutoRepeatInterval(50);
         setAutoRepeatDelay(200);
     }
@@ -112,8 +106,7 @@ void butToolC::keyPressEvent(QKeyEvent* event)
 // butToolX
 // ---------------------------------------------------------------------------
 
-butToolX::butToolX(QWidget* parent)
-    : QToolButton(parent)
+butToolX::butToolX(QWidget* parent) : QToolButton(parent)
 {
     resize(17, 17);
     setStyleSheet(QStringLiteral("border:none;"));
@@ -142,8 +135,7 @@ void butToolX::keyPressEvent(QKeyEvent* event)
 // butSpin
 // ---------------------------------------------------------------------------
 
-butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu)
-    : QSpinBox(wParent)
+butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu) : QSpinBox(wParent)
 {
     parWin = wParent;
     setStyleSheet(QStringLiteral("height:24px;color:#ffffff;border:1px solid #777777;background-color:#eeeeee;"
@@ -157,10 +149,9 @@ butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep
 void butSpin::keyPressEvent(QKeyEvent* event)
 {
     const int iKey = event->key();
-    const bool bEdit = (iKey >= Qt::Key_0 && iKey <= Qt::Key_9) || iKey == Qt::Key_Minus || iKey == Qt::Key_Delete
-                    || iKey == Qt::Key_Backspace || iKey == Qt::Key_Left || iKey == Qt::Key_Right;
-    if (bEdit)
-    {
+    const bool bEdit = (iKey >= Qt::Key_0 && iKey <= Qt::Key_9) || iKey == Qt::Key_Minus || iKey == Qt::Key_Delete ||
+                       iKey == Qt::Key_Backspace || iKey == Qt::Key_Left || iKey == Qt::Key_Right;
+    if (bEdit) {
         QSpinBox::keyPressEvent(event);
         return;
     }

@@ -17,6 +17,7 @@ class butToolC : public QToolButton
     Q_OBJECT
 public:
     butToolC(QWidget* pPare, QPixmap pixmap, QString text, bool autoRepeat);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -29,6 +30,7 @@ class butToolX : public QToolButton
     Q_OBJECT
 public:
     explicit butToolX(QWidget* parent);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +44,7 @@ class butSpin : public QSpinBox
 public:
     butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu);
     QWidget* parWin = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // butSpin: further declarations

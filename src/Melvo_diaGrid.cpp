@@ -19,8 +19,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 QRect fScreGeom()
 {
     QScreen* oScre = QGuiApplication::primaryScreen();
@@ -135,8 +134,7 @@ void diaGridSkin::fRePosi()
 void diaGridSkin::fGridButtMove()
 {
     const QList<QToolButton*> lisButt = findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < lisButt.size(); ++i)
-    {
+    for (int i = 0; i < lisButt.size(); ++i) {
         QToolButton* oButt = lisButt.at(i);
         oButt->move(i % 2 == 0 ? iW - 69 : iW - 39, oButt->y());
     }
@@ -168,8 +166,7 @@ void diaGridSkin::fGridSizeInit(int pWidt, int pRows)
         iH = minimumHeight();
     resize(iW, iH);
     int iWidt = iW - 81;
-    if (QTableWidget* oTabl = fGridTabl())
-    {
+    if (QTableWidget* oTabl = fGridTabl()) {
         oTabl->resize(iWidt, iH - 33);
         oTabl->setColumnWidth(3, iWid3);
         oTabl->setColumnWidth(4, iWid4);
@@ -193,15 +190,12 @@ void diaGridSkin::fGridSizeVert(bool pBott, int pD)
         return;
     iH = iHeig;
     resize(iW, iH);
-    if (bLink)
-    {
+    if (bLink) {
         iY = fGridMenuTopy();
         bLink = false;
         move(iX, iY);
         bLink = true;
-    }
-    else
-    {
+    } else {
         if (iY > iPb - iH)
             iY = iPb - iH;
         move(iX, iY);
@@ -221,8 +215,7 @@ void diaGridSkin::fGridSizeHori(bool pLeft, int pGx)
         iLefx = pGx;
     if (iWidt < minimumWidth() || iWidt > iWidtMaxi)
         return;
-    if (pLeft)
-    {
+    if (pLeft) {
         iX = iLefx;
         move(iX, iY);
     }
@@ -303,12 +296,10 @@ void diaGridSkin::mouseMoveEvent(QMouseEvent* event)
         fGridSizeVert(true, iCy - oGlob.y());
     else if (bSizR)
         fGridSizeHori(false, oGlob.x());
-    else
-    {
+    else {
         int iMenuX = 0;
         int iMenuW = 0;
-        if (parMen)
-        {
+        if (parMen) {
             QFrame* oMenu = parMen;
             iMenuX = oMenu->x();
             iMenuW = oMenu->width();
@@ -415,8 +406,7 @@ void diaGridC::fGridGoto()
     delete diaGoto;
     diaGoto = nullptr;
     ediGoto = nullptr;
-    if (gGridGoto && iRows > 0 && iRows < rowCount() - 1)
-    {
+    if (gGridGoto && iRows > 0 && iRows < rowCount() - 1) {
         setCurrentCell(iRows, 3, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
     }
@@ -429,8 +419,7 @@ void diaGridC::fGridGotoLine()
     if (!diaGoto || !ediGoto)
         return;
     int iRows = melvoGrid::fGotoNumb(ediGoto->text());
-    if (iRows > 0 && iRows < rowCount() - 1)
-    {
+    if (iRows > 0 && iRows < rowCount() - 1) {
         gGridGoto = true;
         diaGoto->done(0);
     }
@@ -460,8 +449,7 @@ void diaGridC::fGridFind()
     delete diaFind;
     diaFind = nullptr;
     ediFind = nullptr;
-    if (gGridFind && !sText.isEmpty())
-    {
+    if (gGridFind && !sText.isEmpty()) {
         gFindText = sText;
         gFindFrom = 0;
         fGridFindLoop(gFindText, 0);
@@ -497,8 +485,7 @@ void diaGridC::fGridFindLoop(QString sText, int iFrom)
             return oItem ? oItem->text() : QString();
         },
         iRows, iColu);
-    if (bFoun)
-    {
+    if (bFoun) {
         setCurrentCell(iRows, iColu, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         gGridFind = true;
         gFindFrom = iRows + 1;
@@ -522,8 +509,7 @@ void diaGridC::fGridMarkTogg(int pRow)
     QTableWidgetItem* oNewx = new QTableWidgetItem();
     oNewx->setFont(oFont);
     oNewx->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (sMark != QStringLiteral("I"))
-    {
+    if (sMark != QStringLiteral("I")) {
         oNewx->setText(QStringLiteral("I"));
         oNewx->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_flag.png")));
     }
@@ -541,30 +527,24 @@ void diaGridC::fGridMarkRows()
 void diaGridC::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers iMods = event->modifiers();
-    if (iMods == Qt::ControlModifier)
-    {
-        if (event->key() == Qt::Key_F)
-        {
+    if (iMods == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_F) {
             fGridFind();
             return;
         }
-        if (event->key() == Qt::Key_G)
-        {
+        if (event->key() == Qt::Key_G) {
             fGridGoto();
             return;
         }
     }
     // Most keyboard layouts need Shift to type "!": the Shift that makes the character
     // belongs to the key, any other modifier makes it another command.
-    if (event->key() == Qt::Key_Exclam && (iMods == Qt::NoModifier || iMods == Qt::ShiftModifier))
-    {
+    if (event->key() == Qt::Key_Exclam && (iMods == Qt::NoModifier || iMods == Qt::ShiftModifier)) {
         fGridMarkRows();
         return;
     }
-    if (iMods == Qt::NoModifier)
-    {
-        if (event->key() == Qt::Key_F3)
-        {
+    if (iMods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_F3) {
             if (!gFindText.isEmpty())
                 fGridFindLoop(gFindText, gFindFrom);
             return;

@@ -17,8 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QRect fDeskGeom()
 {
@@ -170,8 +169,8 @@ int fCalcPosY(int iHeig, QFrame* parMen)
 
 QString fStylFram()
 {
-    return QStringLiteral("font:normal 11px ") + fFontFami()
-         + QStringLiteral(";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
+    return QStringLiteral("font:normal 11px ") + fFontFami() +
+           QStringLiteral(";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
 QString fStylTitl()
@@ -208,8 +207,7 @@ void fKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 // rowSkin: the display frame
 // ---------------------------------------------------------------------------
 
-rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig)
-    : QFrame(parent)
+rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent)
 {
     parWin = parent;
     iW = pWidt;
@@ -265,8 +263,7 @@ void rowSkin::keyPressEvent(QKeyEvent* event)
 // menuSkin: the menu bar frame
 // ---------------------------------------------------------------------------
 
-menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy)
-    : QFrame(parent)
+menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : QFrame(parent)
 {
     parWin = parent;
     iX = pLefx;
@@ -357,8 +354,7 @@ void diaSkin::mouseMoveEvent(QMouseEvent* event)
 
 void diaSkin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-    {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         fGridClos();
         return;
@@ -370,8 +366,7 @@ void diaSkin::keyPressEvent(QKeyEvent* event)
 // diaColoSkin: the colour picker frame
 // ---------------------------------------------------------------------------
 
-diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo)
-    : QFrame(parent)
+diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo) : QFrame(parent)
 {
     const int iWidt = 500;
     const int iHeig = 380;
@@ -395,12 +390,12 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     diaColo->setStyleSheet(QStringLiteral("QColorDialog {background-color:#151515;border:none;}"
                                           "QWidget {border:none;}"
                                           "QLabel {background-color:#151515;}"
-                                          "QPushButton {")
-                           + QLatin1String(sStylPushBase)
-                           + QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
-                                            "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
-                                            "background-color:#eeeeee;color:#000000;}"
-                                            "QFocusFrame {border:1px solid #eeeeee;}"));
+                                          "QPushButton {") +
+                           QLatin1String(sStylPushBase) +
+                           QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
+                                          "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
+                                          "background-color:#eeeeee;color:#000000;}"
+                                          "QFocusFrame {border:1px solid #eeeeee;}"));
     fPickFits(this, diaColo, butClos, labTitl, pMenu);
     diaColo->show();
     show();
@@ -436,8 +431,7 @@ void diaColoSkin::mouseMoveEvent(QMouseEvent* event)
 
 void diaColoSkin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-    {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         fGridClos();
         return;
@@ -449,8 +443,7 @@ void diaColoSkin::keyPressEvent(QKeyEvent* event)
 // diaFontSkin: the font picker frame
 // ---------------------------------------------------------------------------
 
-diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont)
-    : QFrame(parent)
+diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont) : QFrame(parent)
 {
     const int iWidt = 505;
     const int iHeig = 395;
@@ -478,25 +471,25 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
     diaFont->setStyleSheet(
         QStringLiteral("QFontDialog {background-color:#151515;border:none;}"
                        "QWidget {border:none;}"
-                       "QLabel {")
-        + sF + QStringLiteral(";background-color:#151515;}QPushButton {") + sF + QStringLiteral(";")
-        + QLatin1String(sStylPushBase)
-        + QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
-                         "QGroupBox {margin-top:7px;border:1px solid #555555;}"
-                         "QGroupBox::title {")
-        + sF
-        + QStringLiteral(";subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
-                         "QComboBox {")
-        + sF
-        + QStringLiteral(";background-color:#cccccc;color:#000000;border:none;}"
-                         "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
-                         "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
-                         "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
-                         "QAbstractScrollArea {")
-        + sF
-        + QStringLiteral(";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
-                         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
-                         "selection-background-color:#0055aa;selection-color:#000000;}"));
+                       "QLabel {") +
+        sF + QStringLiteral(";background-color:#151515;}QPushButton {") + sF + QStringLiteral(";") +
+        QLatin1String(sStylPushBase) +
+        QStringLiteral("QPushButton:hover {border-color:#0055aa;}"
+                       "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+                       "QGroupBox::title {") +
+        sF +
+        QStringLiteral(";subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+                       "QComboBox {") +
+        sF +
+        QStringLiteral(";background-color:#cccccc;color:#000000;border:none;}"
+                       "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+                       "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+                       "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+                       "QAbstractScrollArea {") +
+        sF +
+        QStringLiteral(";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+                       "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
+                       "selection-background-color:#0055aa;selection-color:#000000;}"));
     fPickFits(this, diaFont, butClos, labTitl, pMenu);
     diaFont->show();
     show();
@@ -532,8 +525,7 @@ void diaFontSkin::mouseMoveEvent(QMouseEvent* event)
 
 void diaFontSkin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-    {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         fGridClos();
         return;
@@ -637,8 +629,7 @@ void diaFileSkin::mouseMoveEvent(QMouseEvent* event)
 
 void diaFileSkin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-    {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         fGridClos();
         return;
@@ -683,8 +674,7 @@ diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWid
         iCurs = QCursor(Qt::SizeVerCursor);
     fraSizT = new QFrame(this);
     fraSizB = new QFrame(this);
-    for (QFrame* iFram : {fraSizT, fraSizB})
-    {
+    for (QFrame* iFram : {fraSizT, fraSizB}) {
         iFram->setFrameShape(QFrame::NoFrame);
         iFram->setStyleSheet(sStylBord);
         iFram->setCursor(iCurs);
@@ -719,8 +709,7 @@ void diaInfoSkin::fGridSizeVert(bool pBott, int pDelt)
     const int iStep = iNewH - iH;
     iH = iNewH;
     resize(iW, iH);
-    if (!pBott)
-    {
+    if (!pBott) {
         iY -= iStep;
         if (iY > iPb - iH)
             iY = iPb - iH;
@@ -756,8 +745,7 @@ void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)
         fGridSizeVert(false, iCy - iGlob.y());
     else if (bSizB)
         fGridSizeVert(true, iCy - iGlob.y());
-    else
-    {
+    else {
         const QPoint iPosi = fDragPosi(this, iX + (iGlob.x() - iCx), iY + (iGlob.y() - iCy), iPr, iPb);
         iX = iPosi.x();
         iY = iPosi.y();
@@ -769,8 +757,7 @@ void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)
 
 void diaInfoSkin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-    {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         fGridClos();
         return;
@@ -790,8 +777,7 @@ void diaInfoSkin::showEvent(QShowEvent* event)
 // grpSkin: a group frame of the settings window
 // ---------------------------------------------------------------------------
 
-grpSkin::grpSkin(QWidget* parent, int pLefx, int pTopy, int pWidt, int pHeig)
-    : QFrame(parent)
+grpSkin::grpSkin(QWidget* parent, int pLefx, int pTopy, int pWidt, int pHeig) : QFrame(parent)
 {
     setStyleSheet(QStringLiteral("background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;"));
     setMinimumSize(pWidt, pHeig);
@@ -824,8 +810,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
         sText += QLatin1Char('\n') + sPart.at(i).trimmed();
 
     // A second question on the same object starts from an empty button row.
-    for (QAbstractButton* iButt : messBox.buttons())
-    {
+    for (QAbstractButton* iButt : messBox.buttons()) {
         messBox.removeButton(iButt);
         delete iButt;
     }
@@ -834,16 +819,15 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
     // File names and other outside text end up in messages: never read them as markup.
     messBox.setTextFormat(Qt::PlainText);
     messBox.setText(sText);
-    messBox.setStyleSheet(QStringLiteral("font:normal 11px ") + fFontFami()
-                          + QStringLiteral(";background-color:#32cd32;color:#000000;border:none;"));
+    messBox.setStyleSheet(QStringLiteral("font:normal 11px ") + fFontFami() +
+                          QStringLiteral(";background-color:#32cd32;color:#000000;border:none;"));
 
     bY = messBox.addButton(sBut1, QMessageBox::YesRole);
     bY->setStyleSheet(fStylButt());
     messBox.setDefaultButton(bY);
     messBox.setEscapeButton(bY);
     bN = nullptr;
-    if (!sBut2.isEmpty())
-    {
+    if (!sBut2.isEmpty()) {
         bN = messBox.addButton(sBut2, QMessageBox::NoRole);
         bN->setStyleSheet(fStylButt());
         messBox.setDefaultButton(bN);

@@ -48,6 +48,7 @@ public:
     int iPb = 0;
 signals:
     void sMoved();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -73,6 +74,7 @@ public:
     int iPb = 0;
 signals:
     void sMoved();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -101,6 +103,7 @@ signals:
     void sClosed();
 public slots:
     void fGridClos();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -130,6 +133,7 @@ signals:
 public slots:
     void fGridClos();
     void fColorGet(QColor pColo);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -159,6 +163,7 @@ signals:
 public slots:
     void fGridClos();
     void fFontGet(QFont pFont);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -188,6 +193,7 @@ signals:
 public slots:
     void fGridClos();
     void fFileGet(QString pFile);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -227,6 +233,7 @@ signals:
     void sClosed();
 public slots:
     void fGridClos();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -241,6 +248,7 @@ class grpSkin : public QFrame
     Q_OBJECT
 public:
     grpSkin(QWidget* parent, int pLefx, int pTopy, int pWidt, int pHeig);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // grpSkin: further declarations

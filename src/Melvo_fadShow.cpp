@@ -35,8 +35,7 @@ void FaderWidget::paintEvent(QPaintEvent* event)
     // A duration of 0 would stop the steps from growing: take the whole step at once.
     const int iStep = duration > 0 ? timer->interval() * 255 / duration : 255;
     currentAlpha += iStep > 0 ? iStep : 1;
-    if (currentAlpha > 254)
-    {
+    if (currentAlpha > 254) {
         timer->stop();
         hide();
         close();

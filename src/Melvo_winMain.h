@@ -252,8 +252,8 @@ public:
     void fMenuAdapt(int m);
     void keyPressEvent(QKeyEvent* event) override;
     // shell: further declarations
-    int gMenuTick = 0;   // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
-    QTime gMenuTime;     // when valid, the time of day the wall clock shows (set by tests)
+    int gMenuTick = 0; // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
+    QTime gMenuTime;   // when valid, the time of day the wall clock shows (set by tests)
     QTime fMenuTime() const;
     // The screen colour picker: the shared diaColo may meanwhile hold another picker.
     QPointer<QFrame> gWindBackPick;
@@ -316,13 +316,7 @@ public:
     objRows& fRowsLine(int iR);
     QLabel* fRowsLabe(int iR);
     // The Advanced-tab controls of line iR (null until the settings window is built):
-    enum eShedKind
-    {
-        eShedHeig,
-        eShedSpac,
-        eShedRota,
-        eShedOutl
-    };
+    enum eShedKind { eShedHeig, eShedSpac, eShedRota, eShedOutl };
     QSpinBox* fRowsSpin(int iKind, int iR);
     QRadioButton* fRowsRadi(int iR);
     void fRowsSpinSet(int iKind, int iR, int iV);
@@ -464,7 +458,7 @@ public:
     // Subtitle files: opening, the readers, the widest lines, the writers, the
     // log and the file information window (Melvo_winMain_files.cpp)
     // ------------------------------------------------------------------
-    QPointer<diaFileSkin> diaFile;  // destroyed by itself when it closes
+    QPointer<diaFileSkin> diaFile; // destroyed by itself when it closes
     diaInfoSkin* diaInfo = nullptr;
     QTableWidget* griInfo = nullptr;
 
@@ -781,11 +775,11 @@ public:
     void fSettEnab();
     void fSettBase();
     // settings: further declarations
-    bool gExitDone = false;                    // fWindExit has ended the program's event loop
-    objRows* fConfRows(int iL);                // display line 1..4, or nullptr
-    QString fConfValu(int iK);                 // value the writer emits for key iK of the key table
-    QString fConfPathFile();                   // per-file configuration path of the loaded file
-    bool fConfSame(QString sPath);             // sPath is the loaded subtitle file itself
+    bool gExitDone = false;        // fWindExit has ended the program's event loop
+    objRows* fConfRows(int iL);    // display line 1..4, or nullptr
+    QString fConfValu(int iK);     // value the writer emits for key iK of the key table
+    QString fConfPathFile();       // per-file configuration path of the loaded file
+    bool fConfSame(QString sPath); // sPath is the loaded subtitle file itself
     void fConfProb(QString sPath, QString sErro);
     void fSettCreaRows();
     void fSettCreaGene();

@@ -30,69 +30,54 @@
 // Small helpers
 // ----------------------------------------------------------------------
 
-objRows &winMain::fRowsLine(int iR)
+objRows& winMain::fRowsLine(int iR)
 {
     switch (iR) {
-    case 1:
-        return objRow1;
-    case 2:
-        return objRow2;
-    case 3:
-        return objRow3;
-    case 4:
-        return objRow4;
-    default:
-        return objRow0;
+    case 1: return objRow1;
+    case 2: return objRow2;
+    case 3: return objRow3;
+    case 4: return objRow4;
+    default: return objRow0;
     }
 }
 
-QLabel *winMain::fRowsLabe(int iR)
+QLabel* winMain::fRowsLabe(int iR)
 {
     switch (iR) {
-    case 1:
-        return texRow1;
-    case 2:
-        return texRow2;
-    case 3:
-        return texRow3;
-    case 4:
-        return texRow4;
-    default:
-        return nullptr;
+    case 1: return texRow1;
+    case 2: return texRow2;
+    case 3: return texRow3;
+    case 4: return texRow4;
+    default: return nullptr;
     }
 }
 
-QSpinBox *winMain::fRowsSpin(int iKind, int iR)
+QSpinBox* winMain::fRowsSpin(int iKind, int iR)
 {
-    QSpinBox *const wHeig[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    QSpinBox *const wSpac[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
-    QSpinBox *const wRota[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
-    QSpinBox *const wOutl[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    QSpinBox* const wHeig[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox* const wSpac[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    QSpinBox* const wRota[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
+    QSpinBox* const wOutl[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
     if (iR < 1 || iR > 4)
         return nullptr;
     switch (iKind) {
-    case eShedHeig:
-        return wHeig[iR - 1];
-    case eShedSpac:
-        return wSpac[iR - 1];
-    case eShedRota:
-        return wRota[iR - 1];
-    case eShedOutl:
-        return wOutl[iR - 1];
-    default:
-        return nullptr;
+    case eShedHeig: return wHeig[iR - 1];
+    case eShedSpac: return wSpac[iR - 1];
+    case eShedRota: return wRota[iR - 1];
+    case eShedOutl: return wOutl[iR - 1];
+    default: return nullptr;
     }
 }
 
-QRadioButton *winMain::fRowsRadi(int iR)
+QRadioButton* winMain::fRowsRadi(int iR)
 {
-    QRadioButton *const wShow[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+    QRadioButton* const wShow[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
     return (iR >= 1 && iR <= 4) ? wShow[iR - 1] : nullptr;
 }
 
 void winMain::fRowsSpinSet(int iKind, int iR, int iV)
 {
-    QSpinBox *wSpin = fRowsSpin(iKind, iR);
+    QSpinBox* wSpin = fRowsSpin(iKind, iR);
     if (!wSpin)
         return;
     const bool bBlok = wSpin->blockSignals(true);
@@ -100,7 +85,10 @@ void winMain::fRowsSpinSet(int iKind, int iR, int iV)
     wSpin->blockSignals(bBlok);
 }
 
-bool winMain::fRowsAddr(int iR) { return gShed == 0 || gShed == iR; }
+bool winMain::fRowsAddr(int iR)
+{
+    return gShed == 0 || gShed == iR;
+}
 
 // ----------------------------------------------------------------------
 // Frame and line layout
@@ -144,8 +132,8 @@ void winMain::fRowsCrea()
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
 
     for (int i = 1; i <= 4; ++i) {
-        const objRows &oL = fRowsLine(i);
-        auto *wLabe = new QLabel(fraRows);
+        const objRows& oL = fRowsLine(i);
+        auto* wLabe = new QLabel(fraRows);
         wLabe->setObjectName(QStringLiteral("texRow%1").arg(i));
         wLabe->setContentsMargins(0, 0, 0, 0);
         wLabe->setMargin(0);
@@ -177,7 +165,7 @@ void winMain::fRowsCrea()
 
 void winMain::fRowsBase(int iR, int iY)
 {
-    objRows &oL = fRowsLine(iR);
+    objRows& oL = fRowsLine(iR);
     oL = objRow0;
     oL.x = 0;
     oL.y = iY;
@@ -196,9 +184,9 @@ void winMain::fRowsAdapt()
     const int iSpac[4] = {objRow1.spac, objRow2.spac, objRow3.spac, objRow4.spac};
     fraRows->iH = melvoRows::fStac(iY, iHeig, iSpac);
     for (int i = 1; i <= 4; ++i) {
-        objRows &oL = fRowsLine(i);
+        objRows& oL = fRowsLine(i);
         oL.y = iY[i - 1];
-        if (QLabel *wLabe = fRowsLabe(i))
+        if (QLabel* wLabe = fRowsLabe(i))
             wLabe->setGeometry(oL.x, oL.y, oL.widt, oL.heig);
     }
     fRowsFramCent();
@@ -259,14 +247,38 @@ void winMain::fRowsLocMove(bool pHori, int pStep)
     fRowsFram();
 }
 
-void winMain::fRowsLocU() { fRowsLocMove(false, -1); }
-void winMain::fRowsLocUFast() { fRowsLocMove(false, -5); }
-void winMain::fRowsLocD() { fRowsLocMove(false, 1); }
-void winMain::fRowsLocDFast() { fRowsLocMove(false, 5); }
-void winMain::fRowsLocL() { fRowsLocMove(true, -1); }
-void winMain::fRowsLocLFast() { fRowsLocMove(true, -5); }
-void winMain::fRowsLocR() { fRowsLocMove(true, 1); }
-void winMain::fRowsLocRFast() { fRowsLocMove(true, 5); }
+void winMain::fRowsLocU()
+{
+    fRowsLocMove(false, -1);
+}
+void winMain::fRowsLocUFast()
+{
+    fRowsLocMove(false, -5);
+}
+void winMain::fRowsLocD()
+{
+    fRowsLocMove(false, 1);
+}
+void winMain::fRowsLocDFast()
+{
+    fRowsLocMove(false, 5);
+}
+void winMain::fRowsLocL()
+{
+    fRowsLocMove(true, -1);
+}
+void winMain::fRowsLocLFast()
+{
+    fRowsLocMove(true, -5);
+}
+void winMain::fRowsLocR()
+{
+    fRowsLocMove(true, 1);
+}
+void winMain::fRowsLocRFast()
+{
+    fRowsLocMove(true, 5);
+}
 
 void winMain::fRowsLocC()
 {
@@ -308,7 +320,7 @@ void winMain::fRowsDimV(int pV)
 void winMain::fRowsSpac(int pS)
 {
     for (int i = 1; i <= 3; ++i) {
-        objRows &oL = fRowsLine(i);
+        objRows& oL = fRowsLine(i);
         if (!oL.show)
             continue;
         oL.savS = pS;
@@ -330,7 +342,7 @@ void winMain::fRowsRota(int pR)
 void winMain::fShedHeig(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox *wSpin = fRowsSpin(eShedHeig, i))
+        if (QSpinBox* wSpin = fRowsSpin(eShedHeig, i))
             fRowsLine(i).heig = wSpin->value();
     fRowsAdapt();
 }
@@ -338,7 +350,7 @@ void winMain::fShedHeig(int)
 void winMain::fShedSpac(int)
 {
     for (int i = 1; i <= 3; ++i)
-        if (QSpinBox *wSpin = fRowsSpin(eShedSpac, i))
+        if (QSpinBox* wSpin = fRowsSpin(eShedSpac, i))
             fRowsLine(i).spac = wSpin->value();
     fRowsAdapt();
 }
@@ -346,7 +358,7 @@ void winMain::fShedSpac(int)
 void winMain::fShedRota(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox *wSpin = fRowsSpin(eShedRota, i))
+        if (QSpinBox* wSpin = fRowsSpin(eShedRota, i))
             fRowsLine(i).rota = wSpin->value();
     fRowsAdapt();
 }
@@ -354,7 +366,7 @@ void winMain::fShedRota(int)
 void winMain::fShedOutl(int)
 {
     for (int i = 1; i <= 4; ++i)
-        if (QSpinBox *wSpin = fRowsSpin(eShedOutl, i))
+        if (QSpinBox* wSpin = fRowsSpin(eShedOutl, i))
             fRowsLine(i).outl = wSpin->value();
     fRowsAdapt();
 }
@@ -377,7 +389,7 @@ void winMain::fRowsNumb()
 void winMain::fShedNumb()
 {
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton *wRadi = fRowsRadi(i))
+        if (QRadioButton* wRadi = fRowsRadi(i))
             fRowsLine(i).show = wRadi->isChecked();
     fRowsNumbAdap();
     if (gGridShow)
@@ -387,13 +399,13 @@ void winMain::fShedNumb()
 void winMain::fRowsNumbAdap()
 {
     for (int i = 1; i <= 4; ++i) {
-        objRows &oL = fRowsLine(i);
-        if (QRadioButton *wRadi = fRowsRadi(i)) {
+        objRows& oL = fRowsLine(i);
+        if (QRadioButton* wRadi = fRowsRadi(i)) {
             const bool bBlok = wRadi->blockSignals(true);
             wRadi->setChecked(oL.show);
             wRadi->blockSignals(bBlok);
         }
-        QLabel *wLabe = fRowsLabe(i);
+        QLabel* wLabe = fRowsLabe(i);
         const bool bWasShow = wLabe && !wLabe->isHidden();
         if (wLabe)
             wLabe->setVisible(oL.show);
@@ -431,12 +443,12 @@ void winMain::fRowsNumbAdap()
 void winMain::fRowsChck()
 {
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton *wRadi = fRowsRadi(i))
+        if (QRadioButton* wRadi = fRowsRadi(i))
             wRadi->setChecked(false);
     const int iN = objRowsNumb.valu;
     const bool bChck[4] = {iN > 0, iN > 1, iN > 2, iN == 4};
     for (int i = 1; i <= 4; ++i)
-        if (QRadioButton *wRadi = fRowsRadi(i))
+        if (QRadioButton* wRadi = fRowsRadi(i))
             wRadi->setChecked(bChck[i - 1]);
 }
 
@@ -469,7 +481,7 @@ void winMain::fRowsWidtCalc()
             gFileMaxiLeng[k] = 0;
             if (!griText)
                 continue;
-            const QTableWidgetItem *wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
+            const QTableWidgetItem* wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
             if (wItem)
                 gFileMaxiLeng[k] = fFileWidt(oMetr, wItem->text().trimmed());
         }
@@ -542,14 +554,14 @@ struct oGlypKey
     int iOutl;
     QRgb iColO;
     QRgb iColF;
-    bool operator==(const oGlypKey &o) const
+    bool operator==(const oGlypKey& o) const
     {
         return iGlyp == o.iGlyp && iPhas == o.iPhas && iOutl == o.iOutl && iColO == o.iColO && iColF == o.iColF &&
                sFont == o.sFont;
     }
 };
 
-size_t qHash(const oGlypKey &o, size_t iSeed = 0)
+size_t qHash(const oGlypKey& o, size_t iSeed = 0)
 {
     return qHashMulti(iSeed, o.sFont, o.iGlyp, o.iPhas, o.iOutl, o.iColO, o.iColF);
 }
@@ -563,8 +575,8 @@ struct oGlypImag
 // Quarter pixels: finer than the eye follows on a projected subtitle.
 constexpr int iRowsPhas = 4;
 
-const oGlypImag &fRowsGlyp(const QRawFont &oFont, const QString &sFont, quint32 iGlyp, int iPhaX, int iPhaY,
-                           const QPen &oPen, const QColor &oColF)
+const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 iGlyp, int iPhaX, int iPhaY,
+                           const QPen& oPen, const QColor& oColF)
 {
     static QHash<oGlypKey, oGlypImag> oCach;
     static qsizetype iCachByte = 0;
@@ -602,13 +614,13 @@ const oGlypImag &fRowsGlyp(const QRawFont &oFont, const QString &sFont, quint32 
 
 // Draws the outline of every glyph of a laid-out document. Only for a painter that
 // merely translates: a turned line takes the outlined document itself.
-void fRowsOutlGlyp(QPainter &oPain, QTextDocument &oDocu, const QPen &oPen, const QColor &oColF)
+void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, const QColor& oColF)
 {
     const QTransform oTran = oPain.worldTransform();
     oPain.save();
     oPain.resetTransform();
     for (QTextBlock oBlok = oDocu.begin(); oBlok.isValid(); oBlok = oBlok.next()) {
-        QTextLayout *oLayo = oBlok.layout();
+        QTextLayout* oLayo = oBlok.layout();
         if (!oLayo)
             continue;
         const QPointF oBase = oLayo->position();
@@ -616,7 +628,7 @@ void fRowsOutlGlyp(QPainter &oPain, QTextDocument &oDocu, const QPen &oPen, cons
         QList<QGlyphRun> oRuns;
         for (int iLine = 0; iLine < oLayo->lineCount(); ++iLine)
             oRuns += oLayo->lineAt(iLine).glyphRuns();
-        for (const QGlyphRun &oRun : oRuns) {
+        for (const QGlyphRun& oRun : oRuns) {
             const QRawFont oFont = oRun.rawFont();
             const QString sFont = QStringLiteral("%1|%2|%3|%4|%5")
                                       .arg(oFont.familyName(), oFont.styleName())
@@ -639,7 +651,7 @@ void fRowsOutlGlyp(QPainter &oPain, QTextDocument &oDocu, const QPen &oPen, cons
                     iPhaY = 0;
                     ++iY;
                 }
-                const oGlypImag &oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPen, oColF);
+                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPen, oColF);
                 oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
             }
         }
@@ -650,10 +662,10 @@ void fRowsOutlGlyp(QPainter &oPain, QTextDocument &oDocu, const QPen &oPen, cons
 
 void winMain::fRowsTextDraw(int iR)
 {
-    QLabel *wLabe = fRowsLabe(iR);
+    QLabel* wLabe = fRowsLabe(iR);
     if (!wLabe)
         return;
-    const objRows &oL = fRowsLine(iR);
+    const objRows& oL = fRowsLine(iR);
     const int iW = wLabe->width();
     const int iH = wLabe->height();
     if (iW <= 0 || iH <= 0) {
@@ -758,7 +770,10 @@ void winMain::fRowsShow(int pShow)
             QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
 }
 
-void winMain::fRowsShowSlot() { fRowsShow(-1); }
+void winMain::fRowsShowSlot()
+{
+    fRowsShow(-1);
+}
 
 // ----------------------------------------------------------------------
 // Alignment: one slot per target, one worker per kind
@@ -774,12 +789,30 @@ void winMain::fRowsAlig(bool pHori, int pValu)
     fRowsTextForm();
 }
 
-void winMain::fRowsHoriLeft() { fRowsAlig(true, -1); }
-void winMain::fRowsHoriCent() { fRowsAlig(true, 0); }
-void winMain::fRowsHoriRigh() { fRowsAlig(true, 1); }
-void winMain::fRowsVertTopy() { fRowsAlig(false, 1); }
-void winMain::fRowsVertCent() { fRowsAlig(false, 0); }
-void winMain::fRowsVertBott() { fRowsAlig(false, -1); }
+void winMain::fRowsHoriLeft()
+{
+    fRowsAlig(true, -1);
+}
+void winMain::fRowsHoriCent()
+{
+    fRowsAlig(true, 0);
+}
+void winMain::fRowsHoriRigh()
+{
+    fRowsAlig(true, 1);
+}
+void winMain::fRowsVertTopy()
+{
+    fRowsAlig(false, 1);
+}
+void winMain::fRowsVertCent()
+{
+    fRowsAlig(false, 0);
+}
+void winMain::fRowsVertBott()
+{
+    fRowsAlig(false, -1);
+}
 
 // clang-format off
 void winMain::fRowsHoriLef0() { gShed = 0; fRowsHoriLeft(); }
@@ -838,14 +871,14 @@ void winMain::fRowsFon4() { gShed = 4; fRowsFontDial(); }
 // Pickers: each command opens its picker, or closes it when it is open
 // ----------------------------------------------------------------------
 
-void winMain::fRowsPickClos(QPointer<QFrame> &pPick)
+void winMain::fRowsPickClos(QPointer<QFrame>& pPick)
 {
     if (pPick) {
         // The shared pointers are plain: left on a released picker, the next command
         // that looks at them (the screen colour, the grid font) would use freed memory.
-        if (static_cast<QFrame *>(diaColo) == pPick.data())
+        if (static_cast<QFrame*>(diaColo) == pPick.data())
             diaColo = nullptr;
-        if (static_cast<QFrame *>(diaFont) == pPick.data())
+        if (static_cast<QFrame*>(diaFont) == pPick.data())
             diaFont = nullptr;
         pPick->close();
         pPick->deleteLater();
@@ -855,7 +888,7 @@ void winMain::fRowsPickClos(QPointer<QFrame> &pPick)
 
 // A picker that gave its result or was closed by its own button stays hidden: it goes
 // when its kind is opened again, so an evening of colour changes leaves nothing behind.
-void winMain::fRowsPickFree(QPointer<QFrame> &pPick)
+void winMain::fRowsPickFree(QPointer<QFrame>& pPick)
 {
     if (pPick && pPick->isHidden())
         fRowsPickClos(pPick);
@@ -993,10 +1026,22 @@ void winMain::fRowsItal(int iChck)
         fGridRows(griText->currentRow());
 }
 
-void winMain::fColoDialClos() { gColoDial = false; }
+void winMain::fColoDialClos()
+{
+    gColoDial = false;
+}
 
-void winMain::fBackDialClos() { gBackDial = false; }
+void winMain::fBackDialClos()
+{
+    gBackDial = false;
+}
 
-void winMain::fOutlDialClos() { gOutlDial = false; }
+void winMain::fOutlDialClos()
+{
+    gOutlDial = false;
+}
 
-void winMain::fFontDialClos() { gFontDial = false; }
+void winMain::fFontDialClos()
+{
+    gFontDial = false;
+}

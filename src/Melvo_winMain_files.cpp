@@ -39,8 +39,7 @@ int winMain::fFileWidt(const QFontMetrics& oMetr, const QString& sText)
     return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
 }
 
-namespace
-{
+namespace {
 // Sets the progress bar only to values that move it by a pixel or a percent: a value set
 // repaints the bar at once, and a long file has hundreds of thousands of lines.
 class objProgStep
@@ -70,8 +69,8 @@ private:
 struct objWidtJob
 {
     QString sForm;
-    QString sRows;       // the text measured in the display font, once cleaned
-    bool bRows = false;  // sRows set; otherwise the formed line itself
+    QString sRows;      // the text measured in the display font, once cleaned
+    bool bRows = false; // sRows set; otherwise the formed line itself
     int iGrid = 0;
     int iRows = 0;
     int iChar = 0;
@@ -124,7 +123,7 @@ void fFileWidtMany(std::vector<objWidtJob>& lJobs, const QFont& oGridFont, const
     for (std::thread& oThre : lThre)
         oThre.join();
 }
-}
+} // namespace
 
 QString winMain::fFileLineForm(QString sLine)
 {
@@ -251,7 +250,7 @@ void winMain::fFileRead()
     struct objTextRows
     {
         QString sForm[4];
-        size_t iJobs;  // the first of its measured parts
+        size_t iJobs; // the first of its measured parts
         int iPart;
     };
     std::vector<objTextRows> lRows;
@@ -265,7 +264,7 @@ void winMain::fFileRead()
             lStep.push_back({bB, bI, bU});
             return false;
         },
-        [&](int, const QString (&sForm)[4]) {
+        [&](int, const QString(&sForm)[4]) {
             const size_t iPrev = lRows.empty() ? 0 : lRows.back().iJobs + size_t(lRows.back().iPart);
             lRows.push_back({{sForm[0], sForm[1], sForm[2], sForm[3]}, iPrev, int(lJobs.size() - iPrev)});
         },
@@ -375,7 +374,8 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
     if (melvoMaxi::fMaxiWide(iLeng, objWind.basW)) {
         gFileErro += QStringLiteral("|%1 - Line is too wide").arg(iLine);
         messSkin oMess;
-        const QString sMess = fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QString::number(iLine));
+        const QString sMess =
+            fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QString::number(iLine));
         if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo"))))
             return true;
     }
@@ -614,8 +614,7 @@ static QList<melvoWrit::objWritRows> fFileWritRows(QTableWidget* pGrid, int iRow
     if (!pGrid)
         return lRows;
     const int iLast = qMin(iRowsMaxi, pGrid->rowCount());
-    for (int iR = 1; iR < iLast; ++iR)
-    {
+    for (int iR = 1; iR < iLast; ++iR) {
         melvoWrit::objWritRows oRow;
         oRow.numb = fFileRowsNumb(pGrid, iR);
         oRow.tin = fFileCell(pGrid, iR, 1);
@@ -630,8 +629,7 @@ static QList<melvoWrit::objWritRows> fFileWritRows(QTableWidget* pGrid, int iRow
 bool winMain::fFileWritSave(QString sFile, QString sText)
 {
     QString sErro;
-    if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro))
-    {
+    if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro)) {
         // The edits are still only in the table: say so, and keep them marked unsaved.
         messSkin oMess;
         oMess.fMess(winWind ? winWind : this, fraMenu,
@@ -646,8 +644,7 @@ bool winMain::fFileWritSave(QString sFile, QString sText)
 
 bool winMain::fFileWrit(QString sFile)
 {
-    return fFileWritSave(sFile,
-                         melvoWrit::fWritText(fFileWritRows(griText, gRowsMaxi), objRowsNumb.valu, gSecoText));
+    return fFileWritSave(sFile, melvoWrit::fWritText(fFileWritRows(griText, gRowsMaxi), objRowsNumb.valu, gSecoText));
 }
 
 bool winMain::fFileWritSrtx(QString sFile)
@@ -662,17 +659,12 @@ void winMain::fFileLogx()
         sText += sLine;
     const int iRows = griText ? griText->rowCount() : 0;
     const int iModi = qBound(0, gGridModi, 98);
-    for (int iR = 0; iR < iRows - 1; ++iR)
-    {
+    for (int iR = 0; iR < iRows - 1; ++iR) {
         const QString sMark = fFileCell(griText, iR, 0);
-        if (sMark == QLatin1String("I"))
-        {
+        if (sMark == QLatin1String("I")) {
             sText += melvoFlog::fFlogFlag(fFileRowsNumb(griText, iR), fFileCell(griText, iR, 3));
-        }
-        else if (sMark == QLatin1String("E"))
-        {
-            for (int k = 1; k <= iModi; ++k)
-            {
+        } else if (sMark == QLatin1String("E")) {
+            for (int k = 1; k <= iModi; ++k) {
                 if (gEditTextRows[k] != iR)
                     continue;
                 const int iColu = gSrtx ? gEditTextColu[k] : gEditTextColu[k] - 2;
@@ -702,8 +694,7 @@ void winMain::fFileInfoDial()
 {
     if (!gGridShow || (gAuto && gPlay))
         return;
-    if (gInfoDial)
-    {
+    if (gInfoDial) {
         if (diaInfo)
             diaInfo->close();
         gInfoDial = false;
@@ -712,8 +703,7 @@ void winMain::fFileInfoDial()
     int iHeig = 324;
     int iLefx = 1;
     int iTopy = 1;
-    if (diaGrid)
-    {
+    if (diaGrid) {
         const QRect oGrid = diaGrid->frameGeometry();
         if (diaGrid->iH > 0 && diaGrid->iH < iHeig)
             iHeig = qMax(162, diaGrid->iH);
@@ -724,13 +714,12 @@ void winMain::fFileInfoDial()
     // Each opening shows the state of now: the frame of the last opening goes.
     if (diaInfo)
         diaInfo->deleteLater();
-    diaInfo = new diaInfoSkin(winWind ? winWind : this, fraMenu, fL(QStringLiteral("diaInfo")), 534, iHeig, iLefx,
-                              iTopy);
+    diaInfo =
+        new diaInfoSkin(winWind ? winWind : this, fraMenu, fL(QStringLiteral("diaInfo")), 534, iHeig, iLefx, iTopy);
     connect(diaInfo, &diaInfoSkin::sClosed, this, &winMain::fFileInfoClos);
     // Whoever destroys the frame, the pointers must not outlive it.
     connect(diaInfo, &QObject::destroyed, this, [this, oSkin = static_cast<QObject*>(diaInfo)](QObject*) {
-        if (static_cast<QObject*>(diaInfo) == oSkin)
-        {
+        if (static_cast<QObject*>(diaInfo) == oSkin) {
             diaInfo = nullptr;
             griInfo = nullptr;
         }
@@ -766,8 +755,7 @@ void winMain::fFileInfoDial()
     // pInse: a row added after the previous one, so the spare rows stay at the bottom.
     // A value with pGoto names a row of the grid: it carries the icon and answers clicks.
     auto fInfoRows = [&](const QString& sLabe, const QString& sValu, bool pInse, bool pGoto, int pErro) {
-        if (pInse || iRows >= griInfo->rowCount())
-        {
+        if (pInse || iRows >= griInfo->rowCount()) {
             griInfo->insertRow(iRows);
             griInfo->setRowHeight(iRows, 18);
         }
@@ -779,8 +767,7 @@ void winMain::fFileInfoDial()
             oLabe->setForeground(gErroColo);
         auto* oValu = new QTableWidgetItem(sValu);
         oValu->setFlags(Qt::ItemIsEnabled);
-        if (pGoto)
-        {
+        if (pGoto) {
             oValu->setIcon(oGoto);
             oValu->setData(Qt::UserRole, true);
         }
@@ -795,7 +782,7 @@ void winMain::fFileInfoDial()
     fInfoRows(fL(QStringLiteral("widInfoModi")), oInfo.lastModified().toString(QStringLiteral("dd/MM/yyyy, hh:mm")),
               false, false, 0);
     // A file with a UTF-16 or UTF-32 mark was decoded so: say which, not "UTF8".
-    const QString sEnco = gFileEnco          ? QStringLiteral("ANSI")
+    const QString sEnco = gFileEnco         ? QStringLiteral("ANSI")
                           : gFileUnic == 16 ? QStringLiteral("UTF16")
                           : gFileUnic == 32 ? QStringLiteral("UTF32")
                                             : QStringLiteral("UTF8");
@@ -805,8 +792,7 @@ void winMain::fFileInfoDial()
     if (gSrtx)
         fInfoRows(fL(QStringLiteral("GridLastItem")), gSrtxStop.left(8), true, false, 0);
     const QList<int> lWide = melvoInfo::fInfoWideList(gFileMaxiLine);
-    for (int iW : lWide)
-    {
+    for (int iW : lWide) {
         // A file without any text line has no widest line to go to.
         const bool bWide = gFileMaxiLeng[iW] > 0;
         const QString sWide =
@@ -814,8 +800,7 @@ void winMain::fFileInfoDial()
                   : QString();
         fInfoRows(iW == 0 ? fL(QStringLiteral("widInfoLine")) : QString(), sWide, false, bWide, 0);
     }
-    if (!gFileErro.isEmpty())
-    {
+    if (!gFileErro.isEmpty()) {
         const QStringList lErro = gFileErro.split(QLatin1Char('|'));
         for (int iE = 1; iE < lErro.size(); ++iE)
             fInfoRows(iE == 1 ? fL(QStringLiteral("widInfoProb")) : QString(), lErro.at(iE), true, true,

@@ -22,8 +22,7 @@
 
 #include <climits>
 
-namespace
-{
+namespace {
 // Questions and pickers belong to the full-screen surface, which stays on top of
 // everything: parented to the main window beneath it they could open out of sight.
 QWidget* fGridPare(winMain* pMain)
@@ -39,8 +38,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* pObje, QEvent* pEven) override
     {
-        if (pEven->type() == QEvent::FocusIn || pEven->type() == QEvent::Show)
-        {
+        if (pEven->type() == QEvent::FocusIn || pEven->type() == QEvent::Show) {
             QLineEdit* oLine = qobject_cast<QLineEdit*>(pObje);
             if (oLine)
                 QTimer::singleShot(0, oLine, [oLine] {
@@ -118,8 +116,7 @@ void winMain::fGridZero()
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 7; ++c)
             fGridItemSetx(QString(), r, c);
-    if (gSrtx)
-    {
+    if (gSrtx) {
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 1);
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 2);
         fGridItemSetx(QStringLiteral("99:99:99,999"), 1, 1);
@@ -139,10 +136,8 @@ void winMain::fGridInit()
 {
     // The readers call this with the grid hidden, after a new file; a change of the number
     // of display lines calls it with the grid shown, and the edits must survive that.
-    if (!gGridShow)
-    {
-        for (int k = 0; k < melvoGrid::nEditSize; ++k)
-        {
+    if (!gGridShow) {
+        for (int k = 0; k < melvoGrid::nEditSize; ++k) {
             gEditTextRows[k] = 0;
             gEditTextColu[k] = 0;
             gEditTextLine[k] = 0;
@@ -185,8 +180,7 @@ void winMain::fGridInitRows()
     // otherwise spend most of its loading time here.
     QAbstractItemModel* oModl = griText->model();
     const bool bBloc = oModl->blockSignals(true);
-    for (int r = 0; r < iRows; ++r)
-    {
+    for (int r = 0; r < iRows; ++r) {
         const QString sLabl = QString::number(r);
         QTableWidgetItem* oHeadItem = griText->verticalHeaderItem(r);
         if (!oHeadItem)
@@ -206,8 +200,7 @@ void winMain::fGridRows(int row)
     QString sLin1 = fGridCellText(row, 3);
     QString sLin2;
     const int iNumb = objRowsNumb.valu;
-    if (iNumb > 1)
-    {
+    if (iNumb > 1) {
         sLin2 = fGridCellText(row, 4);
         melvoGrid::fGridSecoLine(sLin1, sLin2, gSecoText, gSecoItal);
     }
@@ -292,13 +285,10 @@ void winMain::fGridShow(bool p0)
     gGridShow = p0;
     if (!diaGrid)
         return;
-    if (p0)
-    {
+    if (p0) {
         diaGrid->fRePosi();
         diaGrid->show();
-    }
-    else
-    {
+    } else {
         diaGrid->hide();
     }
 }
@@ -319,14 +309,11 @@ void winMain::fGridTitle()
 
 void winMain::fGridColo()
 {
-    if (gGridColoDark)
-    {
+    if (gGridColoDark) {
         gGridBack = QStringLiteral("#ffffff");
         gGridColo = QStringLiteral("#000000");
         gGridColoDark = false;
-    }
-    else
-    {
+    } else {
         gGridBack = QStringLiteral("#222222");
         gGridColo = QStringLiteral("#ffffff");
         gGridColoDark = true;
@@ -349,8 +336,7 @@ void winMain::fGridColoTogg()
 
 void winMain::fGridFontDial()
 {
-    if (gGridDial)
-    {
+    if (gGridDial) {
         if (gGridFontPick)
             gGridFontPick->close();
         gGridDial = false;
@@ -372,8 +358,7 @@ void winMain::fGridFontClos()
 
 void winMain::fGridFontGet(QFont pFont)
 {
-    if (pFont != gGridFont)
-    {
+    if (pFont != gGridFont) {
         gGridFont = pFont;
         fGridFontSize();
     }
@@ -401,10 +386,8 @@ void winMain::fGridFontSize()
     const QFontMetrics oRows(gRowsFont);
     const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
     const int iColu = qMin(objRowsNumb.valu + 2, 6);
-    for (int r = 0; r <= iLast; ++r)
-    {
-        for (int c = 0; c < 7; ++c)
-        {
+    for (int r = 0; r <= iLast; ++r) {
+        for (int c = 0; c < 7; ++c) {
             QTableWidgetItem* oItem = griText->item(r, c);
             if (!oItem)
                 continue;
@@ -431,15 +414,13 @@ void winMain::fGridFocus()
 
 void winMain::fGridClic(int p0, int p1)
 {
-    if (p1 == 0)
-    {
+    if (p1 == 0) {
         fGridMarkRows(p0);
         return;
     }
     if (!gAuto)
         return;
-    if (!gInit)
-    {
+    if (!gInit) {
         griText->setCurrentCell(p0, p1);
         fAutoStarInit();
         return;
@@ -488,16 +469,14 @@ void winMain::fGridEdit(int p0, int p1)
 {
     const bool bRefu = !gGridEdit || !griText || p1 <= 0 || p1 > 6 || p0 <= 0 || p0 >= gRowsMaxi ||
                        p0 >= griText->rowCount() || griText->columnWidth(p1) <= 0;
-    if (bRefu)
-    {
+    if (bRefu) {
         messSkin oMess;
         oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgGridEditMess")), fL(QStringLiteral("butOkOk")),
                     QString());
         fGridFocus();
         return;
     }
-    if (melvoGrid::fEditFull(gGridModi))
-    {
+    if (melvoGrid::fEditFull(gGridModi)) {
         messSkin oMess;
         oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgGridEditFull")), fL(QStringLiteral("butOkOk")),
                     QString());
@@ -557,8 +536,7 @@ void winMain::fGridEdit(int p0, int p1)
     butEditSave = nullptr;
     butEditCanc = nullptr;
 
-    if (bTake && p0 < griText->rowCount())
-    {
+    if (bTake && p0 < griText->rowCount()) {
         gGridSave = true;
         gGridModi += 1;
         fGridItemSetx(sNewx, p0, p1);
@@ -607,8 +585,7 @@ void winMain::fGridUndo()
     const int k = qMin(gGridModi, melvoGrid::nEditSize - 1);
     const int iRows = gEditTextRows[k];
     const int iColu = gEditTextColu[k];
-    if (iRows <= 0 || iColu <= 0 || iColu > 6 || iRows >= griText->rowCount())
-    {
+    if (iRows <= 0 || iColu <= 0 || iColu > 6 || iRows >= griText->rowCount()) {
         // A cleared entry is no edit: nothing is left to undo.
         gGridModi = 0;
         fGridSaveIcon();
@@ -631,8 +608,7 @@ void winMain::fGridSave()
     const QString sName =
         QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
                                      fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
-    if (!sName.isEmpty())
-    {
+    if (!sName.isEmpty()) {
         if (gSrtx)
             fFileWritSrtx(sName);
         else
@@ -669,8 +645,7 @@ void winMain::fGridSaveIcon()
         QPixmap(bNone ? QStringLiteral(":/Imag/Melvo_undo_disa.png") : QStringLiteral(":/Imag/Melvo_undo_enab.png"))));
 }
 
-namespace
-{
+namespace {
 void fGridButtStat(QToolButton* pButt, const char* sStem, bool pEnab)
 {
     if (!pButt)

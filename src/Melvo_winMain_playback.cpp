@@ -36,27 +36,20 @@ void winMain::fButtNext()
 {
     if (!gGridShow || !griText)
         return;
-    if (gShow)
-    {
+    if (gShow) {
         const int iCurr = griText->currentRow();
-        if (iCurr < gRowsMaxi)
-        {
-            if (gShowButt)
-            {
+        if (iCurr < gRowsMaxi) {
+            if (gShowButt) {
                 gRows = iCurr + 1;
                 fAutoGridCent(griText, gRows);
-            }
-            else
-            {
+            } else {
                 fGridRows(gRows);
             }
             fGridFocus();
             if (gAuto)
                 fAutoTimeInit();
         }
-    }
-    else
-    {
+    } else {
         fRowsClear();
     }
     gShow = !gShow;
@@ -67,18 +60,12 @@ void winMain::fButtPrev()
 {
     if (!gGridShow || !griText)
         return;
-    if (!gShow)
-    {
+    if (!gShow) {
         fRowsClear();
-    }
-    else if (griText->currentRow() > 0)
-    {
-        if (gShowButt)
-        {
+    } else if (griText->currentRow() > 0) {
+        if (gShowButt) {
             fGridRows(gRows);
-        }
-        else
-        {
+        } else {
             gRows = griText->currentRow() - 1;
             fAutoGridCent(griText, gRows);
         }
@@ -142,8 +129,7 @@ void winMain::fAutoStarInit()
     if (!griText)
         return;
     gRows = qMax(0, griText->currentRow());
-    if (gRows == 0 && griText->rowCount() > 1)
-    {
+    if (gRows == 0 && griText->rowCount() > 1) {
         gRows = 1;
         griText->setCurrentCell(1, 1);
     }
@@ -170,8 +156,7 @@ QTime winMain::fAutoTimeConv(QString sT)
 void winMain::fAutoStar()
 {
     gPlay = !gPlay;
-    if (!gPlay)
-    {
+    if (!gPlay) {
         fAutoPaus();
         return;
     }
@@ -185,22 +170,18 @@ void winMain::fAutoStar()
     if (butProjPlay)
         butProjPlay->setIcon(QPixmap(QStringLiteral(":/Imag/Melvo_paus.png")));
     fRowsShow(1);
-    if (!tmrAuto)
-    {
+    if (!tmrAuto) {
         tmrAuto = new QTimer(this);
     }
     // Ticks of a coarse timer can come up to 5 % late; the clock would absorb that, but
     // the subtitles would change later than their time.
     tmrAuto->setTimerType(Qt::PreciseTimer);
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok, Qt::UniqueConnection);
-    if (gInit)
-    {
+    if (gInit) {
         // The pause is not playing time: count afresh from the resume.
         gAutoLast = fAutoNano();
         tmrAuto->start(gPuls);
-    }
-    else
-    {
+    } else {
         fAutoStarInit();
         tmrAuto->start(gPuls);
         gInit = true;
@@ -216,25 +197,18 @@ void winMain::fAutoClok()
     if (labTime)
         labTime->setText(melvoTime::fTimeShow(timAuto));
     fAutoAcceShow();
-    if (gJump > 0)
-    {
+    if (gJump > 0) {
         if (labJump)
             labJump->setText(melvoTime::fTimeJump(gJump, gJumpBase));
         iJumpShow = 25;
-    }
-    else if (gJump < 0)
-    {
+    } else if (gJump < 0) {
         if (labJump)
             labJump->setText(melvoTime::fTimeJump(gJump, gJumpBase));
         fAutoJumpBack();
         iJumpShow = 25;
-    }
-    else if (iJumpShow > 0)
-    {
+    } else if (iJumpShow > 0) {
         --iJumpShow;
-    }
-    else if (labJump)
-    {
+    } else if (labJump) {
         labJump->clear();
     }
     gJump = 0;
@@ -256,8 +230,7 @@ void winMain::fAutoJumpBack()
         return;
     const QTime tStar = fAutoTimeConv(griText->item(iPrev, 1)->text());
     const QTime tStop = fAutoTimeConv(griText->item(iPrev, 2)->text());
-    if (timAuto >= tStar && timAuto < tStop)
-    {
+    if (timAuto >= tStar && timAuto < tStop) {
         gRows = iPrev;
         // Blanked but still the current row: setting the same cell again would not draw it.
         if (griText->currentRow() == iPrev)
@@ -269,8 +242,7 @@ void winMain::fAutoGridShow()
 {
     if (!griText)
         return;
-    if (gRows > gRowsMaxi)
-    {
+    if (gRows > gRowsMaxi) {
         gRows = gRowsMaxi;
         if (gRowsMaxi >= 0 && gRowsMaxi < griText->rowCount())
             griText->setCurrentCell(gRowsMaxi, 1);
@@ -281,8 +253,7 @@ void winMain::fAutoGridShow()
     }
     QTableWidgetItem* oStop = griText->item(gRows, 2);
     timStop = fAutoTimeConv(oStop ? oStop->text() : QString());
-    if (timAuto > timStop)
-    {
+    if (timAuto > timStop) {
         fRowsClear();
         gRows += 1;
         return;

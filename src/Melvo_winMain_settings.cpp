@@ -22,9 +22,9 @@
 
 namespace {
 
-QLabel *fSettLabe(QWidget *pPare, const QString &sName, const QString &sText, int iX, int iY, int iMiniW)
+QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY, int iMiniW)
 {
-    auto *lab = new QLabel(sText, pPare);
+    auto* lab = new QLabel(sText, pPare);
     lab->setObjectName(sName);
     lab->move(iX, iY);
     if (iMiniW > 0)
@@ -33,9 +33,9 @@ QLabel *fSettLabe(QWidget *pPare, const QString &sName, const QString &sText, in
     return lab;
 }
 
-QLabel *fSettLine(QWidget *pPare, const QString &sName, int iX, int iY, int iW, int iH)
+QLabel* fSettLine(QWidget* pPare, const QString& sName, int iX, int iY, int iW, int iH)
 {
-    auto *lab = new QLabel(pPare);
+    auto* lab = new QLabel(pPare);
     lab->setObjectName(sName);
     lab->setStyleSheet(QStringLiteral("background-color:#333333;"));
     lab->setGeometry(iX, iY, iW, iH);
@@ -43,10 +43,10 @@ QLabel *fSettLine(QWidget *pPare, const QString &sName, int iX, int iY, int iW, 
 }
 
 // Icon push button; a caption, when given, follows the icon after one blank.
-QPushButton *fSettPush(QWidget *pPare, const QString &sName, const QString &sIcon, const QString &sText, int iX, int iY,
+QPushButton* fSettPush(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX, int iY,
                        int iW, int iH)
 {
-    auto *but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
+    auto* but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
     but->setObjectName(sName);
     // The application sheet's width limits would push small buttons out of their frames
     // and cut the caption of wide ones: the size given here holds.
@@ -57,9 +57,9 @@ QPushButton *fSettPush(QWidget *pPare, const QString &sName, const QString &sIco
     return but;
 }
 
-butToolX *fSettTool(QWidget *pPare, const QString &sName, const QString &sIcon, const QString &sText, int iX, int iY)
+butToolX* fSettTool(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX, int iY)
 {
-    auto *but = new butToolX(pPare);
+    auto* but = new butToolX(pPare);
     but->setObjectName(sName);
     but->setIcon(QIcon(sIcon));
     but->setText(sText);
@@ -68,10 +68,10 @@ butToolX *fSettTool(QWidget *pPare, const QString &sName, const QString &sIcon, 
     return but;
 }
 
-QRadioButton *fSettRadi(QWidget *pPare, const QString &sName, const QString &sText, int iX, int iY,
-                        const QString &sStyl)
+QRadioButton* fSettRadi(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY,
+                        const QString& sStyl)
 {
-    auto *rad = new QRadioButton(sText, pPare);
+    auto* rad = new QRadioButton(sText, pPare);
     rad->setObjectName(sName);
     if (!sStyl.isEmpty())
         rad->setStyleSheet(sStyl);
@@ -80,7 +80,7 @@ QRadioButton *fSettRadi(QWidget *pPare, const QString &sName, const QString &sTe
     return rad;
 }
 
-void fSettSpin(QSpinBox *pSpin, int iValu)
+void fSettSpin(QSpinBox* pSpin, int iValu)
 {
     if (pSpin == nullptr)
         return;
@@ -88,20 +88,23 @@ void fSettSpin(QSpinBox *pSpin, int iValu)
     pSpin->setValue(iValu);
 }
 
-void fSettText(QLabel *pLabe, const QString &sText)
+void fSettText(QLabel* pLabe, const QString& sText)
 {
     if (pLabe != nullptr)
         pLabe->setText(sText);
 }
 
-QString fBool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString fBool(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 // The window's buttons, radio buttons and check boxes are clicked, never focused: a
 // clicked control would otherwise keep the operator's keys, Space clicking it again and
 // the arrows walking the focus along the controls instead of stepping the subtitles.
-void fSettNoFo(QWidget *pDial)
+void fSettNoFo(QWidget* pDial)
 {
-    for (QAbstractButton *but : pDial->findChildren<QAbstractButton *>())
+    for (QAbstractButton* but : pDial->findChildren<QAbstractButton*>())
         but->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -111,19 +114,14 @@ void fSettNoFo(QWidget *pDial)
 // Configuration reader
 // ---------------------------------------------------------------------------
 
-objRows *winMain::fConfRows(int iL)
+objRows* winMain::fConfRows(int iL)
 {
     switch (iL) {
-    case 1:
-        return &objRow1;
-    case 2:
-        return &objRow2;
-    case 3:
-        return &objRow3;
-    case 4:
-        return &objRow4;
-    default:
-        return nullptr;
+    case 1: return &objRow1;
+    case 2: return &objRow2;
+    case 3: return &objRow3;
+    case 4: return &objRow4;
+    default: return nullptr;
     }
 }
 
@@ -136,7 +134,7 @@ void winMain::fConfRead()
     oConf.close();
 
     const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
-    for (const auto &pair : pairs)
+    for (const auto& pair : pairs)
         fConfConf(pair.first, pair.second);
 
     if (gLang == 1)
@@ -164,8 +162,8 @@ void winMain::fConfConf(QString sVari, QString sValu)
     const int iK = melvoConf::fConfFind(sVari);
     if (iK < 0)
         return;
-    const melvoConf::Key &key = melvoConf::fConfKeys().at(iK);
-    objRows *row = fConfRows(key.line);
+    const melvoConf::Key& key = melvoConf::fConfKeys().at(iK);
+    objRows* row = fConfRows(key.line);
     const QString sColo = melvoConf::fConfColo(sValu, key.fact);
 
     switch (key.item) {
@@ -185,9 +183,7 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (diaGrid)
             diaGrid->iY = iValu;
         break;
-    case Item::GridFontFami:
-        gGridFont.setFamily(sValu);
-        break;
+    case Item::GridFontFami: gGridFont.setFamily(sValu); break;
     case Item::GridFontSize:
         if (iValu > 0)
             gGridFont.setPointSize(iValu);
@@ -229,38 +225,24 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (fraMenu)
             fraMenu->iH = iValu;
         break;
-    case Item::RowBackColo:
-        row->colB = QColor(sColo);
-        break;
-    case Item::RowFontItal:
-        row->font.setItalic(bValu);
-        break;
-    case Item::RowFontName:
-        row->font.setFamily(sValu);
-        break;
+    case Item::RowBackColo: row->colB = QColor(sColo); break;
+    case Item::RowFontItal: row->font.setItalic(bValu); break;
+    case Item::RowFontName: row->font.setFamily(sValu); break;
     case Item::RowFontSize:
         if (iValu > 0)
             row->font.setPointSize(iValu);
         break;
-    case Item::RowFontWeig:
-        row->font.setLegacyWeight(melvoConf::fConfWeig(iValu));
-        break;
+    case Item::RowFontWeig: row->font.setLegacyWeight(melvoConf::fConfWeig(iValu)); break;
     case Item::RowHeig:
         row->heig = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
         row->savH = row->heig;
         break;
-    case Item::RowHori:
-        row->hori = iValu;
-        break;
-    case Item::RowOutl:
-        row->outl = iValu;
-        break;
-    case Item::RowRota:
-        row->rota = iValu;
-        break;
+    case Item::RowHori: row->hori = iValu; break;
+    case Item::RowOutl: row->outl = iValu; break;
+    case Item::RowRota: row->rota = iValu; break;
     case Item::RowShow: {
         row->show = bValu;
-        QRadioButton *rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+        QRadioButton* rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
         if (rad[key.line])
             rad[key.line]->setChecked(bValu);
         break;
@@ -269,21 +251,13 @@ void winMain::fConfConf(QString sVari, QString sValu)
         row->spac = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
         row->savS = row->spac;
         break;
-    case Item::RowTextColo:
-        row->colF = QColor(sColo);
-        break;
-    case Item::RowVert:
-        row->vert = iValu;
-        break;
+    case Item::RowTextColo: row->colF = QColor(sColo); break;
+    case Item::RowVert: row->vert = iValu; break;
     case Item::RowWidt:
         row->widt = melvoConf::fConfBoun(iValu, objRowsWidt.mini, objRowsWidt.maxi, objRowsWidt.val0);
         break;
-    case Item::RowX:
-        row->x = iValu;
-        break;
-    case Item::RowY:
-        row->y = iValu;
-        break;
+    case Item::RowX: row->x = iValu; break;
+    case Item::RowY: row->y = iValu; break;
     case Item::RowsHone:
         objRowsHeig.valu = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
         break;
@@ -309,9 +283,7 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (fraRows)
             fraRows->iH = iValu;
         break;
-    case Item::TextOutlColo:
-        gOutlColo = QColor(sColo);
-        break;
+    case Item::TextOutlColo: gOutlColo = QColor(sColo); break;
     case Item::TextSecoItal:
         gSecoItal = bValu;
         if (chkSecoItal)
@@ -332,100 +304,64 @@ void winMain::fConfConf(QString sVari, QString sValu)
 QString winMain::fConfValu(int iK)
 {
     using melvoConf::Item;
-    const QList<melvoConf::Key> &keys = melvoConf::fConfKeys();
+    const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     if (iK < 0 || iK >= keys.size())
         return {};
-    const melvoConf::Key &key = keys.at(iK);
-    const objRows *row = fConfRows(key.line);
+    const melvoConf::Key& key = keys.at(iK);
+    const objRows* row = fConfRows(key.line);
     auto num = [](int i) { return QString::number(i); };
     // A hidden line keeps its height and spacing aside (heig and spac are 0 then): write
     // what it gets back when shown, so the file keeps it.
     const bool bHide = row != nullptr && !row->show && row->heig == 0;
 
     switch (key.item) {
-    case Item::GridH:
-        return diaGrid ? num(diaGrid->iH) : key.fact;
-    case Item::GridW:
-        return diaGrid ? num(diaGrid->iW) : key.fact;
-    case Item::GridX:
-        return diaGrid ? num(diaGrid->iX) : key.fact;
-    case Item::GridY:
-        return diaGrid ? num(diaGrid->iY) : key.fact;
-    case Item::GridFontFami:
-        return gGridFont.family();
-    case Item::GridFontSize:
-        return num(gGridFont.pointSize());
-    case Item::JumpBase:
-        return num(gJumpBase);
-    case Item::Lang:
-        return num(gLang);
-    case Item::MenuLink:
-        return diaGrid ? fBool(diaGrid->bLink) : key.fact;
-    case Item::MenuX:
-        return fraMenu ? num(fraMenu->iX) : key.fact;
-    case Item::MenuY:
-        return fraMenu ? num(fraMenu->iY) : key.fact;
-    case Item::MenuW:
-        return fraMenu ? num(fraMenu->iW) : key.fact;
-    case Item::MenuH:
-        return fraMenu ? num(fraMenu->iH) : key.fact;
-    case Item::RowBackColo:
-        return row->colB.name();
-    case Item::RowFontItal:
-        return fBool(row->font.italic());
-    case Item::RowFontName:
-        return row->font.family();
-    case Item::RowFontSize:
-        return num(row->font.pointSize());
-    case Item::RowFontWeig:
-        return num(row->font.legacyWeight());
-    case Item::RowHeig:
-        return num(bHide ? row->savH : row->heig);
-    case Item::RowHori:
-        return num(row->hori);
-    case Item::RowOutl:
-        return num(row->outl);
-    case Item::RowRota:
-        return num(row->rota);
-    case Item::RowShow:
-        return fBool(row->show);
-    case Item::RowSpac:
-        return num(bHide ? row->savS : row->spac);
-    case Item::RowTextColo:
-        return row->colF.name();
-    case Item::RowVert:
-        return num(row->vert);
-    case Item::RowWidt:
-        return num(row->widt);
-    case Item::RowX:
-        return num(row->x);
-    case Item::RowY:
-        return num(row->y);
-    case Item::RowsHone:
-        return num(objRowsHeig.valu);
-    case Item::RowsNumb:
-        return num(objRowsNumb.valu);
-    case Item::RowsSpac:
-        return num(objRowsSpac.valu);
-    case Item::RowsX:
-        return fraRows ? num(fraRows->iX) : key.fact;
-    case Item::RowsY:
-        return fraRows ? num(fraRows->iY) : key.fact;
-    case Item::RowsW:
-        return fraRows ? num(fraRows->iW) : key.fact;
-    case Item::RowsH:
-        return fraRows ? num(fraRows->iH) : key.fact;
-    case Item::TextOutlColo:
-        return gOutlColo.name();
-    case Item::TextSecoItal:
-        return fBool(gSecoItal);
-    case Item::TextSecoText:
-        return fBool(gSecoText);
+    case Item::GridH: return diaGrid ? num(diaGrid->iH) : key.fact;
+    case Item::GridW: return diaGrid ? num(diaGrid->iW) : key.fact;
+    case Item::GridX: return diaGrid ? num(diaGrid->iX) : key.fact;
+    case Item::GridY: return diaGrid ? num(diaGrid->iY) : key.fact;
+    case Item::GridFontFami: return gGridFont.family();
+    case Item::GridFontSize: return num(gGridFont.pointSize());
+    case Item::JumpBase: return num(gJumpBase);
+    case Item::Lang: return num(gLang);
+    case Item::MenuLink: return diaGrid ? fBool(diaGrid->bLink) : key.fact;
+    case Item::MenuX: return fraMenu ? num(fraMenu->iX) : key.fact;
+    case Item::MenuY: return fraMenu ? num(fraMenu->iY) : key.fact;
+    case Item::MenuW: return fraMenu ? num(fraMenu->iW) : key.fact;
+    case Item::MenuH: return fraMenu ? num(fraMenu->iH) : key.fact;
+    case Item::RowBackColo: return row->colB.name();
+    case Item::RowFontItal: return fBool(row->font.italic());
+    case Item::RowFontName: return row->font.family();
+    case Item::RowFontSize: return num(row->font.pointSize());
+    case Item::RowFontWeig: return num(row->font.legacyWeight());
+    case Item::RowHeig: return num(bHide ? row->savH : row->heig);
+    case Item::RowHori: return num(row->hori);
+    case Item::RowOutl: return num(row->outl);
+    case Item::RowRota: return num(row->rota);
+    case Item::RowShow: return fBool(row->show);
+    case Item::RowSpac: return num(bHide ? row->savS : row->spac);
+    case Item::RowTextColo: return row->colF.name();
+    case Item::RowVert: return num(row->vert);
+    case Item::RowWidt: return num(row->widt);
+    case Item::RowX: return num(row->x);
+    case Item::RowY: return num(row->y);
+    case Item::RowsHone: return num(objRowsHeig.valu);
+    case Item::RowsNumb: return num(objRowsNumb.valu);
+    case Item::RowsSpac: return num(objRowsSpac.valu);
+    case Item::RowsX: return fraRows ? num(fraRows->iX) : key.fact;
+    case Item::RowsY: return fraRows ? num(fraRows->iY) : key.fact;
+    case Item::RowsW: return fraRows ? num(fraRows->iW) : key.fact;
+    case Item::RowsH: return fraRows ? num(fraRows->iH) : key.fact;
+    case Item::TextOutlColo: return gOutlColo.name();
+    case Item::TextSecoItal: return fBool(gSecoItal);
+    case Item::TextSecoText: return fBool(gSecoText);
     }
     return {};
 }
 
-QString winMain::fConfPathFile() { return gFile.left(gFile.size() - 4) + QStringLiteral(".cfg"); }
+QString winMain::fConfPathFile()
+{
+    return gFile.left(gFile.size() - 4) + QStringLiteral(".cfg");
+}
 
 bool winMain::fConfSame(QString sPath)
 {
@@ -487,7 +423,10 @@ void winMain::fConfWrit(int pT)
     mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgConfWriteDone")), fL(QStringLiteral("butOkOk")), QString());
 }
 
-QString winMain::fConfWritLine(QString sText, QString sComm) { return melvoConf::fConfLine(sText, sComm); }
+QString winMain::fConfWritLine(QString sText, QString sComm)
+{
+    return melvoConf::fConfLine(sText, sComm);
+}
 
 // ---------------------------------------------------------------------------
 // Per-file settings and quitting
@@ -522,7 +461,7 @@ void winMain::fWindExitDial()
 
     if (diaExit != nullptr)
         diaExit->deleteLater();
-    QWidget *pare = winWind ? winWind : this;
+    QWidget* pare = winWind ? winWind : this;
     diaExit = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaExit")), 300, 150, -1, -1);
     diaExit->setObjectName(QStringLiteral("diaExit"));
     connect(diaExit, &diaSkin::sClosed, this, &winMain::fWindExitClos);
@@ -550,7 +489,10 @@ void winMain::fWindExitDial()
     diaExit->setFocus();
 }
 
-void winMain::fWindExitClos() { gExitDial = false; }
+void winMain::fWindExitClos()
+{
+    gExitDial = false;
+}
 
 void winMain::fWindExitCanc()
 {
@@ -584,7 +526,7 @@ void winMain::fSettCrea()
 {
     gSettWidt = 690;
     gSettHeig = 310;
-    QWidget *pare = winWind ? winWind : this;
+    QWidget* pare = winWind ? winWind : this;
     diaSett = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaSett")), gSettWidt, gSettHeig, -1, -1);
     diaSett->setObjectName(QStringLiteral("diaSett"));
     connect(diaSett, &diaSkin::sClosed, this, &winMain::fSettClos);
@@ -624,21 +566,21 @@ void winMain::fSettCrea()
 
 void winMain::fSettCreaRows()
 {
-    QWidget *p = tabRows;
-    auto cap = [this, p](const char *sKey, int iX, int iY, int iMiniW) {
+    QWidget* p = tabRows;
+    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
     };
-    auto tool = [this](QWidget *g, const char *sKey, const char *sIcon, int iX, int iY) {
+    auto tool = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettTool(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY);
     };
-    auto push = [this](QWidget *g, const char *sKey, const char *sIcon, int iX, int iY) {
+    auto push = [this](QWidget* g, const char* sKey, const char* sIcon, int iX, int iY) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettPush(g, sName, QString::fromLatin1(sIcon), fL(sName), iX, iY, 69, 20);
     };
-    auto spin = [](QWidget *g, const char *sName, int iX, int iY, const objMinMax &m, int iStep, int iValu, int iW) {
-        auto *s = new butSpin(g, iX, iY, m.mini, m.maxi, iStep, iValu);
+    auto spin = [](QWidget* g, const char* sName, int iX, int iY, const objMinMax& m, int iStep, int iValu, int iW) {
+        auto* s = new butSpin(g, iX, iY, m.mini, m.maxi, iStep, iValu);
         s->setObjectName(QString::fromLatin1(sName));
         s->resize(iW, 24);
         return s;
@@ -647,7 +589,7 @@ void winMain::fSettCreaRows()
     // Upper half: the display frame.
     texRowsFram = cap("texRowsFram", 10, 10, 70);
     texRowsLoca = cap("texRowsLoca", 105, 10, 70);
-    auto *g = new grpSkin(p, 105, 30, 75, 70);
+    auto* g = new grpSkin(p, 105, 30, 75, 70);
     butLocaUpup = tool(g, "butLocaUpup", ":/Imag/Melvo_xupx.png", 29, 7);
     butLocaLeft = tool(g, "butLocaLeft", ":/Imag/Melvo_xlef.png", 9, 27);
     butLocaCent = tool(g, "butLocaCent", ":/Imag/Melvo_cent.png", 29, 27);
@@ -727,7 +669,7 @@ void winMain::fSettCreaRows()
     connect(butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
     connect(butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
 
-    auto *vers = new QPushButton(QStringLiteral("Version ") + gVers, p);
+    auto* vers = new QPushButton(QStringLiteral("Version ") + gVers, p);
     vers->setObjectName(QStringLiteral("butSettVers"));
     vers->setStyleSheet(QStringLiteral("color:#0055aa;border:1px solid #0055aa;padding:2px;"));
     vers->move(598, 214);
@@ -737,20 +679,20 @@ void winMain::fSettCreaRows()
 
 void winMain::fSettCreaGene()
 {
-    QWidget *p = tabGene;
-    auto cap = [this, p](const char *sKey, int iX, int iY, int iMiniW) {
+    QWidget* p = tabGene;
+    auto cap = [this, p](const char* sKey, int iX, int iY, int iMiniW) {
         const QString sName = QString::fromLatin1(sKey);
         return fSettLabe(p, sName, fL(sName), iX, iY, iMiniW);
     };
     const QString sRadi = QStringLiteral("color:#ffffff;border:none;");
-    auto radi = [this, &sRadi](QWidget *g, const char *sKey, const QString &sText, int iY) {
-        QRadioButton *r = fSettRadi(g, QString::fromLatin1(sKey), sText, 3, iY, sRadi);
+    auto radi = [this, &sRadi](QWidget* g, const char* sKey, const QString& sText, int iY) {
+        QRadioButton* r = fSettRadi(g, QString::fromLatin1(sKey), sText, 3, iY, sRadi);
         r->resize(69, 16);
         return r;
     };
 
     labGridFont = cap("labGridFont", 10, 10, 70);
-    auto *g = new grpSkin(p, 10, 30, 75, 40);
+    auto* g = new grpSkin(p, 10, 30, 75, 40);
     butGridFont = fSettPush(g, QStringLiteral("butGridFont"), QStringLiteral(":/Imag/Melvo_font.png"),
                             fL(QStringLiteral("butFont")), 3, 3, 69, 20);
     connect(butGridFont, &QPushButton::clicked, this, &winMain::fGridFontDial);
@@ -812,16 +754,16 @@ void winMain::fSettCreaGene()
 
 void winMain::fSettCreaShed()
 {
-    QWidget *p = tabShed;
+    QWidget* p = tabShed;
 
     // Read-outs, written by fRowsStat; their texts are fixed.
-    QLabel **outs[11] = {&labRowsLoca, &labRowsSize, &labRowsCent, &labMenuSize, &labMenuLoca, &labScreSize,
+    QLabel** outs[11] = {&labRowsLoca, &labRowsSize, &labRowsCent, &labMenuSize, &labMenuLoca, &labScreSize,
                          &labGridSize, &labGridCol3, &labGridCol4, &labGridCol5, &labGridCol6};
-    const char *outNames[11] = {"labRowsLoca", "labRowsSize", "labRowsCent", "labMenuSize",
+    const char* outNames[11] = {"labRowsLoca", "labRowsSize", "labRowsCent", "labMenuSize",
                                 "labMenuLoca", "labScreSize", "labGridSize", "labGridCol3",
                                 "labGridCol4", "labGridCol5", "labGridCol6"};
     for (int i = 0; i < 11; ++i) {
-        auto *lab = new QLabel(p);
+        auto* lab = new QLabel(p);
         lab->setObjectName(QString::fromLatin1(outNames[i]));
         lab->setStyleSheet(gExplStyl);
         // 114 rather than 120 pixels leaves the row captions room for their longest texts.
@@ -833,9 +775,9 @@ void winMain::fSettCreaShed()
     // Row captions.
     struct Capt
     {
-        QLabel **labe;
-        const char *name;
-        const char *key;
+        QLabel** labe;
+        const char* name;
+        const char* key;
         int y;
     };
     const Capt capts[9] = {
@@ -844,8 +786,8 @@ void winMain::fSettCreaShed()
         {&labShedSpac, "labShedSpac", "labShedSpac", 120}, {&labShedRota, "labShedRota", "labShedRota", 144},
         {&labShedHori, "labShedHori", "labTextAliH", 169}, {&labShedVert, "labShedVert", "labTextAliV", 191},
         {&labShedOutl, "labShedOutl", "labRowsOutl", 214}};
-    for (const Capt &c : capts) {
-        auto *lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
+    for (const Capt& c : capts) {
+        auto* lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
         lab->setObjectName(QString::fromLatin1(c.name));
         lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Right edge at 232; the room left of 140 (the read-outs end at 124) takes
@@ -855,23 +797,23 @@ void winMain::fSettCreaShed()
     }
 
     // The columns: lines 1 to 4, then "All lines" (index 0).
-    QLabel **tits[5] = {&labShedTit0, &labShedTit1, &labShedTit2, &labShedTit3, &labShedTit4};
-    QLabel **lins[5] = {&labShedLin0, &labShedLin1, &labShedLin2, &labShedLin3, &labShedLin4};
-    QRadioButton **shos[5] = {nullptr, &radShedSho1, &radShedSho2, &radShedSho3, &radShedSho4};
-    QPushButton **fons[5] = {&butShedFon0, &butShedFon1, &butShedFon2, &butShedFon3, &butShedFon4};
-    QPushButton **fors[5] = {&butShedFor0, &butShedFor1, &butShedFor2, &butShedFor3, &butShedFor4};
-    QPushButton **bacs[5] = {&butShedBac0, &butShedBac1, &butShedBac2, &butShedBac3, &butShedBac4};
-    QPushButton **outc[5] = {&butShedOut0, &butShedOut1, &butShedOut2, &butShedOut3, &butShedOut4};
-    butToolX **hols[5] = {&butShedHoL0, &butShedHoL1, &butShedHoL2, &butShedHoL3, &butShedHoL4};
-    butToolX **hocs[5] = {&butShedHoC0, &butShedHoC1, &butShedHoC2, &butShedHoC3, &butShedHoC4};
-    butToolX **hors[5] = {&butShedHoR0, &butShedHoR1, &butShedHoR2, &butShedHoR3, &butShedHoR4};
-    butToolX **vets[5] = {&butShedVeT0, &butShedVeT1, &butShedVeT2, &butShedVeT3, &butShedVeT4};
-    butToolX **vecs[5] = {&butShedVeC0, &butShedVeC1, &butShedVeC2, &butShedVeC3, &butShedVeC4};
-    butToolX **vebs[5] = {&butShedVeB0, &butShedVeB1, &butShedVeB2, &butShedVeB3, &butShedVeB4};
-    QSpinBox **heis[5] = {&spiShedHei0, &spiShedHei1, &spiShedHei2, &spiShedHei3, &spiShedHei4};
-    QSpinBox **spas[5] = {&spiShedSpa0, &spiShedSpa1, &spiShedSpa2, &spiShedSpa3, nullptr};
-    QSpinBox **rots[5] = {&spiShedRot0, &spiShedRot1, &spiShedRot2, &spiShedRot3, &spiShedRot4};
-    QSpinBox **outs2[5] = {&spiShedOut0, &spiShedOut1, &spiShedOut2, &spiShedOut3, &spiShedOut4};
+    QLabel** tits[5] = {&labShedTit0, &labShedTit1, &labShedTit2, &labShedTit3, &labShedTit4};
+    QLabel** lins[5] = {&labShedLin0, &labShedLin1, &labShedLin2, &labShedLin3, &labShedLin4};
+    QRadioButton** shos[5] = {nullptr, &radShedSho1, &radShedSho2, &radShedSho3, &radShedSho4};
+    QPushButton** fons[5] = {&butShedFon0, &butShedFon1, &butShedFon2, &butShedFon3, &butShedFon4};
+    QPushButton** fors[5] = {&butShedFor0, &butShedFor1, &butShedFor2, &butShedFor3, &butShedFor4};
+    QPushButton** bacs[5] = {&butShedBac0, &butShedBac1, &butShedBac2, &butShedBac3, &butShedBac4};
+    QPushButton** outc[5] = {&butShedOut0, &butShedOut1, &butShedOut2, &butShedOut3, &butShedOut4};
+    butToolX** hols[5] = {&butShedHoL0, &butShedHoL1, &butShedHoL2, &butShedHoL3, &butShedHoL4};
+    butToolX** hocs[5] = {&butShedHoC0, &butShedHoC1, &butShedHoC2, &butShedHoC3, &butShedHoC4};
+    butToolX** hors[5] = {&butShedHoR0, &butShedHoR1, &butShedHoR2, &butShedHoR3, &butShedHoR4};
+    butToolX** vets[5] = {&butShedVeT0, &butShedVeT1, &butShedVeT2, &butShedVeT3, &butShedVeT4};
+    butToolX** vecs[5] = {&butShedVeC0, &butShedVeC1, &butShedVeC2, &butShedVeC3, &butShedVeC4};
+    butToolX** vebs[5] = {&butShedVeB0, &butShedVeB1, &butShedVeB2, &butShedVeB3, &butShedVeB4};
+    QSpinBox** heis[5] = {&spiShedHei0, &spiShedHei1, &spiShedHei2, &spiShedHei3, &spiShedHei4};
+    QSpinBox** spas[5] = {&spiShedSpa0, &spiShedSpa1, &spiShedSpa2, &spiShedSpa3, nullptr};
+    QSpinBox** rots[5] = {&spiShedRot0, &spiShedRot1, &spiShedRot2, &spiShedRot3, &spiShedRot4};
+    QSpinBox** outs2[5] = {&spiShedOut0, &spiShedOut1, &spiShedOut2, &spiShedOut3, &spiShedOut4};
 
     using Slot = void (winMain::*)();
     const Slot slFon[5] = {&winMain::fRowsFont, &winMain::fRowsFon1, &winMain::fRowsFon2, &winMain::fRowsFon3,
@@ -895,19 +837,19 @@ void winMain::fSettCreaShed()
     const Slot slVeB[5] = {&winMain::fRowsVertBot0, &winMain::fRowsVertBot1, &winMain::fRowsVertBot2,
                            &winMain::fRowsVertBot3, &winMain::fRowsVertBot4};
 
-    auto push = [this, p](const QString &sName, const char *sIcon, int iX, int iY, Slot pSlot) {
-        QPushButton *b = fSettPush(p, sName, QString::fromLatin1(sIcon), QString(), iX, iY, 30, 20);
+    auto push = [this, p](const QString& sName, const char* sIcon, int iX, int iY, Slot pSlot) {
+        QPushButton* b = fSettPush(p, sName, QString::fromLatin1(sIcon), QString(), iX, iY, 30, 20);
         connect(b, &QPushButton::clicked, this, pSlot);
         return b;
     };
-    auto tool = [this, p](const QString &sName, const char *sKey, const char *sIcon, int iX, int iY, Slot pSlot) {
-        butToolX *b = fSettTool(p, sName, QString::fromLatin1(sIcon), fL(QString::fromLatin1(sKey)), iX, iY);
+    auto tool = [this, p](const QString& sName, const char* sKey, const char* sIcon, int iX, int iY, Slot pSlot) {
+        butToolX* b = fSettTool(p, sName, QString::fromLatin1(sIcon), fL(QString::fromLatin1(sKey)), iX, iY);
         connect(b, &QToolButton::clicked, this, pSlot);
         return b;
     };
     using SpinSlot = void (winMain::*)(int);
-    auto spin = [this, p](const QString &sName, int iX, int iY, const objMinMax &m, int iValu, SpinSlot pSlot) {
-        auto *s = new butSpin(p, iX, iY, m.mini, m.maxi, 1, iValu);
+    auto spin = [this, p](const QString& sName, int iX, int iY, const objMinMax& m, int iValu, SpinSlot pSlot) {
+        auto* s = new butSpin(p, iX, iY, m.mini, m.maxi, 1, iValu);
         s->setObjectName(sName);
         s->setStyleSheet(gSpinStyl);
         s->resize(40, 24);
@@ -919,14 +861,14 @@ void winMain::fSettCreaShed()
     for (int iL : order) {
         const int iX = iL == 0 ? 609 : 249 + 90 * (iL - 1);
         const QString n = QString::number(iL);
-        const objRows *row = iL == 0 ? &objRow0 : fConfRows(iL);
+        const objRows* row = iL == 0 ? &objRow0 : fConfRows(iL);
 
         *lins[iL] = fSettLine(p, QStringLiteral("labShedLin") + n, iX - 9, 10, 1, 230);
         const QString sTitl = QStringLiteral("labShedTit") + n;
         // The last title would reach past the page's right edge at its full 80 pixels.
         *tits[iL] = fSettLabe(p, sTitl, fL(sTitl), iX, 10, iL == 0 ? 74 : 80);
         if (shos[iL] != nullptr) {
-            auto *rad = new QRadioButton(p);
+            auto* rad = new QRadioButton(p);
             rad->setObjectName(QStringLiteral("radShedSho") + n);
             rad->setAutoExclusive(false);
             rad->setStyleSheet(QStringLiteral("QRadioButton{min-width:0px;}"));
@@ -966,9 +908,9 @@ void winMain::fSettCreaShed()
 
 void winMain::fSettCreaSave()
 {
-    QWidget *p = tabSave;
+    QWidget* p = tabSave;
     const QString sStyl = QStringLiteral("color:#ffffff;border:none;width:200px;");
-    auto *g = new grpSkin(p, 10, 10, 230, 70);
+    auto* g = new grpSkin(p, 10, 10, 230, 70);
     radSaveExiP = fSettRadi(g, QStringLiteral("radSaveExiP"), fL(QStringLiteral("radExitSavP")), 3, 4, sStyl);
     radSaveExiF = fSettRadi(g, QStringLiteral("radSaveExiF"), fL(QStringLiteral("radExitSavF")), 3, 28, sStyl);
     connect(radSaveExiP, &QRadioButton::clicked, this, &winMain::fSettSaveGlob);
@@ -1104,9 +1046,15 @@ void winMain::fSettBaseDial()
         fSettBase();
 }
 
-void winMain::fSettSaveGlob() { fConfWrit(1); }
+void winMain::fSettSaveGlob()
+{
+    fConfWrit(1);
+}
 
-void winMain::fSettSaveFile() { fConfWrit(2); }
+void winMain::fSettSaveFile()
+{
+    fConfWrit(2);
+}
 
 // ---------------------------------------------------------------------------
 // Settings controls and read-outs
@@ -1125,19 +1073,19 @@ void winMain::fRowsStat()
     fSettSpin(spiRowsOutl, objRowsOutl.valu);
     fSettSpin(spiShedOut0, objRowsOutl.valu);
 
-    QSpinBox *heis[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
-    QSpinBox *spas[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
-    QSpinBox *rots[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
-    QSpinBox *outs[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
+    QSpinBox* heis[4] = {spiShedHei1, spiShedHei2, spiShedHei3, spiShedHei4};
+    QSpinBox* spas[4] = {spiShedSpa1, spiShedSpa2, spiShedSpa3, nullptr};
+    QSpinBox* rots[4] = {spiShedRot1, spiShedRot2, spiShedRot3, spiShedRot4};
+    QSpinBox* outs[4] = {spiShedOut1, spiShedOut2, spiShedOut3, spiShedOut4};
     for (int i = 0; i < 4; ++i) {
-        const objRows *row = fConfRows(i + 1);
+        const objRows* row = fConfRows(i + 1);
         fSettSpin(heis[i], row->heig);
         fSettSpin(spas[i], row->spac);
         fSettSpin(rots[i], row->rota);
         fSettSpin(outs[i], row->outl);
     }
 
-    auto pair = [](const char *sForm, int a, int b) { return QString::fromLatin1(sForm).arg(a).arg(b); };
+    auto pair = [](const char* sForm, int a, int b) { return QString::fromLatin1(sForm).arg(a).arg(b); };
     if (fraRows != nullptr) {
         fSettText(labRowsLoca, pair("Lines location = %1,%2", fraRows->iX, fraRows->iY));
         fSettText(labRowsSize, pair("Lines size = %1,%2", fraRows->iW, fraRows->iH));
@@ -1154,7 +1102,7 @@ void winMain::fRowsStat()
         fSettText(labGridSize, pair("Grid location = %1,%2", r.x(), r.y()));
     }
     if (griText != nullptr) {
-        QLabel *cols[4] = {labGridCol3, labGridCol4, labGridCol5, labGridCol6};
+        QLabel* cols[4] = {labGridCol3, labGridCol4, labGridCol5, labGridCol6};
         for (int i = 0; i < 4; ++i)
             fSettText(cols[i], QStringLiteral("Grid c-%1 width = %2").arg(i + 1).arg(griText->columnWidth(i + 3)));
     }

@@ -17,8 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace
-{
+namespace {
 QRect fScreGeom(bool pAvai)
 {
     QScreen* oScre = QGuiApplication::primaryScreen();
@@ -170,8 +169,7 @@ void winMain::fMenuCrea()
     connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
     const int iW = 226;
 
-    auto fButt = [this](const char* pName, const char* pSize, const char* pImag, bool pRepe, int pX, int pY)
-    {
+    auto fButt = [this](const char* pName, const char* pSize, const char* pImag, bool pRepe, int pX, int pY) {
         const QString sName = QString::fromLatin1(pName);
         butToolC* oButt =
             new butToolC(fraMenu, QPixmap(QString::fromLatin1(pImag)), QString::fromLatin1(pSize) + fL(sName), pRepe);
@@ -179,8 +177,7 @@ void winMain::fMenuCrea()
         oButt->move(pX, pY);
         return oButt;
     };
-    auto fLabe = [this](const char* pName, const QString& pText, const QString& pStyl, int pX, int pY, int pW, int pH)
-    {
+    auto fLabe = [this](const char* pName, const QString& pText, const QString& pStyl, int pX, int pY, int pW, int pH) {
         QLabel* oLabe = new QLabel(pText, fraMenu);
         oLabe->setObjectName(QString::fromLatin1(pName));
         oLabe->setAlignment(Qt::AlignCenter);
@@ -268,13 +265,10 @@ void winMain::fMenuAdapt(int m)
 
     QWidget* oAuto[] = {labTime,     butProjPlay, butProjDece, texPuls, labPuls,
                         butProjAcce, butProjBack, texJump,     labJump, butProjJump};
-    if (m == 1)
-    {
+    if (m == 1) {
         for (QWidget* oWidg : oAuto)
             oWidg->hide();
-    }
-    else
-    {
+    } else {
         labTime->setGeometry(142, 10, 54, 20);
         butProjPlay->move(206, 3);
         butProjDece->move(286, 3);
@@ -295,8 +289,7 @@ void winMain::keyPressEvent(QKeyEvent* event)
 {
     using namespace melvoKeys;
     const Comm iComm = fKeysComm(event->key(), event->modifiers(), gAuto, gGridShow);
-    switch (iComm)
-    {
+    switch (iComm) {
     case CommNone: QWidget::keyPressEvent(event); return;
     case CommCons: break;
     case CommNext: fButtNext(); break;
@@ -331,7 +324,10 @@ void winMain::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-QTime winMain::fMenuTime() const { return gMenuTime.isValid() ? gMenuTime : QTime::currentTime(); }
+QTime winMain::fMenuTime() const
+{
+    return gMenuTime.isValid() ? gMenuTime : QTime::currentTime();
+}
 
 void winMain::fMenuClok()
 {
@@ -356,8 +352,7 @@ void winMain::fWindBack()
 
 void winMain::fWindBackDial()
 {
-    if (gWindDial)
-    {
+    if (gWindDial) {
         fRowsPickClos(gWindBackPick);
         gWindDial = false;
         return;
@@ -378,7 +373,10 @@ void winMain::fWindBackGet(QColor pColo)
     fWindBack();
 }
 
-void winMain::fWindBackClos() { gWindDial = false; }
+void winMain::fWindBackClos()
+{
+    gWindDial = false;
+}
 
 void winMain::fWindTask()
 {
@@ -388,8 +386,7 @@ void winMain::fWindTask()
     setFixedSize(objWind.widt, objWind.heig);
     if (winWind)
         winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
-    if (fraMenu)
-    {
+    if (fraMenu) {
         fraMenu->iY = objWind.heig - fraMenu->iH - 1;
         fraMenu->move(fraMenu->x(), fraMenu->iY);
     }

@@ -53,7 +53,10 @@ void winMain::fLangFileRead()
     gLangText = oTabl.text;
 }
 
-QString winMain::fL(QString sI) { return melvoLang::fLangFind(gLangCode, gLangText, sI); }
+QString winMain::fL(QString sI)
+{
+    return melvoLang::fLangFind(gLangCode, gLangText, sI);
+}
 
 QString winMain::fHelpFileRead()
 {
@@ -87,7 +90,7 @@ void winMain::fLAll()
 
     // Controls are built by several windows at different times: a control not built yet
     // gets its text when it is built.
-    auto fSet = [this](auto *pCont, const char *pKeyx) {
+    auto fSet = [this](auto* pCont, const char* pKeyx) {
         if (pCont)
             pCont->setText(fL(QString::fromLatin1(pKeyx)));
     };
@@ -235,4 +238,7 @@ void winMain::fHelpDial()
     diaHelp->setFocus();
 }
 
-void winMain::fHelpDialClos() { gHelpDial = false; }
+void winMain::fHelpDialClos()
+{
+    gHelpDial = false;
+}

@@ -34,14 +34,14 @@ const Pale gPaleEnab{QColor(0xee, 0xee, 0xee), QColor(0x3d, 0x9b, 0xff)};
 const Pale gPaleDisa{QColor(0x55, 0x55, 0x55), QColor(0x55, 0x55, 0x55)};
 
 // Every drawing works in a 32 x 32 design square; fImagMake scales it to the file's size.
-using DrawFunc = std::function<void(QPainter &, const Pale &)>;
+using DrawFunc = std::function<void(QPainter&, const Pale&)>;
 
-QPen fPen(const QColor &pColo, qreal pWidt = 2.6)
+QPen fPen(const QColor& pColo, qreal pWidt = 2.6)
 {
     return QPen(pColo, pWidt, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void fDrawTria(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &pColo)
+void fDrawTria(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& pColo)
 {
     QPainterPath sPath;
     sPath.moveTo(a);
@@ -53,7 +53,7 @@ void fDrawTria(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &pColo
     p.drawPath(sPath);
 }
 
-void fDrawChev(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &pColo, qreal pWidt = 3.2)
+void fDrawChev(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& pColo, qreal pWidt = 3.2)
 {
     p.setPen(fPen(pColo, pWidt));
     p.setBrush(Qt::NoBrush);
@@ -62,7 +62,7 @@ void fDrawChev(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &pColo
 }
 
 // An arrow head at pTip pointing in the direction pAngl (degrees, 0 = right, 90 = down).
-void fDrawHead(QPainter &p, QPointF pTip, qreal pAngl, qreal pSize, const QColor &pColo)
+void fDrawHead(QPainter& p, QPointF pTip, qreal pAngl, qreal pSize, const QColor& pColo)
 {
     const qreal r = qDegreesToRadians(pAngl);
     const QPointF sBack(pTip.x() - pSize * qCos(r), pTip.y() - pSize * qSin(r));
@@ -72,7 +72,7 @@ void fDrawHead(QPainter &p, QPointF pTip, qreal pAngl, qreal pSize, const QColor
 
 // ---- menu bar --------------------------------------------------------------------------------
 
-void fDrawExit(QPainter &p, const Pale &c)
+void fDrawExit(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 3.2));
     p.setBrush(Qt::NoBrush);
@@ -81,7 +81,7 @@ void fDrawExit(QPainter &p, const Pale &c)
     p.drawLine(QPointF(16, 3.5), QPointF(16, 15));
 }
 
-void fDrawHelp(QPainter &p, const Pale &c)
+void fDrawHelp(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.acce, 2.4));
     p.setBrush(Qt::NoBrush);
@@ -97,7 +97,7 @@ void fDrawHelp(QPainter &p, const Pale &c)
     p.drawEllipse(QPointF(16, 24.8), 2.1, 2.1);
 }
 
-void fDrawFile(QPainter &p, const Pale &c)
+void fDrawFile(QPainter& p, const Pale& c)
 {
     QPainterPath sBack;
     sBack.moveTo(3, 8);
@@ -121,7 +121,7 @@ void fDrawFile(QPainter &p, const Pale &c)
     p.drawPath(sFron);
 }
 
-void fDrawSett(QPainter &p, const Pale &c)
+void fDrawSett(QPainter& p, const Pale& c)
 {
     // Three sliders: the settings of the display.
     const qreal sY[3] = {8, 16, 24};
@@ -135,7 +135,7 @@ void fDrawSett(QPainter &p, const Pale &c)
     }
 }
 
-void fDrawRoll(QPainter &p, const Pale &c, bool pOpen)
+void fDrawRoll(QPainter& p, const Pale& c, bool pOpen)
 {
     p.setBrush(Qt::NoBrush);
     if (pOpen) {
@@ -156,14 +156,14 @@ void fDrawRoll(QPainter &p, const Pale &c, bool pOpen)
     }
 }
 
-void fDrawUpup(QPainter &p, const Pale &c)
+void fDrawUpup(QPainter& p, const Pale& c)
 {
     fDrawChev(p, QPointF(6, 21), QPointF(16, 11), QPointF(26, 21), c.fore, 4.0);
     p.setPen(fPen(c.acce, 2.6));
     p.drawLine(QPointF(8, 6), QPointF(24, 6));
 }
 
-void fDrawDown(QPainter &p, const Pale &c)
+void fDrawDown(QPainter& p, const Pale& c)
 {
     fDrawChev(p, QPointF(6, 11), QPointF(16, 21), QPointF(26, 11), c.fore, 4.0);
     p.setPen(fPen(c.acce, 2.6));
@@ -171,7 +171,7 @@ void fDrawDown(QPainter &p, const Pale &c)
 }
 
 // A speed gauge: the needle leans left to slow down, right to speed up.
-void fDrawGaug(QPainter &p, const Pale &c, bool pFast)
+void fDrawGaug(QPainter& p, const Pale& c, bool pFast)
 {
     p.setPen(fPen(c.fore, 2.6));
     p.setBrush(Qt::NoBrush);
@@ -192,7 +192,7 @@ void fDrawGaug(QPainter &p, const Pale &c, bool pFast)
         p.drawLine(QPointF(16, 23.5), QPointF(16, 30.5));
 }
 
-void fDrawJump(QPainter &p, const Pale &c, bool pBack)
+void fDrawJump(QPainter& p, const Pale& c, bool pBack)
 {
     p.save();
     if (pBack) {
@@ -213,7 +213,7 @@ void fDrawJump(QPainter &p, const Pale &c, bool pBack)
 
 // ---- play button: 62 x 32 ------------------------------------------------------------------------
 
-void fDrawPlay(QPainter &p, const Pale &c)
+void fDrawPlay(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 2.4));
     p.setBrush(Qt::NoBrush);
@@ -221,7 +221,7 @@ void fDrawPlay(QPainter &p, const Pale &c)
     fDrawTria(p, QPointF(24, 8), QPointF(40, 16), QPointF(24, 24), c.acce);
 }
 
-void fDrawPaus(QPainter &p, const Pale &c)
+void fDrawPaus(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 2.4));
     p.setBrush(Qt::NoBrush);
@@ -234,7 +234,7 @@ void fDrawPaus(QPainter &p, const Pale &c)
 
 // ---- grid frame -------------------------------------------------------------------------------
 
-void fDrawInfo(QPainter &p, const Pale &c)
+void fDrawInfo(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.acce, 2.4));
     p.setBrush(Qt::NoBrush);
@@ -248,7 +248,7 @@ void fDrawInfo(QPainter &p, const Pale &c)
     p.drawLine(QPointF(12.5, 24.5), QPointF(19.5, 24.5));
 }
 
-void fDrawInfoGoto(QPainter &p, const Pale &c)
+void fDrawInfoGoto(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 2.6));
     p.setBrush(Qt::NoBrush);
@@ -258,7 +258,7 @@ void fDrawInfoGoto(QPainter &p, const Pale &c)
     fDrawHead(p, QPointF(24, 16), 0, 7.5, c.acce);
 }
 
-void fDrawSave(QPainter &p, const Pale &c)
+void fDrawSave(QPainter& p, const Pale& c)
 {
     QPainterPath sBody;
     sBody.moveTo(4, 4);
@@ -278,7 +278,7 @@ void fDrawSave(QPainter &p, const Pale &c)
     p.drawRect(QRectF(9, 17, 14, 11));
 }
 
-void fDrawPenc(QPainter &p, const Pale &c)
+void fDrawPenc(QPainter& p, const Pale& c)
 {
     p.save();
     p.translate(16, 16);
@@ -293,7 +293,7 @@ void fDrawPenc(QPainter &p, const Pale &c)
     p.drawLine(QPointF(4, 29), QPointF(14, 29));
 }
 
-void fDrawUndo(QPainter &p, const Pale &c)
+void fDrawUndo(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 3.2));
     p.setBrush(Qt::NoBrush);
@@ -306,7 +306,7 @@ void fDrawUndo(QPainter &p, const Pale &c)
     fDrawHead(p, QPointF(3, 12), 180, 9, c.acce);
 }
 
-void fDrawGoto(QPainter &p, const Pale &c)
+void fDrawGoto(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 2.6));
     p.drawLine(QPointF(16, 7), QPointF(29, 7));
@@ -318,7 +318,7 @@ void fDrawGoto(QPainter &p, const Pale &c)
     fDrawHead(p, QPointF(14, 16), 0, 7, c.fore);
 }
 
-void fDrawFind(QPainter &p, const Pale &c)
+void fDrawFind(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 3.0));
     p.setBrush(Qt::NoBrush);
@@ -327,7 +327,7 @@ void fDrawFind(QPainter &p, const Pale &c)
     p.drawLine(QPointF(19, 19), QPointF(27.5, 27.5));
 }
 
-void fDrawClea(QPainter &p, const Pale &c)
+void fDrawClea(QPainter& p, const Pale& c)
 {
     // Back to the start: a bar and a left-pointing triangle.
     p.setPen(fPen(c.fore, 3.6));
@@ -335,7 +335,7 @@ void fDrawClea(QPainter &p, const Pale &c)
     fDrawTria(p, QPointF(26, 7), QPointF(26, 25), QPointF(11, 16), c.acce);
 }
 
-void fDrawLink(QPainter &p, const Pale &c, bool pDone)
+void fDrawLink(QPainter& p, const Pale& c, bool pDone)
 {
     p.setBrush(Qt::NoBrush);
     p.save();
@@ -360,7 +360,7 @@ void fDrawLink(QPainter &p, const Pale &c, bool pDone)
 
 // ---- small icons: 16 x 16 files, still drawn in the 32 square --------------------------------------
 
-void fDrawCent(QPainter &p, const Pale &c)
+void fDrawCent(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.acce, 3.0));
     p.setBrush(Qt::NoBrush);
@@ -372,19 +372,19 @@ void fDrawCent(QPainter &p, const Pale &c)
     p.drawLine(QPointF(21, 16), QPointF(30, 16));
 }
 
-void fDrawOkok(QPainter &p, const Pale &)
+void fDrawOkok(QPainter& p, const Pale&)
 {
     fDrawChev(p, QPointF(5, 17), QPointF(13, 25), QPointF(27, 8), QColor(0x40, 0xd0, 0x40), 5.0);
 }
 
-void fDrawCanc(QPainter &p, const Pale &)
+void fDrawCanc(QPainter& p, const Pale&)
 {
     p.setPen(fPen(QColor(0xe8, 0x40, 0x40), 5.0));
     p.drawLine(QPointF(7, 7), QPointF(25, 25));
     p.drawLine(QPointF(25, 7), QPointF(7, 25));
 }
 
-void fDrawClos(QPainter &p, const Pale &, bool pOver)
+void fDrawClos(QPainter& p, const Pale&, bool pOver)
 {
     if (pOver) {
         p.setPen(Qt::NoPen);
@@ -396,7 +396,7 @@ void fDrawClos(QPainter &p, const Pale &, bool pOver)
     p.drawLine(QPointF(22, 10), QPointF(10, 22));
 }
 
-void fDrawColo(QPainter &p, const Pale &c)
+void fDrawColo(QPainter& p, const Pale& c)
 {
     const QColor sColo[3] = {QColor(0xe8, 0x40, 0x40), QColor(0x40, 0xc8, 0x40), QColor(0x3d, 0x7b, 0xff)};
     for (int i = 0; i < 3; ++i) {
@@ -409,14 +409,14 @@ void fDrawColo(QPainter &p, const Pale &c)
     p.drawEllipse(QRectF(3, 3, 26, 26));
 }
 
-void fDrawFont(QPainter &p, const Pale &c)
+void fDrawFont(QPainter& p, const Pale& c)
 {
     fDrawChev(p, QPointF(5, 27), QPointF(16, 4), QPointF(27, 27), c.fore, 4.0);
     p.setPen(fPen(c.acce, 3.6));
     p.drawLine(QPointF(10, 19), QPointF(22, 19));
 }
 
-void fDrawFlag(QPainter &p, const Pale &c)
+void fDrawFlag(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 3.0));
     p.drawLine(QPointF(7, 3), QPointF(7, 30));
@@ -430,9 +430,12 @@ void fDrawFlag(QPainter &p, const Pale &c)
     p.drawPath(sPath);
 }
 
-void fDrawEditMark(QPainter &p, const Pale &c) { fDrawPenc(p, Pale{c.fore, QColor(0xff, 0xd0, 0x30)}); }
+void fDrawEditMark(QPainter& p, const Pale& c)
+{
+    fDrawPenc(p, Pale{c.fore, QColor(0xff, 0xd0, 0x30)});
+}
 
-void fDrawHori(QPainter &p, const Pale &c, int pSide)
+void fDrawHori(QPainter& p, const Pale& c, int pSide)
 {
     const qreal sLong = 24, sShor = 14;
     for (int i = 0; i < 4; ++i) {
@@ -447,7 +450,7 @@ void fDrawHori(QPainter &p, const Pale &c, int pSide)
     }
 }
 
-void fDrawVert(QPainter &p, const Pale &c, int pSide)
+void fDrawVert(QPainter& p, const Pale& c, int pSide)
 {
     p.setPen(fPen(c.fore, 2.4));
     p.setBrush(Qt::NoBrush);
@@ -457,7 +460,7 @@ void fDrawVert(QPainter &p, const Pale &c, int pSide)
     p.drawLine(QPointF(9, sY), QPointF(23, sY));
 }
 
-void fDrawArro(QPainter &p, const Pale &c, qreal pAngl)
+void fDrawArro(QPainter& p, const Pale& c, qreal pAngl)
 {
     p.save();
     p.translate(16, 16);
@@ -468,7 +471,7 @@ void fDrawArro(QPainter &p, const Pale &c, qreal pAngl)
     p.restore();
 }
 
-void fDrawBase(QPainter &p, const Pale &c)
+void fDrawBase(QPainter& p, const Pale& c)
 {
     p.setPen(fPen(c.fore, 3.4));
     p.setBrush(Qt::NoBrush);
@@ -479,15 +482,15 @@ void fDrawBase(QPainter &p, const Pale &c)
 // ---- cursors ----------------------------------------------------------------------------------
 
 // Cursors have a black rim so that they stay visible over the white grid and the black screen.
-void fDrawRim(QPainter &p, const std::function<void(QPainter &, const QColor &, qreal)> &pDraw)
+void fDrawRim(QPainter& p, const std::function<void(QPainter&, const QColor&, qreal)>& pDraw)
 {
     pDraw(p, QColor(0, 0, 0), 5.0);
     pDraw(p, QColor(0xff, 0xff, 0xff), 2.2);
 }
 
-void fDrawCurV(QPainter &p, const Pale &)
+void fDrawCurV(QPainter& p, const Pale&)
 {
-    fDrawRim(p, [](QPainter &q, const QColor &pColo, qreal pWidt) {
+    fDrawRim(p, [](QPainter& q, const QColor& pColo, qreal pWidt) {
         q.setPen(fPen(pColo, pWidt));
         q.drawLine(QPointF(16, 6), QPointF(16, 13));
         q.drawLine(QPointF(16, 19), QPointF(16, 26));
@@ -496,9 +499,9 @@ void fDrawCurV(QPainter &p, const Pale &)
     });
 }
 
-void fDrawCurH(QPainter &p, const Pale &)
+void fDrawCurH(QPainter& p, const Pale&)
 {
-    fDrawRim(p, [](QPainter &q, const QColor &pColo, qreal pWidt) {
+    fDrawRim(p, [](QPainter& q, const QColor& pColo, qreal pWidt) {
         q.setPen(fPen(pColo, pWidt));
         q.drawLine(QPointF(16, 5), QPointF(16, 27));
         q.drawLine(QPointF(5, 16), QPointF(27, 16));
@@ -506,12 +509,12 @@ void fDrawCurH(QPainter &p, const Pale &)
                                      {{12, 23}, {16, 27}, {20, 23}},
                                      {{9, 12}, {5, 16}, {9, 20}},
                                      {{23, 12}, {27, 16}, {23, 20}}};
-        for (const auto &a : sArro)
+        for (const auto& a : sArro)
             q.drawPolyline(a, 3);
     });
 }
 
-void fDrawSize(QPainter &p, const Pale &, bool pVert)
+void fDrawSize(QPainter& p, const Pale&, bool pVert)
 {
     p.save();
     if (pVert) {
@@ -519,7 +522,7 @@ void fDrawSize(QPainter &p, const Pale &, bool pVert)
         p.rotate(90);
         p.translate(-16, -16);
     }
-    fDrawRim(p, [](QPainter &q, const QColor &pColo, qreal pWidt) {
+    fDrawRim(p, [](QPainter& q, const QColor& pColo, qreal pWidt) {
         q.setPen(fPen(pColo, pWidt));
         q.drawLine(QPointF(5, 16), QPointF(27, 16));
         const QPointF sLeft[3] = {{10, 11}, {5, 16}, {10, 21}};
@@ -532,7 +535,7 @@ void fDrawSize(QPainter &p, const Pale &, bool pVert)
 
 // ---- style-sheet indicators, drawn in their own pixel sizes -----------------------------------------
 
-void fDrawRadi(QPainter &p, bool pChec, qreal pSize)
+void fDrawRadi(QPainter& p, bool pChec, qreal pSize)
 {
     p.setPen(fPen(QColor(0xaa, 0xaa, 0xaa), 1.2));
     p.setBrush(QColor(0x20, 0x20, 0x20));
@@ -544,7 +547,7 @@ void fDrawRadi(QPainter &p, bool pChec, qreal pSize)
     }
 }
 
-void fDrawChec(QPainter &p, bool pChec, qreal pSize)
+void fDrawChec(QPainter& p, bool pChec, qreal pSize)
 {
     p.setPen(fPen(QColor(0xaa, 0xaa, 0xaa), 1.2));
     p.setBrush(QColor(0x20, 0x20, 0x20));
@@ -557,13 +560,13 @@ void fDrawChec(QPainter &p, bool pChec, qreal pSize)
 // ---- logos ------------------------------------------------------------------------------------
 
 // The word MELVO in strokes inside a 5-letter grid: each letter 20 wide, 28 high, 8 apart.
-void fDrawWord(QPainter &p, const QColor &pColo, qreal pWidt)
+void fDrawWord(QPainter& p, const QColor& pColo, qreal pWidt)
 {
     p.setPen(fPen(pColo, pWidt));
     p.setBrush(Qt::NoBrush);
     auto sLine = [&](qreal x, std::initializer_list<QPointF> pPoin) {
         std::vector<QPointF> sPoin;
-        for (const QPointF &q : pPoin)
+        for (const QPointF& q : pPoin)
             sPoin.push_back(QPointF(x + q.x(), q.y()));
         p.drawPolyline(sPoin.data(), int(sPoin.size()));
     };
@@ -576,7 +579,7 @@ void fDrawWord(QPainter &p, const QColor &pColo, qreal pWidt)
 }
 
 // The sign: a screen with two subtitle lines and a play mark in its corner.
-void fDrawSign(QPainter &p, const QRectF &pRect)
+void fDrawSign(QPainter& p, const QRectF& pRect)
 {
     const qreal u = pRect.width() / 32.0;
     p.save();
@@ -592,7 +595,7 @@ void fDrawSign(QPainter &p, const QRectF &pRect)
     p.restore();
 }
 
-void fDrawLogoWide(QPainter &p, int pWidt, int pHeig)
+void fDrawLogoWide(QPainter& p, int pWidt, int pHeig)
 {
     fDrawSign(p, QRectF(10, (pHeig - 120) / 2.0, 120, 120));
     p.save();
@@ -604,7 +607,7 @@ void fDrawLogoWide(QPainter &p, int pWidt, int pHeig)
     p.drawLine(QPointF(150, pHeig / 2.0 + 44), QPointF(pWidt - 14, pHeig / 2.0 + 44));
 }
 
-void fDrawLogoSqua(QPainter &p, int pSize)
+void fDrawLogoSqua(QPainter& p, int pSize)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x0a, 0x2a, 0x50));
@@ -619,7 +622,7 @@ void fDrawLogoSqua(QPainter &p, int pSize)
 
 // ---- output -----------------------------------------------------------------------------------
 
-bool fImagSave(const QImage &pImag, const QString &pDire, const QString &pName)
+bool fImagSave(const QImage& pImag, const QString& pDire, const QString& pName)
 {
     const QString sPath = QDir(pDire).filePath(pName + QStringLiteral(".png"));
     if (!pImag.save(sPath, "PNG")) {
@@ -638,7 +641,7 @@ QImage fImagBlan(int pWidt, int pHeig)
 }
 
 // Draws a 32-square design (or 62 x 32 for the play button) scaled to the file's size.
-QImage fImagMake(int pWidt, int pHeig, const DrawFunc &pDraw, const Pale &pPale, int pDesW = 32)
+QImage fImagMake(int pWidt, int pHeig, const DrawFunc& pDraw, const Pale& pPale, int pDesW = 32)
 {
     QImage sImag = fImagBlan(pWidt, pHeig);
     QPainter p(&sImag);
@@ -650,7 +653,7 @@ QImage fImagMake(int pWidt, int pHeig, const DrawFunc &pDraw, const Pale &pPale,
 
 struct Icon
 {
-    const char *name;
+    const char* name;
     int size;
     DrawFunc draw;
     bool twin; // writes name_enab and name_disa
@@ -658,7 +661,7 @@ struct Icon
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QString sDire = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/Imag");
@@ -674,14 +677,14 @@ int main(int argc, char **argv)
         {"Melvo_help", 32, fDrawHelp, true},
         {"Melvo_file", 32, fDrawFile, false},
         {"Melvo_sett", 32, fDrawSett, true},
-        {"Melvo_roll_open", 32, [](QPainter &p, const Pale &c) { fDrawRoll(p, c, true); }, false},
-        {"Melvo_roll_clos", 32, [](QPainter &p, const Pale &c) { fDrawRoll(p, c, false); }, false},
+        {"Melvo_roll_open", 32, [](QPainter& p, const Pale& c) { fDrawRoll(p, c, true); }, false},
+        {"Melvo_roll_clos", 32, [](QPainter& p, const Pale& c) { fDrawRoll(p, c, false); }, false},
         {"Melvo_upup", 32, fDrawUpup, false},
         {"Melvo_down", 32, fDrawDown, false},
-        {"Melvo_dece", 32, [](QPainter &p, const Pale &c) { fDrawGaug(p, c, false); }, false},
-        {"Melvo_acce", 32, [](QPainter &p, const Pale &c) { fDrawGaug(p, c, true); }, false},
-        {"Melvo_jump", 32, [](QPainter &p, const Pale &c) { fDrawJump(p, c, false); }, false},
-        {"Melvo_jump_back", 32, [](QPainter &p, const Pale &c) { fDrawJump(p, c, true); }, false},
+        {"Melvo_dece", 32, [](QPainter& p, const Pale& c) { fDrawGaug(p, c, false); }, false},
+        {"Melvo_acce", 32, [](QPainter& p, const Pale& c) { fDrawGaug(p, c, true); }, false},
+        {"Melvo_jump", 32, [](QPainter& p, const Pale& c) { fDrawJump(p, c, false); }, false},
+        {"Melvo_jump_back", 32, [](QPainter& p, const Pale& c) { fDrawJump(p, c, true); }, false},
         {"Melvo_info", 32, fDrawInfo, true},
         {"Melvo_save", 32, fDrawSave, true},
         {"Melvo_edit", 32, fDrawPenc, true},
@@ -689,38 +692,38 @@ int main(int argc, char **argv)
         {"Melvo_goto", 32, fDrawGoto, true},
         {"Melvo_find", 32, fDrawFind, true},
         {"Melvo_clea", 32, fDrawClea, false},
-        {"Melvo_link_done", 32, [](QPainter &p, const Pale &c) { fDrawLink(p, c, true); }, false},
-        {"Melvo_link_none", 32, [](QPainter &p, const Pale &c) { fDrawLink(p, c, false); }, false},
+        {"Melvo_link_done", 32, [](QPainter& p, const Pale& c) { fDrawLink(p, c, true); }, false},
+        {"Melvo_link_none", 32, [](QPainter& p, const Pale& c) { fDrawLink(p, c, false); }, false},
         // cursors, hot spot in the middle
         {"Melvo_curV", 32, fDrawCurV, false},
         {"Melvo_curH", 32, fDrawCurH, false},
-        {"Melvo_size", 32, [](QPainter &p, const Pale &c) { fDrawSize(p, c, false); }, false},
-        {"Melvo_size_vert", 32, [](QPainter &p, const Pale &c) { fDrawSize(p, c, true); }, false},
+        {"Melvo_size", 32, [](QPainter& p, const Pale& c) { fDrawSize(p, c, false); }, false},
+        {"Melvo_size_vert", 32, [](QPainter& p, const Pale& c) { fDrawSize(p, c, true); }, false},
         // 16 px icons of the dialogs, the settings window and the grid rows
         {"Melvo_info_goto", 16, fDrawInfoGoto, false},
         {"Melvo_cent", 16, fDrawCent, false},
         {"Melvo_okok", 16, fDrawOkok, false},
         {"Melvo_canc", 16, fDrawCanc, false},
-        {"Melvo_clos", 16, [](QPainter &p, const Pale &c) { fDrawClos(p, c, false); }, false},
-        {"Melvo_clos_over", 16, [](QPainter &p, const Pale &c) { fDrawClos(p, c, true); }, false},
+        {"Melvo_clos", 16, [](QPainter& p, const Pale& c) { fDrawClos(p, c, false); }, false},
+        {"Melvo_clos_over", 16, [](QPainter& p, const Pale& c) { fDrawClos(p, c, true); }, false},
         {"Melvo_colo", 16, fDrawColo, false},
         {"Melvo_font", 16, fDrawFont, false},
         {"Melvo_flag", 16, fDrawFlag, false},
         {"Melvo_base", 16, fDrawBase, false},
-        {"Melvo_hori_left", 16, [](QPainter &p, const Pale &c) { fDrawHori(p, c, 0); }, false},
-        {"Melvo_hori_cent", 16, [](QPainter &p, const Pale &c) { fDrawHori(p, c, 1); }, false},
-        {"Melvo_hori_righ", 16, [](QPainter &p, const Pale &c) { fDrawHori(p, c, 2); }, false},
-        {"Melvo_vert_topy", 16, [](QPainter &p, const Pale &c) { fDrawVert(p, c, 0); }, false},
-        {"Melvo_vert_cent", 16, [](QPainter &p, const Pale &c) { fDrawVert(p, c, 1); }, false},
-        {"Melvo_vert_bott", 16, [](QPainter &p, const Pale &c) { fDrawVert(p, c, 2); }, false},
-        {"Melvo_xupx", 16, [](QPainter &p, const Pale &c) { fDrawArro(p, c, -90); }, false},
-        {"Melvo_xdow", 16, [](QPainter &p, const Pale &c) { fDrawArro(p, c, 90); }, false},
-        {"Melvo_xlef", 16, [](QPainter &p, const Pale &c) { fDrawArro(p, c, 180); }, false},
-        {"Melvo_xrig", 16, [](QPainter &p, const Pale &c) { fDrawArro(p, c, 0); }, false},
+        {"Melvo_hori_left", 16, [](QPainter& p, const Pale& c) { fDrawHori(p, c, 0); }, false},
+        {"Melvo_hori_cent", 16, [](QPainter& p, const Pale& c) { fDrawHori(p, c, 1); }, false},
+        {"Melvo_hori_righ", 16, [](QPainter& p, const Pale& c) { fDrawHori(p, c, 2); }, false},
+        {"Melvo_vert_topy", 16, [](QPainter& p, const Pale& c) { fDrawVert(p, c, 0); }, false},
+        {"Melvo_vert_cent", 16, [](QPainter& p, const Pale& c) { fDrawVert(p, c, 1); }, false},
+        {"Melvo_vert_bott", 16, [](QPainter& p, const Pale& c) { fDrawVert(p, c, 2); }, false},
+        {"Melvo_xupx", 16, [](QPainter& p, const Pale& c) { fDrawArro(p, c, -90); }, false},
+        {"Melvo_xdow", 16, [](QPainter& p, const Pale& c) { fDrawArro(p, c, 90); }, false},
+        {"Melvo_xlef", 16, [](QPainter& p, const Pale& c) { fDrawArro(p, c, 180); }, false},
+        {"Melvo_xrig", 16, [](QPainter& p, const Pale& c) { fDrawArro(p, c, 0); }, false},
     };
 
     bool sGood = true;
-    for (const Icon &i : sIcon) {
+    for (const Icon& i : sIcon) {
         const QString sName = QString::fromLatin1(i.name);
         if (i.twin) {
             sGood &= fImagSave(fImagMake(i.size, i.size, i.draw, gPaleEnab), sDire, sName + QStringLiteral("_enab"));
@@ -735,7 +738,7 @@ int main(int argc, char **argv)
     sGood &= fImagSave(fImagMake(62, 32, fDrawPaus, gPaleEnab, 62), sDire, QStringLiteral("Melvo_paus"));
 
     // Style-sheet pieces, drawn at their pixel size.
-    auto sPixe = [&](int pWidt, int pHeig, const std::function<void(QPainter &)> &pDraw, const char *pName) {
+    auto sPixe = [&](int pWidt, int pHeig, const std::function<void(QPainter&)>& pDraw, const char* pName) {
         QImage sImag = fImagBlan(pWidt, pHeig);
         QPainter p(&sImag);
         p.setRenderHint(QPainter::Antialiasing);
@@ -744,69 +747,69 @@ int main(int argc, char **argv)
         sGood &= fImagSave(sImag, sDire, QString::fromLatin1(pName));
     };
     sPixe(
-        14, 14, [](QPainter &p) { fDrawRadi(p, true, 14); }, "Melvo_butY");
+        14, 14, [](QPainter& p) { fDrawRadi(p, true, 14); }, "Melvo_butY");
     sPixe(
-        14, 14, [](QPainter &p) { fDrawRadi(p, false, 14); }, "Melvo_butN");
+        14, 14, [](QPainter& p) { fDrawRadi(p, false, 14); }, "Melvo_butN");
     sPixe(
-        16, 16, [](QPainter &p) { fDrawChec(p, true, 16); }, "checkbox_checked");
+        16, 16, [](QPainter& p) { fDrawChec(p, true, 16); }, "checkbox_checked");
     sPixe(
-        16, 16, [](QPainter &p) { fDrawChec(p, false, 16); }, "checkbox_unchecked");
+        16, 16, [](QPainter& p) { fDrawChec(p, false, 16); }, "checkbox_unchecked");
     // The spin-box buttons are light grey: dark arrows, a faint one at the end of the range.
     const QColor sSpin(0x30, 0x30, 0x30), sSpiD(0xb4, 0xb4, 0xb4);
     sPixe(
         9, 6,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpin);
         },
         "spinbox_up");
     sPixe(
         9, 6,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {4.5, 0.8}, {8.2, 5.2}, {0.8, 5.2}, sSpiD);
         },
         "spinbox_up_disabled");
     sPixe(
         9, 6,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpin);
         },
         "spinbox_down");
     sPixe(
         9, 6,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {0.8, 0.8}, {8.2, 0.8}, {4.5, 5.2}, sSpiD);
         },
         "spinbox_down_disabled");
     const QColor sScro(0x99, 0x99, 0x99);
     sPixe(
         12, 12,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {6, 3}, {10, 9}, {2, 9}, sScro);
         },
         "Melvo_scro_upup");
     sPixe(
         12, 12,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {2, 3}, {10, 3}, {6, 9}, sScro);
         },
         "Melvo_scro_down");
     sPixe(
         12, 12,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {3, 6}, {9, 2}, {9, 10}, sScro);
         },
         "Melvo_scro_left");
     sPixe(
         12, 12,
-        [&](QPainter &p) {
+        [&](QPainter& p) {
             fDrawTria(p, {3, 2}, {9, 6}, {3, 10}, sScro);
         },
         "Melvo_scro_righ");
 
     sPixe(
-        420, 150, [](QPainter &p) { fDrawLogoWide(p, 420, 150); }, "Melvo_logo");
+        420, 150, [](QPainter& p) { fDrawLogoWide(p, 420, 150); }, "Melvo_logo");
     sPixe(
-        128, 128, [](QPainter &p) { fDrawLogoSqua(p, 128); }, "melvo");
+        128, 128, [](QPainter& p) { fDrawLogoSqua(p, 128); }, "melvo");
 
     return sGood ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 MELVO_PACKAGES=(
-    build-essential cmake
+    build-essential cmake clang-format git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     xvfb xauth x11-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng
     fonts-dejavu-core fonts-dejavu-extra

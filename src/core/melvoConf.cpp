@@ -10,8 +10,8 @@ QList<Key> fKeysBuil()
 {
     const QString sFami = QStringLiteral("MS Shell Dlg 2");
     QList<Key> k;
-    auto add = [&k](const char *sKey, Item pItem, int pLine, Kind pKind, Boun pBoun, const QString &sFact,
-                    const char *sComm) {
+    auto add = [&k](const char* sKey, Item pItem, int pLine, Kind pKind, Boun pBoun, const QString& sFact,
+                    const char* sComm) {
         k.append(Key{QString::fromUtf8(sKey), pItem, pLine, pKind, pBoun, sFact, QString::fromUtf8(sComm)});
     };
     const Boun n = Boun::None;
@@ -30,8 +30,8 @@ QList<Key> fKeysBuil()
     add("Menu-H", Item::MenuH, 0, Kind::Inte, n, QStringLiteral("40"), "menu height");
     for (int iL = 1; iL <= 4; ++iL) {
         const QString sR = QStringLiteral("Row%1").arg(iL);
-        auto row = [&](const char *sSuff, Item pItem, Kind pKind, Boun pBoun, const QString &sFact,
-                       const QString &sComm) {
+        auto row = [&](const char* sSuff, Item pItem, Kind pKind, Boun pBoun, const QString& sFact,
+                       const QString& sComm) {
             k.append(Key{sR + QString::fromUtf8(sSuff), pItem, iL, pKind, pBoun, sFact, sComm});
         };
         const QString b = QStringLiteral("     ");
@@ -72,31 +72,34 @@ QList<Key> fKeysBuil()
 
 } // namespace
 
-const QList<Key> &fConfKeys()
+const QList<Key>& fConfKeys()
 {
     static const QList<Key> keys = fKeysBuil();
     return keys;
 }
 
-int fConfFind(const QString &sKey)
+int fConfFind(const QString& sKey)
 {
-    const QList<Key> &keys = fConfKeys();
+    const QList<Key>& keys = fConfKeys();
     for (int i = 0; i < keys.size(); ++i)
         if (keys.at(i).key == sKey)
             return i;
     return -1;
 }
 
-int fConfInte(const QString &sValu)
+int fConfInte(const QString& sValu)
 {
     bool bOkay = false;
     const int iValu = sValu.toInt(&bOkay, 10);
     return bOkay ? iValu : 0;
 }
 
-bool fConfBool(const QString &sValu) { return sValu == QLatin1String("true"); }
+bool fConfBool(const QString& sValu)
+{
+    return sValu == QLatin1String("true");
+}
 
-QString fConfColo(const QString &sValu, const QString &pDefa)
+QString fConfColo(const QString& sValu, const QString& pDefa)
 {
     if (sValu.size() != 7 || !sValu.startsWith(QLatin1Char('#')))
         return pDefa;
@@ -111,11 +114,17 @@ QString fConfColo(const QString &sValu, const QString &pDefa)
     return sValu.toLower();
 }
 
-int fConfBoun(int pValu, int pMini, int pMaxi, int pVal0) { return (pValu < pMini || pValu > pMaxi) ? pVal0 : pValu; }
+int fConfBoun(int pValu, int pMini, int pMaxi, int pVal0)
+{
+    return (pValu < pMini || pValu > pMaxi) ? pVal0 : pValu;
+}
 
-int fConfWeig(int pValu) { return qBound(0, pValu, 99); }
+int fConfWeig(int pValu)
+{
+    return qBound(0, pValu, 99);
+}
 
-QString fConfLine(const QString &sText, const QString &sComm)
+QString fConfLine(const QString& sText, const QString& sComm)
 {
     QString sLine = sText;
     if (sLine.size() < 39)
@@ -125,9 +134,9 @@ QString fConfLine(const QString &sText, const QString &sComm)
     return sLine + QStringLiteral("' ") + sComm + QLatin1Char('\n');
 }
 
-QString fConfText(const QStringList &pValu)
+QString fConfText(const QStringList& pValu)
 {
-    const QList<Key> &keys = fConfKeys();
+    const QList<Key>& keys = fConfKeys();
     QString sText;
     for (int i = 0; i < keys.size(); ++i)
         sText += fConfLine(keys.at(i).key + QLatin1Char('=') + pValu.value(i), keys.at(i).comm);
@@ -140,11 +149,11 @@ QString fConfTidy(QString sLine)
     return melvoForm::fLineTidy(sLine);
 }
 
-QList<QPair<QString, QString>> fConfPars(const QString &sText)
+QList<QPair<QString, QString>> fConfPars(const QString& sText)
 {
     QList<QPair<QString, QString>> pairs;
     const QStringList lines = sText.split(QLatin1Char('\n'));
-    for (const QString &sRaw : lines) {
+    for (const QString& sRaw : lines) {
         const QString sLine = fConfTidy(sRaw);
         if (sLine.isEmpty())
             continue;

@@ -73,17 +73,17 @@ struct Key
 };
 
 // The 86 keys in the writer's order.
-const QList<Key> &fConfKeys();
+const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
-int fConfFind(const QString &sKey);
+int fConfFind(const QString& sKey);
 
 // Decimal integer; 0 when the text is not a number that fits.
-int fConfInte(const QString &sValu);
+int fConfInte(const QString& sValu);
 // True only for exactly "true".
-bool fConfBool(const QString &sValu);
+bool fConfBool(const QString& sValu);
 // "#" and six hexadecimal digits, else pDefa.
-QString fConfColo(const QString &sValu, const QString &pDefa);
+QString fConfColo(const QString& sValu, const QString& pDefa);
 // pValu when within pMini..pMaxi, else the factory value pVal0.
 int fConfBoun(int pValu, int pMini, int pMaxi, int pVal0);
 // A font weight on the 0..99 scale: clamped to the nearest bound.
@@ -91,10 +91,10 @@ int fConfWeig(int pValu);
 
 // One written line: key=value padded to 39 characters, "' ", the comment, a line feed.
 // A longer key=value part is kept whole and followed by one blank.
-QString fConfLine(const QString &sText, const QString &sComm);
+QString fConfLine(const QString& sText, const QString& sComm);
 
 // The whole file text from the 86 values in the writer's order.
-QString fConfText(const QStringList &pValu);
+QString fConfText(const QStringList& pValu);
 
 // The tidying every configuration line gets before it is split (white space and the
 // blanks around punctuation, as subtitle lines are tidied, without the style tags).
@@ -103,7 +103,7 @@ QString fConfTidy(QString sLine);
 // Splits a file's text into key/value pairs in file order: empty lines and lines
 // without "=" are skipped; the key is the text before the first "=", the value the
 // text after it up to the next "=" or "'", both trimmed.
-QList<QPair<QString, QString>> fConfPars(const QString &sText);
+QList<QPair<QString, QString>> fConfPars(const QString& sText);
 
 } // namespace melvoConf
 

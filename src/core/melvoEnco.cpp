@@ -2,10 +2,8 @@
 
 #include <QStringDecoder>
 
-namespace melvoEnco
-{
-namespace
-{
+namespace melvoEnco {
+namespace {
 // Windows-1252 for 0x80..0x9F; 0 where the table leaves the byte undefined.
 const char16_t cWind[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -22,7 +20,7 @@ inline bool fCont(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
 }
-}
+} // namespace
 
 void fEncoUtf8Coun(const QByteArray& pByte, qsizetype& iVali, qsizetype& iInva)
 {
@@ -38,15 +36,15 @@ void fEncoUtf8Coun(const QByteArray& pByte, qsizetype& iVali, qsizetype& iInva)
             continue;
         }
         int iMore = 0;
-        unsigned char cLowe = 0x80, cHigh = 0xBF;  // allowed range of the second byte
+        unsigned char cLowe = 0x80, cHigh = 0xBF; // allowed range of the second byte
         if (c >= 0xC2 && c <= 0xDF) {
             iMore = 1;
         } else if (c >= 0xE0 && c <= 0xEF) {
             iMore = 2;
             if (c == 0xE0)
-                cLowe = 0xA0;  // overlong
+                cLowe = 0xA0; // overlong
             if (c == 0xED)
-                cHigh = 0x9F;  // surrogates
+                cHigh = 0x9F; // surrogates
         } else if (c >= 0xF0 && c <= 0xF4) {
             iMore = 3;
             if (c == 0xF0)
@@ -88,13 +86,10 @@ int fEncoUnic(Enco pEnco)
 {
     switch (pEnco) {
     case Utf16LE:
-    case Utf16BE:
-        return 16;
+    case Utf16BE: return 16;
     case Utf32LE:
-    case Utf32BE:
-        return 32;
-    default:
-        return 0;
+    case Utf32BE: return 32;
+    default: return 0;
     }
 }
 
@@ -113,10 +108,22 @@ QString fEncoDeco(const QByteArray& pByte, Enco pEnco)
     QStringConverter::Encoding eEnco = QStringConverter::Utf8;
     int iMark = 3;
     switch (pEnco) {
-    case Utf16LE: eEnco = QStringConverter::Utf16LE; iMark = 2; break;
-    case Utf16BE: eEnco = QStringConverter::Utf16BE; iMark = 2; break;
-    case Utf32LE: eEnco = QStringConverter::Utf32LE; iMark = 4; break;
-    case Utf32BE: eEnco = QStringConverter::Utf32BE; iMark = 4; break;
+    case Utf16LE:
+        eEnco = QStringConverter::Utf16LE;
+        iMark = 2;
+        break;
+    case Utf16BE:
+        eEnco = QStringConverter::Utf16BE;
+        iMark = 2;
+        break;
+    case Utf32LE:
+        eEnco = QStringConverter::Utf32LE;
+        iMark = 4;
+        break;
+    case Utf32BE:
+        eEnco = QStringConverter::Utf32BE;
+        iMark = 4;
+        break;
     default: break;
     }
     QByteArrayView vByte(pByte);
@@ -147,4 +154,4 @@ QStringList fEncoLine(const QString& sText)
         lLine.append(QString(p + iStar, n - iStar));
     return lLine;
 }
-}
+} // namespace melvoEnco

@@ -7,11 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace melvoEnco
-{
-enum Enco
-{
-    Ansi,    // 8-bit, decoded as Windows-1252
+namespace melvoEnco {
+enum Enco {
+    Ansi, // 8-bit, decoded as Windows-1252
     Utf8,
     Utf16LE,
     Utf16BE,
@@ -39,6 +37,6 @@ QString fEncoDeco(const QByteArray& pByte, Enco pEnco);
 // The lines of a text. LF, CR LF and a lone CR (old Mac files) each end a line; a last line
 // without an end counts, a line end at the very end opens no further line.
 QStringList fEncoLine(const QString& sText);
-}
+} // namespace melvoEnco
 
 #endif

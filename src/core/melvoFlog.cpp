@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-namespace melvoFlog
-{
+namespace melvoFlog {
 QString fFlogName(const QString& pFile)
 {
     return pFile.left(qMax(0, pFile.size() - 4)) + QStringLiteral(".log");
@@ -27,15 +26,13 @@ QString fFlogErro(const QString& pEntr)
 
 QString fFlogFlag(const QString& pRows, const QString& pLin1)
 {
-    return QStringLiteral("[Flag] Row ") + pRows + QStringLiteral(" Col 1 : Text [") + pLin1 +
-           QStringLiteral("...]\n");
+    return QStringLiteral("[Flag] Row ") + pRows + QStringLiteral(" Col 1 : Text [") + pLin1 + QStringLiteral("...]\n");
 }
 
 QString fFlogEdit(int pLine, int pColu, const QString& pOldx, const QString& pNewx)
 {
-    return QStringLiteral("[Edit] Row ") + QString::number(pLine) + QStringLiteral(" Col ") +
-           QString::number(pColu) + QStringLiteral(" : [") + pOldx + QStringLiteral("]\u2192 [") + pNewx +
-           QStringLiteral("]\n");
+    return QStringLiteral("[Edit] Row ") + QString::number(pLine) + QStringLiteral(" Col ") + QString::number(pColu) +
+           QStringLiteral(" : [") + pOldx + QStringLiteral("]\u2192 [") + pNewx + QStringLiteral("]\n");
 }
 
 QList<QString> fFlogErroList(const QString& pErro)
@@ -48,4 +45,4 @@ QList<QString> fFlogErroList(const QString& pErro)
         lLine.append(fFlogErro(lPart.at(i)));
     return lLine;
 }
-}
+} // namespace melvoFlog

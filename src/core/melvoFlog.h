@@ -7,8 +7,7 @@
 #include <QList>
 #include <QString>
 
-namespace melvoFlog
-{
+namespace melvoFlog {
 // The log's path: the subtitle file's path less its last four characters, plus ".log".
 QString fFlogName(const QString& pFile);
 
@@ -27,6 +26,6 @@ QString fFlogEdit(int pLine, int pColu, const QString& pOldx, const QString& pNe
 
 // The problem lines of a problem text whose entries each begin with "|".
 QList<QString> fFlogErroList(const QString& pErro);
-}
+} // namespace melvoFlog
 
 #endif

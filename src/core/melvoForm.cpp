@@ -1,9 +1,7 @@
 #include "melvoForm.h"
 
-namespace melvoForm
-{
-namespace
-{
+namespace melvoForm {
+namespace {
 // One pair of tags and the flag that says the style is still open.
 void fTagsBala(QString& sLine, const QString& sOpen, const QString& sClos, bool& bCarr, bool& bChan)
 {
@@ -19,7 +17,7 @@ void fTagsBala(QString& sLine, const QString& sOpen, const QString& sClos, bool&
         bCarr = false;
     }
 }
-}
+} // namespace
 
 QString fLineTidy(QString sLine)
 {
@@ -81,8 +79,7 @@ QStringList fTextPart(const QString& sLine)
 
 TextResu fTextRead(const QStringList& lLine, const std::function<QString(const QString&)>& fForm,
                    const std::function<bool(int, int, const QString&, const QString&)>& fMeas,
-                   const std::function<void(int, const QString (&)[4])>& fStor,
-                   const std::function<void(int)>& fProg)
+                   const std::function<void(int, const QString (&)[4])>& fStor, const std::function<void(int)>& fProg)
 {
     TextResu oResu;
     const int iLast = int(lLine.size());
@@ -104,4 +101,4 @@ TextResu fTextRead(const QStringList& lLine, const std::function<QString(const Q
     }
     return oResu;
 }
-}
+} // namespace melvoForm

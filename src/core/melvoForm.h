@@ -9,8 +9,7 @@
 
 #include <functional>
 
-namespace melvoForm
-{
+namespace melvoForm {
 // The styles left open by the lines formed so far. They carry on across files: a style
 // opened at the end of one file still applies to the first lines of the next one.
 struct Carry
@@ -54,6 +53,6 @@ TextResu fTextRead(const QStringList& lLine, const std::function<QString(const Q
                    const std::function<bool(int, int, const QString&, const QString&)>& fMeas,
                    const std::function<void(int, const QString (&)[4])>& fStor,
                    const std::function<void(int)>& fProg = {});
-}
+} // namespace melvoForm
 
 #endif

@@ -2,8 +2,7 @@
 
 #include <QStringLiteral>
 
-namespace melvoGrid
-{
+namespace melvoGrid {
 int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], int pCols[7])
 {
     int iLine = pLines < 1 ? 1 : pLines;
@@ -12,16 +11,14 @@ int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const in
     pCols[0] = 20;
     int iTota = 145;
     int iCapx = (pScreWidt - 2 - iTota) / iLine;
-    if (pSrtx)
-    {
+    if (pSrtx) {
         int iW = pTimeWidt + 9;
         pCols[1] = iW;
         pCols[2] = iW;
         iTota += 2 * iW;
         iCapx = (pScreWidt - 2 - iTota) / iLine;
     }
-    for (int n = 3; n <= 6; ++n)
-    {
+    for (int n = 3; n <= 6; ++n) {
         int iW = pMaxi[n - 3];
         if (iW > 0)
             iW += 9;
@@ -84,20 +81,15 @@ int fGridDragY(int pOldY, int pDelta, int pHeig, int pBott, bool pBoun)
 
 void fGridSecoLine(QString& pLine1, QString& pLine2, bool pSecoText, bool pSecoItal)
 {
-    if (pSecoText && pLine2.isEmpty())
-    {
+    if (pSecoText && pLine2.isEmpty()) {
         pLine2 = pLine1;
         pLine1.clear();
     }
-    if (pSecoItal)
-    {
-        if (pLine2.contains(QStringLiteral("<i>")))
-        {
+    if (pSecoItal) {
+        if (pLine2.contains(QStringLiteral("<i>"))) {
             pLine2.remove(QStringLiteral("<i>"));
             pLine2.remove(QStringLiteral("</i>"));
-        }
-        else
-        {
+        } else {
             pLine2 = QStringLiteral("<i>") + pLine2 + QStringLiteral("</i>");
         }
     }
@@ -133,8 +125,7 @@ int fGotoNumb(const QString& pText)
     int iStar = (sText.at(0) == QLatin1Char('-') || sText.at(0) == QLatin1Char('+')) ? 1 : 0;
     if (iStar == sText.size())
         return 0;
-    for (int i = iStar; i < sText.size(); ++i)
-    {
+    for (int i = iStar; i < sText.size(); ++i) {
         QChar c = sText.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return 0;
@@ -148,14 +139,11 @@ bool fFindLoop(const QString& pText, int pFrom, int pRows, const std::function<b
                const std::function<QString(int, int)>& pCell, int& pFoundRow, int& pFoundColu)
 {
     const QString sNeed = pText.toLower();
-    for (int r = pFrom < 0 ? 0 : pFrom; r < pRows; ++r)
-    {
-        for (int c = 1; c <= 6; ++c)
-        {
+    for (int r = pFrom < 0 ? 0 : pFrom; r < pRows; ++r) {
+        for (int c = 1; c <= 6; ++c) {
             if (!pShown(c))
                 continue;
-            if (pCell(r, c).toLower().contains(sNeed))
-            {
+            if (pCell(r, c).toLower().contains(sNeed)) {
                 pFoundRow = r;
                 pFoundColu = c;
                 return true;

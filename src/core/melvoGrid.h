@@ -9,8 +9,7 @@
 
 #include <functional>
 
-namespace melvoGrid
-{
+namespace melvoGrid {
 // Number of entries of the edit record; entry 0 is never used.
 constexpr int nEditSize = 99;
 

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace melvoInfo
-{
+namespace melvoInfo {
 QString fInfoWide(int pRows, int pColo, int pLeng, int pChar)
 {
     return QStringLiteral("%1 - %2   (%3 pix)   (%4 c.)")
@@ -13,8 +12,7 @@ QString fInfoWide(int pRows, int pColo, int pLeng, int pChar)
 QList<int> fInfoWideList(const int pLine[9])
 {
     QList<int> lList{0};
-    for (int i = 1; i < 9; ++i)
-    {
+    for (int i = 1; i < 9; ++i) {
         if (pLine[i] > 0 && pLine[i] != pLine[i - 1])
             lList.append(i);
     }
@@ -34,4 +32,4 @@ bool fInfoGoto(const QString& pText, int& pRows, int& pColu)
         pColu = 0;
     return true;
 }
-}
+} // namespace melvoInfo

@@ -6,8 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace melvoInfo
-{
+namespace melvoInfo {
 // One widest-line entry: "row - line   (width pix)   (characters c.)".
 QString fInfoWide(int pRows, int pColo, int pLeng, int pChar);
 
@@ -19,6 +18,6 @@ QList<int> fInfoWideList(const int pLine[9]);
 // The target of a clicked entry: its first word is the row, its third the column (0 when
 // that word is not a number). False when the first word is not a number.
 bool fInfoGoto(const QString& pText, int& pRows, int& pColu);
-}
+} // namespace melvoInfo
 
 #endif

@@ -1,13 +1,10 @@
 #include "melvoKeys.h"
 
-namespace melvoKeys
-{
-namespace
-{
+namespace melvoKeys {
+namespace {
 Comm fKeysNone(int pKey, bool pAuto)
 {
-    switch (pKey)
-    {
+    switch (pKey) {
     case Qt::Key_Down: return CommNext;
     case Qt::Key_Up: return CommPrev;
     case Qt::Key_Space: return pAuto ? CommStar : CommNext;
@@ -29,8 +26,7 @@ Comm fKeysNone(int pKey, bool pAuto)
 
 Comm fKeysShif(int pKey)
 {
-    switch (pKey)
-    {
+    switch (pKey) {
     case Qt::Key_PageUp: return CommLocUFast;
     case Qt::Key_PageDown: return CommLocDFast;
     case Qt::Key_Home: return CommLocLFast;
@@ -42,8 +38,7 @@ Comm fKeysShif(int pKey)
 
 Comm fKeysCtrl(int pKey)
 {
-    switch (pKey)
-    {
+    switch (pKey) {
     case Qt::Key_S: return CommSett;
     case Qt::Key_O: return CommFile;
     case Qt::Key_Q: return CommExit;
@@ -63,8 +58,7 @@ Comm fKeysCtrl(int pKey)
 // both mean the same command, so the operator never has to mind the lock.
 Comm fKeysPads(int pKey, bool pAuto, bool pGrid)
 {
-    switch (pKey)
-    {
+    switch (pKey) {
     case Qt::Key_8:
     case Qt::Key_Up: return CommPrev;
     case Qt::Key_2:

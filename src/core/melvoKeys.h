@@ -7,10 +7,8 @@
 
 #include <Qt>
 
-namespace melvoKeys
-{
-enum Comm
-{
+namespace melvoKeys {
+enum Comm {
     CommNone, // not a command: the key goes on to the base handling
     CommCons, // swallowed on purpose (Return, Enter, Tab) so no widget acts on it
     CommNext,

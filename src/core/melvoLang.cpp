@@ -5,7 +5,7 @@
 namespace melvoLang {
 namespace {
 // The number of characters of a text: a surrogate pair counts one.
-qsizetype fLangChar(const QString &sText)
+qsizetype fLangChar(const QString& sText)
 {
     qsizetype iChar = 0;
     for (qsizetype i = 0; i < sText.size(); ++i, ++iChar)
@@ -17,15 +17,16 @@ qsizetype fLangChar(const QString &sText)
 // The columns count characters, not UTF-16 units: a character outside the Basic
 // Multilingual Plane at a column edge is kept whole or left out whole. The cut is made in
 // the text itself, so every character, a byte-order mark included, comes through as it is.
-QString fLangCut(const QString &sText, qsizetype iFrom, qsizetype iLeng)
+QString fLangCut(const QString& sText, qsizetype iFrom, qsizetype iLeng)
 {
     // UTF-16 position of the character number iChar (or the end of the text).
     const auto fUnit = [&sText](qsizetype iChar) {
         qsizetype iUnit = 0;
         for (qsizetype i = 0; i < iChar && iUnit < sText.size(); ++i)
-            iUnit += sText.at(iUnit).isHighSurrogate() && iUnit + 1 < sText.size() && sText.at(iUnit + 1).isLowSurrogate()
-                         ? 2
-                         : 1;
+            iUnit +=
+                sText.at(iUnit).isHighSurrogate() && iUnit + 1 < sText.size() && sText.at(iUnit + 1).isLowSurrogate()
+                    ? 2
+                    : 1;
         return iUnit;
     };
     if (iLeng <= 0)
@@ -35,7 +36,7 @@ QString fLangCut(const QString &sText, qsizetype iFrom, qsizetype iLeng)
 }
 } // namespace
 
-QString fLangHead(const QString &sLine)
+QString fLangHead(const QString& sLine)
 {
     const QString sName = fLangCut(sLine.trimmed(), 0, cKeyxLeng).trimmed();
     const qsizetype iCode = fLangChar(sName);
@@ -44,7 +45,7 @@ QString fLangHead(const QString &sLine)
     return fLangCut(sName, 1, iCode - 2);
 }
 
-bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText)
+bool fLangLine(const QString& sLine, QString& sKeyx, QString& sText)
 {
     const QString sTrim = sLine.trimmed();
     if (sTrim.isEmpty())
@@ -54,7 +55,7 @@ bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText)
     return true;
 }
 
-objLang fLangPars(const QByteArray &pData)
+objLang fLangPars(const QByteArray& pData)
 {
     objLang oLang;
     QByteArray sData = pData;
@@ -73,7 +74,7 @@ objLang fLangPars(const QByteArray &pData)
     return oLang;
 }
 
-QString fLangFind(const QStringList &pCode, const QStringList &pText, const QString &sKeyx)
+QString fLangFind(const QStringList& pCode, const QStringList& pText, const QString& sKeyx)
 {
     const int i = pCode.indexOf(sKeyx);
     if (i < 0 || i >= pText.size())
@@ -81,7 +82,7 @@ QString fLangFind(const QStringList &pCode, const QStringList &pText, const QStr
     return pText.at(i);
 }
 
-QString fLangForm(const QString &sKeyx, const QString &sText)
+QString fLangForm(const QString& sKeyx, const QString& sText)
 {
     const qsizetype iCode = fLangChar(sKeyx);
     return sKeyx + QString(qMax<qsizetype>(0, cTextStar - iCode), QLatin1Char(' ')) + sText;

@@ -26,24 +26,24 @@ struct objLang
 
 // The language's name from the header line: its first 19 characters once trimmed, trimmed
 // again, less the first and the last character (the brackets).
-QString fLangHead(const QString &sLine);
+QString fLangHead(const QString& sLine);
 
 // One entry line, cut into its key and its text. False for a line that is empty once
 // trimmed (such a line is no entry). Blanks at the front of the line are removed before
 // the columns are cut, so a text never reaches into the key.
-bool fLangLine(const QString &sLine, QString &sKeyx, QString &sText);
+bool fLangLine(const QString& sLine, QString& sKeyx, QString& sText);
 
 // A whole language file. The first line is always the header, whatever it holds; a
 // leading UTF-8 byte-order mark is dropped; invalid UTF-8 decodes to replacement
 // characters rather than failing.
-objLang fLangPars(const QByteArray &pData);
+objLang fLangPars(const QByteArray& pData);
 
 // The text of the first entry with exactly this key, or the key itself when there is none,
 // so that a missing entry shows up on screen as its key.
-QString fLangFind(const QStringList &pCode, const QStringList &pText, const QString &sKeyx);
+QString fLangFind(const QStringList& pCode, const QStringList& pText, const QString& sKeyx);
 
 // One line of a language file in the layout the built-in file uses.
-QString fLangForm(const QString &sKeyx, const QString &sText);
+QString fLangForm(const QString& sKeyx, const QString& sText);
 } // namespace melvoLang
 
 #endif

@@ -1,7 +1,6 @@
 #include "melvoMaxi.h"
 
-namespace melvoMaxi
-{
+namespace melvoMaxi {
 int fMaxiSlot(const int* pLeng, int iLeng)
 {
     for (int i = 0; i < cMaxi; ++i) {
@@ -19,4 +18,4 @@ void fMaxiInse(int* pList, int iSlot, int iValu)
         pList[i] = pList[i - 1];
     pList[iSlot] = iValu;
 }
-}
+} // namespace melvoMaxi

@@ -4,8 +4,7 @@
 // The list of the nine widest lines of a file, ordered by display width from widest to
 // narrowest; an entry of width 0 is empty.
 
-namespace melvoMaxi
-{
+namespace melvoMaxi {
 constexpr int cMaxi = 9;
 
 // Where a line of display width iLeng goes in the list, or -1 when it is not recorded:
@@ -21,6 +20,6 @@ inline bool fMaxiWide(int iLeng, int iBasW)
 {
     return iLeng > iBasW;
 }
-}
+} // namespace melvoMaxi
 
 #endif

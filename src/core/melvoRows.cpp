@@ -11,7 +11,7 @@ int fHeigCalc(int pPoin, int pMaxi)
     return iH;
 }
 
-int fWidtCalc(int pLeng, int pMini, int pMaxi, bool *pWide)
+int fWidtCalc(int pLeng, int pMini, int pMaxi, bool* pWide)
 {
     int iW = (10 * pLeng) / 13;
     if (iW % 2 != 0)

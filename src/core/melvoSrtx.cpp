@@ -4,10 +4,8 @@
 
 #include <utility>
 
-namespace melvoSrtx
-{
-namespace
-{
+namespace melvoSrtx {
+namespace {
 inline bool fDigi(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -35,7 +33,7 @@ bool fPrin(char32_t c)
     const QChar::Category eCate = QChar::category(c);
     return eCate != QChar::Other_Control && eCate != QChar::Other_NotAssigned && eCate != QChar::Other_Surrogate;
 }
-}
+} // namespace
 
 QString fErroEntr(qint64 iLine, int iRows, const QString& sDeta)
 {
@@ -59,22 +57,24 @@ int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
         sErro += fErroStop(iLine, iRows);
         return -1;
     }
-    const int iRead = sText.toInt();  // 0 when the line is not all digits
+    const int iRead = sText.toInt(); // 0 when the line is not all digits
     // A file may number its blocks up to the largest int: the one expected after it is
     // counted wider, so it is reported instead of wrapping to a negative counter.
     const qint64 iNext = iLine == 0 ? iRead : qint64(iLine) + 1;
     if (iNext == iRead)
         return iRead;
     sErro += fErroEntr(iNext, iRows,
-                       QStringLiteral(u"Subtitle number \u00B7 read: %3, expected: %1").replace(QStringLiteral("%3"), QString::number(iRead)).arg(iNext));
+                       QStringLiteral(u"Subtitle number \u00B7 read: %3, expected: %1")
+                           .replace(QStringLiteral("%3"), QString::number(iRead))
+                           .arg(iNext));
     return iRead;
 }
 
 int fHourValu(const QString& sText, int iPos)
 {
     auto d = [&](int k) { return sText.at(iPos + k).unicode() - u'0'; };
-    return (d(0) * 10 + d(1)) * 10000000 + (d(3) * 10 + d(4)) * 100000 + (d(6) * 10 + d(7)) * 1000 +
-           d(9) * 100 + d(10) * 10 + d(11);
+    return (d(0) * 10 + d(1)) * 10000000 + (d(3) * 10 + d(4)) * 100000 + (d(6) * 10 + d(7)) * 1000 + d(9) * 100 +
+           d(10) * 10 + d(11);
 }
 
 bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& sErro)
@@ -257,4 +257,4 @@ Resu fReadAll(const QStringList& lLine, QString& sErro, int& iPrev, std::functio
     }
     return oResu;
 }
-}
+} // namespace melvoSrtx

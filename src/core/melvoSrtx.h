@@ -9,8 +9,7 @@
 
 #include <functional>
 
-namespace melvoSrtx
-{
+namespace melvoSrtx {
 // "|<subtitle> (file line <line>) - <detail>"
 QString fErroEntr(qint64 iLine, int iRows, const QString& sDeta);
 // The entry that follows every critical problem.
@@ -40,11 +39,11 @@ int fLineLast(const QStringList& lLine);
 
 struct Block
 {
-    QString sNumb;  // the number line as read; empty: no block
+    QString sNumb; // the number line as read; empty: no block
     QString sTinx;
     QString sTout;
     QString sText[4];
-    int iNumb = 0;  // the subtitle counter the block was accepted with
+    int iNumb = 0; // the subtitle counter the block was accepted with
 };
 
 // Walks the lines of one file. Before each line the caller stores the pending block
@@ -59,9 +58,9 @@ public:
     // One trimmed line; false when a critical problem ends the reading.
     bool fRead(int iRows, const QString& sLine);
 
-    int iPosi = 1;  // 1 number, 2 timecode, 3..6 text lines 1..4, 7 the empty line after a 4th
-    int iLine = 0;  // subtitle counter
-    int iText = 0;  // most text lines in one block
+    int iPosi = 1; // 1 number, 2 timecode, 3..6 text lines 1..4, 7 the empty line after a 4th
+    int iLine = 0; // subtitle counter
+    int iText = 0; // most text lines in one block
     bool bOkay = true;
     Block oPend;
 
@@ -83,6 +82,6 @@ struct Resu
 // in the next row and returns true to stop; fProg is told the 1-based line about to be read.
 Resu fReadAll(const QStringList& lLine, QString& sErro, int& iPrev, std::function<QString(const QString&)> fForm,
               const std::function<bool(const Block&)>& fStor, const std::function<void(int)>& fProg);
-}
+} // namespace melvoSrtx
 
 #endif

@@ -1,7 +1,6 @@
 #include "melvoStyl.h"
 
-namespace melvoStyl
-{
+namespace melvoStyl {
 QStringList fStylApplRule(const QString& sFami, const QString& sGridBack)
 {
     QStringList sRule;

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace melvoStyl
-{
+namespace melvoStyl {
 // The rules in their order; sFami is the interface font family, sGridBack the grid
 // background (the horizontal header is painted in it).
 QStringList fStylApplRule(const QString& sFami, const QString& sGridBack);

@@ -1,7 +1,6 @@
 #include "melvoTime.h"
 
-namespace melvoTime
-{
+namespace melvoTime {
 static int fTimePart(const QString& sT, int iPos, int iLen)
 {
     bool bOk = false;
@@ -52,4 +51,4 @@ QString fTimeJump(int pJump, int pJumpBase)
     const QString sS = QString::number(pJumpBase / 1000.0, 'f', 1);
     return (pJump > 0 ? QStringLiteral("+") : QStringLiteral("-")) + sS;
 }
-}
+} // namespace melvoTime

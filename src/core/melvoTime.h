@@ -8,8 +8,7 @@
 #include <QTime>
 #include <QtGlobal>
 
-namespace melvoTime
-{
+namespace melvoTime {
 // Hours = characters 0-1, minutes 3-4, seconds 6-7, milliseconds 9-11, each a decimal
 // number (a part that is not a number counts 0). Hours 99 (the trailing row) is time 0.
 QTime fTimeConv(const QString& sT);
@@ -28,6 +27,6 @@ QString fTimeFact(int pPuls, int pAcce);
 
 // The jump read-out: "+0.2" or "-0.2" for a jump base of 200 ms; empty for no jump.
 QString fTimeJump(int pJump, int pJumpBase);
-}
+} // namespace melvoTime
 
 #endif

@@ -2,15 +2,13 @@
 
 #include <QSaveFile>
 
-namespace melvoWrit
-{
+namespace melvoWrit {
 // A one-line subtitle may sit on the second display line; the file keeps it as line 1.
 static void fWritSeco(const objWritRows& pRow, bool pSecoText, QString& sLin1, QString& sLin2)
 {
     sLin1 = pRow.line[0];
     sLin2 = pRow.line[1];
-    if (pSecoText && sLin1.isEmpty())
-    {
+    if (pSecoText && sLin1.isEmpty()) {
         sLin1 = sLin2;
         sLin2.clear();
     }
@@ -19,8 +17,7 @@ static void fWritSeco(const objWritRows& pRow, bool pSecoText, QString& sLin1, Q
 QString fWritText(const QList<objWritRows>& pRows, int pRowsNumb, bool pSecoText)
 {
     QString sText;
-    for (const objWritRows& oRow : pRows)
-    {
+    for (const objWritRows& oRow : pRows) {
         QString sLin1;
         QString sLin2;
         fWritSeco(oRow, pSecoText, sLin1, sLin2);
@@ -39,8 +36,7 @@ QString fWritText(const QList<objWritRows>& pRows, int pRowsNumb, bool pSecoText
 QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText)
 {
     QString sText;
-    for (const objWritRows& oRow : pRows)
-    {
+    for (const objWritRows& oRow : pRows) {
         QString sLin1;
         QString sLin2;
         fWritSeco(oRow, pSecoText, sLin1, sLin2);
@@ -49,8 +45,7 @@ QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText)
         // timecode line longer than 29 characters, and a line of spaces would read as the
         // empty line that ends the block, so the file would stop loading right there.
         sText += oRow.tin.trimmed() + QStringLiteral(" --> ") + oRow.tout.trimmed() + QLatin1Char('\n');
-        for (const QString& sLine : {sLin1, sLin2, oRow.line[2], oRow.line[3]})
-        {
+        for (const QString& sLine : {sLin1, sLin2, oRow.line[2], oRow.line[3]}) {
             if (!sLine.trimmed().isEmpty())
                 sText += sLine + QLatin1Char('\n');
         }
@@ -62,11 +57,9 @@ QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText)
 bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
 {
     qint64 iDone = 0;
-    while (iDone < pData.size())
-    {
+    while (iDone < pData.size()) {
         const qint64 iPart = pDevi.write(pData.constData() + iDone, pData.size() - iDone);
-        if (iPart <= 0)
-        {
+        if (iPart <= 0) {
             pErro = pDevi.errorString();
             return false;
         }
@@ -78,21 +71,18 @@ bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
 bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
 {
     QSaveFile oSave(pFile);
-    if (!oSave.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
+    if (!oSave.open(QIODevice::WriteOnly | QIODevice::Text)) {
         pErro = oSave.errorString();
         return false;
     }
-    if (!fWritDevi(oSave, pData, pErro))
-    {
+    if (!fWritDevi(oSave, pData, pErro)) {
         oSave.cancelWriting();
         return false;
     }
-    if (!oSave.commit())
-    {
+    if (!oSave.commit()) {
         pErro = oSave.errorString();
         return false;
     }
     return true;
 }
-}
+} // namespace melvoWrit

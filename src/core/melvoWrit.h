@@ -9,8 +9,7 @@
 #include <QList>
 #include <QString>
 
-namespace melvoWrit
-{
+namespace melvoWrit {
 // One subtitle row of the table: its number (the row label), time in, time out and the
 // four text lines, as the table holds them.
 struct objWritRows
@@ -34,6 +33,6 @@ bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro);
 // Replaces pFile with pData atomically: on any failure the old file stays as it was and
 // pErro holds the reason.
 bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro);
-}
+} // namespace melvoWrit
 
 #endif

@@ -28,12 +28,12 @@ private slots:
 
 void tst_conf::keyTable()
 {
-    const QList<Key> &keys = fConfKeys();
+    const QList<Key>& keys = fConfKeys();
     QCOMPARE(keys.size(), 86);
     QSet<QString> seen;
     int iRow4 = 0;
     for (int i = 0; i < keys.size(); ++i) {
-        const Key &k = keys.at(i);
+        const Key& k = keys.at(i);
         QVERIFY2(!seen.contains(k.key), qPrintable(k.key));
         seen.insert(k.key);
         if (k.line == 4)
@@ -69,7 +69,7 @@ void tst_conf::factoryFile()
     QVERIFY(data.endsWith("\r\n"));
 
     QStringList fact;
-    for (const Key &k : fConfKeys())
+    for (const Key& k : fConfKeys())
         fact.append(k.fact);
     QString sText = fConfText(fact);
     sText.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -146,7 +146,7 @@ void tst_conf::parsing()
     QFETCH(QStringList, pairs);
     const auto got = fConfPars(text);
     QStringList flat;
-    for (const auto &p : got)
+    for (const auto& p : got)
         flat << p.first << p.second;
     QCOMPARE(flat, pairs);
 }
@@ -213,7 +213,7 @@ void tst_conf::badInput()
     for (int i = 0; i < 4096; ++i)
         bin.append(char((i * 37 + 11) & 0xff));
     const auto pairs = fConfPars(QString::fromUtf8(bin));
-    for (const auto &p : pairs) {
+    for (const auto& p : pairs) {
         QVERIFY(!p.second.contains(QLatin1Char('=')));
         QVERIFY(!p.second.contains(QLatin1Char('\'')));
     }

@@ -7,8 +7,7 @@
 using melvoEnco::Enco;
 Q_DECLARE_METATYPE(melvoEnco::Enco)
 
-namespace
-{
+namespace {
 QByteArray fData(const char* pName)
 {
     QFile oFile(QStringLiteral(MELVO_TEST_DATA "/") + QLatin1String(pName));
@@ -16,7 +15,7 @@ QByteArray fData(const char* pName)
         qFatal("missing fixture %s", pName);
     return oFile.readAll();
 }
-}
+} // namespace
 
 class tst_enco : public QObject
 {
@@ -67,7 +66,7 @@ void tst_enco::fEncoFile_data()
 {
     QTest::addColumn<QString>("sName");
     QTest::addColumn<Enco>("eEnco");
-    QTest::addColumn<QString>("sFirs");  // the first line as decoded
+    QTest::addColumn<QString>("sFirs"); // the first line as decoded
     // clang-format off
     QTest::newRow("latin-1 with A tilde")   << "txt-latin1-a-tilde.txt"        << melvoEnco::Ansi    << QString::fromUtf8("À bientôt\\Ã la fin");
     QTest::newRow("cp1252 oe and quotes")   << "txt-cp1252-oe-quotes.txt"      << melvoEnco::Ansi    << QString::fromUtf8("“Cœur” – déjà… 5 €");
@@ -121,7 +120,9 @@ void tst_enco::fEncoAnsi()
     QCOMPARE(sText.at(0xC3), QChar(u'\u00C3'));
     QCOMPARE(sText.at(0xFF), QChar(u'\u00FF'));
     // A mark of UTF-8 at the start is not text; one inside the text is.
-    QCOMPARE(melvoEnco::fEncoDeco(QByteArray("\xEF\xBB\xBF" "a\xEF\xBB\xBF"), melvoEnco::Utf8),
+    QCOMPARE(melvoEnco::fEncoDeco(QByteArray("\xEF\xBB\xBF"
+                                             "a\xEF\xBB\xBF"),
+                                  melvoEnco::Utf8),
              QStringLiteral(u"a\uFEFF"));
 }
 

@@ -4,8 +4,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 melvoForm::Carry fCarr(const QString& s)
 {
     return {s.contains(QLatin1Char('b')), s.contains(QLatin1Char('i')), s.contains(QLatin1Char('u'))};
@@ -15,7 +14,7 @@ QString fCarrText(const melvoForm::Carry& c)
 {
     return QString(c.bB ? "b" : "") + (c.bI ? "i" : "") + (c.bU ? "u" : "");
 }
-}
+} // namespace
 
 class tst_form : public QObject
 {
@@ -36,9 +35,9 @@ private slots:
 void tst_form::fLineForm_data()
 {
     QTest::addColumn<QString>("sLine");
-    QTest::addColumn<QString>("sCarr");  // styles open before the line
+    QTest::addColumn<QString>("sCarr"); // styles open before the line
     QTest::addColumn<QString>("sForm");
-    QTest::addColumn<QString>("sAfte");  // styles open after it
+    QTest::addColumn<QString>("sAfte"); // styles open after it
 
     // clang-format off
     QTest::newRow("surrounding white space")      << " \t word \n"             << ""    << "word"                   << "";
@@ -104,9 +103,12 @@ void tst_form::fTextClean_data()
 {
     QTest::addColumn<QString>("sText");
     QTest::addColumn<QString>("sClea");
-    QTest::newRow("tags and spaces go, cue stays") << "  a <i>word</i> <font x>  " << "a word <font x>";
-    QTest::newRow("all six tags") << "<b><i><u>x</u></i></b>" << "x";
-    QTest::newRow("upper case kept") << "<B>x</B>" << "<B>x</B>";
+    QTest::newRow("tags and spaces go, cue stays") << "  a <i>word</i> <font x>  "
+                                                   << "a word <font x>";
+    QTest::newRow("all six tags") << "<b><i><u>x</u></i></b>"
+                                  << "x";
+    QTest::newRow("upper case kept") << "<B>x</B>"
+                                     << "<B>x</B>";
 }
 
 void tst_form::fTextClean()
@@ -118,13 +120,14 @@ void tst_form::fTextClean()
 
 void tst_form::fTextChar()
 {
-    QCOMPARE(melvoForm::fTextChar(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), 3);
-    QCOMPARE(melvoForm::fTextChar(QString(QChar(0xDC00))), 1);  // a broken pair still counts
+    QCOMPARE(melvoForm::fTextChar(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                    "b")),
+             3);
+    QCOMPARE(melvoForm::fTextChar(QString(QChar(0xDC00))), 1); // a broken pair still counts
     QCOMPARE(melvoForm::fTextChar(QString()), 0);
 }
 
-namespace
-{
+namespace {
 // The rows the plain-text reader stores, each as its four lines joined by "|".
 QStringList fTextRows(const QStringList& lLine, melvoForm::TextResu& oResu, int iStop = 0)
 {
@@ -133,13 +136,13 @@ QStringList fTextRows(const QStringList& lLine, melvoForm::TextResu& oResu, int 
     oResu = melvoForm::fTextRead(
         lLine, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
         [&](int iRows, int k, const QString&, const QString&) { return iRows == iStop && k == 1; },
-        [&](int iRows, const QString (&sForm)[4]) {
+        [&](int iRows, const QString(&sForm)[4]) {
             if (iRows == lRows.size() + 1)
                 lRows.append(QStringList{sForm[0], sForm[1], sForm[2], sForm[3]}.join(QLatin1Char('|')));
         });
     return lRows;
 }
-}
+} // namespace
 
 void tst_form::fTextRead_data()
 {

@@ -175,9 +175,9 @@ void tst_lang::badBytesNeverCrash()
     QFETCH(QByteArray, data);
     const objLang oLang = fLangPars(data);
     QCOMPARE(oLang.code.size(), oLang.text.size());
-    for (const QString &sText : oLang.text)
+    for (const QString& sText : oLang.text)
         QVERIFY(sText.size() <= cTextLeng);
-    for (const QString &sKeyx : oLang.code)
+    for (const QString& sKeyx : oLang.code)
         QVERIFY(!sKeyx.isEmpty() && sKeyx.size() <= cKeyxLeng);
 }
 
@@ -207,7 +207,7 @@ void tst_lang::builtInFile()
     const QStringList sLine = sText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(sLine.first(), QStringLiteral("[English]"));
     for (int i = 1; i < sLine.size(); ++i) {
-        const QString &s = sLine.at(i);
+        const QString& s = sLine.at(i);
         QVERIFY2(s.size() > cTextStar && s.at(cTextStar - 1) == QLatin1Char(' ') &&
                      s.at(cTextStar) != QLatin1Char(' ') && s.left(cTextStar - 1).trimmed() == s.section(' ', 0, 0),
                  qPrintable(QStringLiteral("not in the 20-column layout: ") + s));
@@ -220,8 +220,8 @@ void tst_lang::builtInFile()
     // A sample of the texts the other windows rely on, exactly as the operator sees them.
     struct
     {
-        const char *key;
-        const char *text;
+        const char* key;
+        const char* text;
     } const sWant[] = {
         {"butOkOk", "OK"},
         {"butProjBack", "Jump backward [←]"},
@@ -233,7 +233,7 @@ void tst_lang::builtInFile()
         {"texRowsCent", "Show center"},
         {"diaSaveFileExte", "Supported (*.srt *.txt)"},
     };
-    for (const auto &w : sWant)
+    for (const auto& w : sWant)
         QCOMPARE(fLangFind(oLang.code, oLang.text, QString::fromUtf8(w.key)), QString::fromUtf8(w.text));
 
     // Every key the program asks for, and the ones a translator needs for completeness.
@@ -246,7 +246,7 @@ void tst_lang::builtInFile()
         "radLeft",          "radRigh",          "radTopy",          "radWindBacB",      "radWindBacG",
         "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
         "diaFileFolder",    "GridLastItem",     "widInfoRows"};
-    for (const QString &sKeyx : sKeys)
+    for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
     QCOMPARE(oLang.code.size(), 171);
 }

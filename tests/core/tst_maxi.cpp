@@ -4,8 +4,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 QList<int> fList(const int* p)
 {
     return QList<int>(p, p + melvoMaxi::cMaxi);
@@ -21,7 +20,7 @@ QList<int> fOffe(int* pLeng, const QList<int>& lWidt)
     }
     return fList(pLeng);
 }
-}
+} // namespace
 
 class tst_maxi : public QObject
 {

@@ -138,8 +138,7 @@ void tst_melvoKeys::otherModifiersDoNothing()
     for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
         iKeys << k;
     int iCoun = 0;
-    for (int m = 0; m < (1 << 6); ++m)
-    {
+    for (int m = 0; m < (1 << 6); ++m) {
         Qt::KeyboardModifiers oModi;
         for (int b = 0; b < 6; ++b)
             if (m & (1 << b))
@@ -148,8 +147,7 @@ void tst_melvoKeys::otherModifiersDoNothing()
             oModi == Qt::KeypadModifier)
             continue;
         for (int k : iKeys)
-            for (bool bAuto : {false, true})
-            {
+            for (bool bAuto : {false, true}) {
                 const bool bCons =
                     k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab;
                 const Comm iComm = fKeysComm(k, oModi, bAuto, true);
@@ -175,8 +173,7 @@ void tst_melvoKeys::styleSheet()
     QCOMPARE(sRule.last(), QStringLiteral("QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off "
                                           "{image: url(:/Imag/spinbox_down_disabled.png);}"));
     // Every rule is one selector block: a brace lost in a join would swallow the next rule.
-    for (const QString& s : sRule)
-    {
+    for (const QString& s : sRule) {
         QCOMPARE(s.count(QLatin1Char('{')), 1);
         QVERIFY2(s.endsWith(QLatin1Char('}')), qPrintable(s));
     }

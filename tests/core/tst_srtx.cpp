@@ -7,14 +7,13 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 const QString cDot = QStringLiteral(u"\u00B7");
 
 struct Run
 {
-    QStringList lRows;  // "time in|time out|line 1|line 2|line 3|line 4" per stored block
-    QStringList lNumb;  // the subtitle counter each block was stored with
+    QStringList lRows; // "time in|time out|line 1|line 2|line 3|line 4" per stored block
+    QStringList lNumb; // the subtitle counter each block was stored with
     QString sErro;
     melvoSrtx::Resu oResu;
 };
@@ -29,8 +28,8 @@ Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRow
         return oRun.lRows.size() == iStopRow;
     };
     oRun.oResu = melvoSrtx::fReadAll(
-        melvoEnco::fEncoLine(sText), oRun.sErro, iPrev, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
-        fStor, nullptr);
+        melvoEnco::fEncoLine(sText), oRun.sErro, iPrev,
+        [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); }, fStor, nullptr);
     return oRun;
 }
 
@@ -64,7 +63,7 @@ QString fData(const char* pName)
 const QString T1 = QStringLiteral("00:00:01,000 --> 00:00:02,000");
 const QString T2 = QStringLiteral("00:00:03,000 --> 00:00:04,000");
 const QString T3 = QStringLiteral("00:00:05,000 --> 00:00:06,000");
-}
+} // namespace
 
 class tst_srtx : public QObject
 {
@@ -210,7 +209,7 @@ void tst_srtx::fVeriHour_data()
     QTest::addColumn<QString>("sText");
     QTest::addColumn<int>("iLine");
     QTest::addColumn<int>("iPrev");
-    QTest::addColumn<QString>("sDeta");  // empty: no problem
+    QTest::addColumn<QString>("sDeta"); // empty: no problem
     QTest::addColumn<int>("iPrevAfte");
 
     const QString sTime = QStringLiteral("Timecode ") + cDot + " ";
@@ -286,7 +285,8 @@ void tst_srtx::fVeriText_data()
     QTest::newRow("100 characters") << QString(100, QLatin1Char('x')) << fE(1, 2, sText + "line length > 99 char.");
     QTest::newRow("99 emoji are 99 characters") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(99) << "";
     QTest::newRow("NUL") << QString(QChar(0)) + "x" << fE(1, 2, sText + "non-printable character (at 1)");
-    QTest::newRow("unassigned code point") << QStringLiteral(u"ab\u0378") << fE(1, 2, sText + "non-printable character (at 3)");
+    QTest::newRow("unassigned code point")
+        << QStringLiteral(u"ab\u0378") << fE(1, 2, sText + "non-printable character (at 3)");
     QTest::newRow("only the first reported") << "a\x01\x02" << fE(1, 2, sText + "non-printable character (at 2)");
     QTest::newRow("accents and euro") << QStringLiteral(u"\u00e9\u20ac\u0153") << "";
 }

@@ -20,16 +20,17 @@ class failBuff : public QBuffer
 {
 public:
     explicit failBuff(qint64 pLimi) : iLimi(pLimi) {}
+
 protected:
     qint64 writeData(const char* pData, qint64 pLeng) override
     {
-        if (pos() >= iLimi)
-        {
+        if (pos() >= iLimi) {
             setErrorString(QStringLiteral("No space left on device"));
             return -1;
         }
         return QBuffer::writeData(pData, qMin(pLeng, iLimi - pos()));
     }
+
 private:
     qint64 iLimi;
 };
@@ -106,7 +107,8 @@ private slots:
         QTemporaryDir oDir;
         const QString sFile = oDir.filePath(QStringLiteral("out.txt"));
         QString sErro;
-        QVERIFY(melvoWrit::fWritSave(sFile, melvoWrit::fWritText({fRows("1", {}, {}, {QStringLiteral("\u00e9")})}, 4, false).toUtf8(), sErro));
+        QVERIFY(melvoWrit::fWritSave(
+            sFile, melvoWrit::fWritText({fRows("1", {}, {}, {QStringLiteral("\u00e9")})}, 4, false).toUtf8(), sErro));
         QFile oFile(sFile);
         QVERIFY(oFile.open(QIODevice::ReadOnly));
         QCOMPARE(oFile.readAll(), QByteArray("\xC3\xA9\n"));

@@ -14,12 +14,12 @@
 #include <cstdlib>
 
 // A broken invariant is a finding like a crash: libFuzzer keeps the input that caused it.
-#define MELVO_FUZZ_CHECK(cond)                                                                                 \
-    do {                                                                                                       \
-        if (!(cond)) {                                                                                         \
-            std::fprintf(stderr, "invariant broken at %s:%d: %s\n", __FILE__, __LINE__, #cond);                \
-            std::abort();                                                                                      \
-        }                                                                                                      \
+#define MELVO_FUZZ_CHECK(cond)                                                                                         \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "invariant broken at %s:%d: %s\n", __FILE__, __LINE__, #cond);                        \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 inline QByteArray fFuzzByte(const uint8_t* pData, size_t iSize)

@@ -7,8 +7,7 @@
 
 #include <QBuffer>
 
-namespace
-{
+namespace {
 bool fFuzzHexa(const QString& s)
 {
     if (s.size() != 7 || s.at(0) != QLatin1Char('#'))
@@ -18,7 +17,7 @@ bool fFuzzHexa(const QString& s)
             return false;
     return true;
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {
@@ -48,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         const int iRead = sValu.toInt(&bNumb);
         MELVO_FUZZ_CHECK(!bNumb || iValu == iRead);
         switch (oKey.kind) {
-        case Kind::Bool:
-            MELVO_FUZZ_CHECK(fConfBool(sValu) == (sValu == QLatin1String("true")));
-            break;
+        case Kind::Bool: MELVO_FUZZ_CHECK(fConfBool(sValu) == (sValu == QLatin1String("true"))); break;
         case Kind::Colo: {
             const QString sColo = fConfColo(sValu, oKey.fact);
             MELVO_FUZZ_CHECK(fFuzzHexa(oKey.fact));
@@ -62,10 +59,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         case Kind::Inte: {
             int iMini = 0, iMaxi = 0, iVal0 = 0;
             switch (oKey.boun) {
-            case Boun::Numb: iMini = 1; iMaxi = 4; iVal0 = 4; break;
-            case Boun::Heig: iMini = 20; iMaxi = 100; iVal0 = 30; break;
-            case Boun::Spac: iMini = -10; iMaxi = 200; iVal0 = 0; break;
-            case Boun::Widt: iMini = 100; iMaxi = cBasW; iVal0 = cBasW; break;
+            case Boun::Numb:
+                iMini = 1;
+                iMaxi = 4;
+                iVal0 = 4;
+                break;
+            case Boun::Heig:
+                iMini = 20;
+                iMaxi = 100;
+                iVal0 = 30;
+                break;
+            case Boun::Spac:
+                iMini = -10;
+                iMaxi = 200;
+                iVal0 = 0;
+                break;
+            case Boun::Widt:
+                iMini = 100;
+                iMaxi = cBasW;
+                iVal0 = cBasW;
+                break;
             case Boun::None: break;
             }
             if (oKey.boun != Boun::None) {
@@ -79,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             }
             break;
         }
-        case Kind::Text:
-            break;
+        case Kind::Text: break;
         }
         // What the writer makes of a value the reader kept is read back the same.
         if (fConfTidy(sValu) == sValu && !sValu.isEmpty()) {

@@ -4,8 +4,7 @@
 #include "fuzz_comm.h"
 #include "melvoForm.h"
 
-namespace
-{
+namespace {
 // What the balancing of one style does to its carry flag, from the tidied line alone.
 bool fFuzzCarr(const QString& sTidy, const char* pOpen, const char* pClos, bool bCarr, bool& bChan)
 {
@@ -15,7 +14,7 @@ bool fFuzzCarr(const QString& sTidy, const char* pOpen, const char* pClos, bool 
         bChan = true;
     return bOpen && !bClos ? true : (bClos && !bOpen ? false : bCarr);
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {

@@ -4,8 +4,7 @@
 #include "fuzz_comm.h"
 #include "melvoLang.h"
 
-namespace
-{
+namespace {
 // The columns count characters (code points), not UTF-16 units.
 qsizetype fFuzzChar(const QString& s)
 {
@@ -23,7 +22,7 @@ bool fFuzzWhol(const QString& s)
     }
     return true;
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             }
             return false;
         },
-        [&](int iRows, const QString (&sForm)[4]) {
+        [&](int iRows, const QString(&sForm)[4]) {
             // Rows go in file order just before the trailing row, one per line of the file.
             MELVO_FUZZ_CHECK(iRows == lRows.size() - 1 && iRows == iProg && iRows == iMeasRows);
             const QStringList lPart = melvoForm::fTextPart(lLine.at(iRows - 1));

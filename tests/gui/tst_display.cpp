@@ -20,9 +20,15 @@
 #include <memory>
 
 namespace {
-QImage fImag(QLabel *pLabe) { return pLabe->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage fImag(QLabel* pLabe)
+{
+    return pLabe->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-bool fLit(QRgb pRgb) { return qGray(pRgb) > 128; }
+bool fLit(QRgb pRgb)
+{
+    return qGray(pRgb) > 128;
+}
 
 // First and last rows, and mean y of the left and right halves, of the lit pixels.
 struct oInk
@@ -36,7 +42,7 @@ struct oInk
     int count = 0;
 };
 
-oInk fInk(const QImage &pImag)
+oInk fInk(const QImage& pImag)
 {
     oInk o;
     double dSumL = 0, dSumR = 0;
@@ -132,7 +138,10 @@ void tst_display::init()
     QVERIFY(w->texRow1 && w->texRow2 && w->texRow3 && w->texRow4);
 }
 
-void tst_display::cleanup() { w.reset(); }
+void tst_display::cleanup()
+{
+    w.reset();
+}
 
 void tst_display::defaultsLayout()
 {
@@ -347,7 +356,7 @@ void tst_display::widthOfHugeLine()
     w->gFileMaxiColo[0] = 3;
     QString sSeen;
     QTimer::singleShot(0, [&sSeen]() {
-        if (auto *wBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto* wBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             sSeen = wBox->text();
             QTest::keyClick(wBox, Qt::Key_Return);
         }
@@ -369,7 +378,7 @@ void tst_display::widthTooWide()
     w->gFileMaxiColo[0] = 3;
     QString sSeen;
     QTimer::singleShot(0, [&sSeen]() {
-        if (auto *wBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto* wBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             sSeen = wBox->text();
             QTest::keyClick(wBox, Qt::Key_Return);
         }
@@ -681,12 +690,12 @@ void tst_display::alignSlots_data()
     QTest::addColumn<int>("line");
     struct
     {
-        const char *kind;
+        const char* kind;
         bool hori;
         int valu;
     } const oKind[] = {{"HoriLef", true, -1}, {"HoriCen", true, 0},  {"HoriRig", true, 1},
                        {"VertTop", false, 1}, {"VertCen", false, 0}, {"VertBot", false, -1}};
-    for (const auto &k : oKind)
+    for (const auto& k : oKind)
         for (int iL = 0; iL <= 4; ++iL) {
             const QString sSlot = QStringLiteral("fRows%1%2").arg(QLatin1String(k.kind)).arg(iL);
             QTest::newRow(qPrintable(sSlot)) << sSlot << k.hori << k.valu << iL;
@@ -706,7 +715,7 @@ void tst_display::alignSlots()
     QVERIFY(QMetaObject::invokeMethod(w.get(), slot.toLatin1().constData()));
     QCOMPARE(w->gShed, line);
     for (int i = 1; i <= 4; ++i) {
-        const objRows &o = w->fRowsLine(i);
+        const objRows& o = w->fRowsLine(i);
         const bool bAddr = line == 0 || line == i;
         QCOMPARE(hori ? o.hori : o.vert, bAddr ? valu : 7);
         QCOMPARE(hori ? o.vert : o.hori, 7);
@@ -756,7 +765,7 @@ void tst_display::colourResults()
     for (int i = 1; i <= 4; ++i)
         oOld[i] = w->fRowsLine(i);
     QVERIFY(QMetaObject::invokeMethod(w.get(), slot.toLatin1().constData()));
-    const bool *bFlag = kind == 0 ? &w->gColoDial : kind == 1 ? &w->gBackDial : &w->gOutlDial;
+    const bool* bFlag = kind == 0 ? &w->gColoDial : kind == 1 ? &w->gBackDial : &w->gOutlDial;
     QVERIFY(*bFlag);
     QVERIFY(w->diaColo);
     if (kind == 0)
@@ -767,7 +776,7 @@ void tst_display::colourResults()
         w->fRowsOutlGet(oNew);
     QVERIFY(!*bFlag);
     for (int i = 1; i <= 4; ++i) {
-        const objRows &o = w->fRowsLine(i);
+        const objRows& o = w->fRowsLine(i);
         const bool bAddr = line == 0 || line == i;
         QCOMPARE(o.colF, kind == 0 && bAddr ? oNew : oOld[i].colF);
         QCOMPARE(o.colB, kind == 1 && bAddr ? oNew : oOld[i].colB);
@@ -791,14 +800,14 @@ void tst_display::pickerToggle()
     QVERIFY(w->gColoDial);
     QPointer<QFrame> oPick = w->gRowsColoPick;
     QVERIFY(oPick);
-    QCOMPARE(oPick.data(), static_cast<QFrame *>(w->diaColo));
+    QCOMPARE(oPick.data(), static_cast<QFrame*>(w->diaColo));
     w->fRowsColo();
     QVERIFY(!w->gColoDial);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!oPick);
     // The shared pointer must not be left on the released picker: the screen colour
     // command looks at it next.
-    QCOMPARE(w->diaColo, static_cast<diaColoSkin *>(nullptr));
+    QCOMPARE(w->diaColo, static_cast<diaColoSkin*>(nullptr));
     w->fWindBackDial();
     QVERIFY(w->gWindDial);
     QVERIFY(w->diaColo && !w->diaColo->isHidden());
@@ -859,7 +868,7 @@ void tst_display::shedSpins_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("valu");
-    const char *const sKind[] = {"height", "spacing", "rotation", "outline"};
+    const char* const sKind[] = {"height", "spacing", "rotation", "outline"};
     const int iValu[] = {44, 7, -30, 5};
     for (int k = 0; k < 4; ++k)
         for (int iL = 1; iL <= 4; ++iL) {
@@ -875,7 +884,7 @@ void tst_display::shedSpins()
     QFETCH(int, kind);
     QFETCH(int, line);
     QFETCH(int, valu);
-    QSpinBox *wSpin = w->fRowsSpin(kind, line);
+    QSpinBox* wSpin = w->fRowsSpin(kind, line);
     QVERIFY(wSpin);
     objRows oOld[5];
     for (int i = 1; i <= 4; ++i)
@@ -891,7 +900,7 @@ void tst_display::shedSpins()
     else
         w->fShedOutl(valu);
     for (int i = 1; i <= 4; ++i) {
-        const objRows &o = w->fRowsLine(i);
+        const objRows& o = w->fRowsLine(i);
         const int iField[4] = {o.heig, o.spac, o.rota, o.outl};
         const int iOld[4] = {oOld[i].heig, oOld[i].spac, oOld[i].rota, oOld[i].outl};
         for (int k = 0; k < 4; ++k)
@@ -903,7 +912,7 @@ void tst_display::shedSpins()
 
 void tst_display::shedVisibility()
 {
-    QRadioButton *wShow[5] = {nullptr, w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+    QRadioButton* wShow[5] = {nullptr, w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
     for (int i = 1; i <= 4; ++i)
         QVERIFY(wShow[i]);
     fSettle();

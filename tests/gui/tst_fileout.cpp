@@ -16,8 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 // Lays out the subtitle table as the readers do; each subtitle is {time in, time out,
 // line 1 .. line 4}.
 bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
@@ -31,16 +30,12 @@ bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
     oGrid->setColumnCount(7);
     oGrid->setRowCount(lSubs.size() + 2);
     const int iLast = oGrid->rowCount() - 1;
-    for (int iR = 0; iR <= iLast; ++iR)
-    {
+    for (int iR = 0; iR <= iLast; ++iR) {
         QStringList lCell(7);
-        if (iR > 0 && iR < iLast)
-        {
+        if (iR > 0 && iR < iLast) {
             for (int iC = 1; iC < 7; ++iC)
                 lCell[iC] = lSubs.at(iR - 1).value(iC - 1);
-        }
-        else if (bSrtx)
-        {
+        } else if (bSrtx) {
             lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
         }
         for (int iC = 0; iC < 7; ++iC)
@@ -91,12 +86,13 @@ struct objTestMess
 };
 
 const QList<QStringList> lSrtx{
-    {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"), QStringLiteral("Caf\u00e9"), QStringLiteral("two")},
+    {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"), QStringLiteral("Caf\u00e9"),
+     QStringLiteral("two")},
     {QStringLiteral("00:00:03,120"), QStringLiteral("00:00:04,000"), QStringLiteral("<i>I love you</i>")},
     {QStringLiteral("00:01:05,007"), QStringLiteral("00:01:09,999"), QStringLiteral("a"), QString(),
      QStringLiteral("c")},
     {QStringLiteral("01:02:03,456"), QStringLiteral("01:02:04,000"), QStringLiteral("100%1 | sure")}};
-}
+} // namespace
 
 class tst_fileout : public QObject
 {
@@ -111,8 +107,7 @@ private slots:
                                               "2\n00:00:03,120 --> 00:00:04,000\n<i>I love you</i>\n\n"
                                               "3\n00:01:05,007 --> 00:01:09,999\na\nc\n\n"
                                               "4\n01:02:03,456 --> 01:02:04,000\n100%1 | sure\n\n");
-        QTest::newRow("plain text") << false
-                                    << QByteArray("Caf\xC3\xA9\\two\n<i>I love you</i>\na\\c\n100%1 | sure\n");
+        QTest::newRow("plain text") << false << QByteArray("Caf\xC3\xA9\\two\n<i>I love you</i>\na\\c\n100%1 | sure\n");
     }
     void writersSave()
     {
@@ -183,8 +178,7 @@ private slots:
         const int iRows[] = {4, 2, 4};
         const QString sOldx[] = {QStringLiteral("line 4"), QStringLiteral("line 2"), QStringLiteral("%1 |a")};
         const QString sNewx[] = {QStringLiteral("%1 |a"), QStringLiteral("x"), QStringLiteral("%2")};
-        for (int k = 1; k <= 3; ++k)
-        {
+        for (int k = 1; k <= 3; ++k) {
             w.gEditTextRows[k] = iRows[k - 1];
             w.gEditTextColu[k] = 3;
             w.gEditTextLine[k] = iRows[k - 1];
@@ -254,8 +248,7 @@ private slots:
         const int iLeng[] = {600, 500, 400};
         const int iRows[] = {3, 3, 1};
         const int iColo[] = {3, 5, 3};
-        for (int i = 0; i < 3; ++i)
-        {
+        for (int i = 0; i < 3; ++i) {
             w.gFileMaxiLeng[i] = iLeng[i];
             w.gFileMaxiRows[i] = iRows[i];
             w.gFileMaxiLine[i] = iRows[i];
@@ -267,7 +260,9 @@ private slots:
         QCOMPARE(w.gInfoDial, true);
         QVERIFY(w.griInfo);
         QTableWidget* g = w.griInfo;
-        auto fCell = [g](int iR, int iC) { return g->item(iR, iC) ? g->item(iR, iC)->text() : QStringLiteral("<none>"); };
+        auto fCell = [g](int iR, int iC) {
+            return g->item(iR, iC) ? g->item(iR, iC)->text() : QStringLiteral("<none>");
+        };
         QCOMPARE(fCell(0, 0), w.fL(QStringLiteral("widInfoName")));
         QCOMPARE(fCell(0, 1), QStringLiteral("show.srt"));
         QCOMPARE(fCell(1, 1), QDir(oDir.path()).absolutePath());
@@ -276,8 +271,7 @@ private slots:
         QCOMPARE(fCell(5, 0), w.fL(QStringLiteral("widInfoRows")));
         QCOMPARE(fCell(5, 1), QStringLiteral("4"));
         int iR = 6;
-        if (srtx)
-        {
+        if (srtx) {
             QCOMPARE(fCell(iR, 0), w.fL(QStringLiteral("GridLastItem")));
             QCOMPARE(fCell(iR, 1), QStringLiteral("01:02:04"));
             ++iR;
@@ -413,8 +407,7 @@ private slots:
         auto fMsec = [](const QString& sT) {
             return QTime(0, 0).msecsTo(QTime::fromString(sT, QStringLiteral("hh:mm:ss,zzz")));
         };
-        for (int i = 0; i < lPack.size(); ++i)
-        {
+        for (int i = 0; i < lPack.size(); ++i) {
             const QStringList lPart = lPack.at(i).trimmed().split(QLatin1Char(','));
             QCOMPARE(lPart.size(), 2);
             QCOMPARE(qRound64(lPart.at(0).toDouble() * 1000), fMsec(lWant.at(i).at(0)));
@@ -432,8 +425,7 @@ private slots:
         w.gSrtx = true;
         w.fFileReadSrtx();
         QCOMPARE(w.gRowsMaxi - 1, lWant.size());
-        for (int iR = 1; iR < w.gRowsMaxi; ++iR)
-        {
+        for (int iR = 1; iR < w.gRowsMaxi; ++iR) {
             QCOMPARE(w.griText->item(iR, 1)->text(), lWant.at(iR - 1).at(0));
             QCOMPARE(w.griText->item(iR, 2)->text(), lWant.at(iR - 1).at(1));
         }

@@ -16,8 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 QString fData(const QString& sName)
 {
     return QStringLiteral(MELVO_TEST_DATA "/") + sName;
@@ -78,7 +77,7 @@ void fWrit(const QString& sFile, const QByteArray& bByte)
     QVERIFY(oFile.open(QIODevice::WriteOnly));
     QCOMPARE(oFile.write(bByte), bByte.size());
 }
-}
+} // namespace
 
 class tst_files : public QObject
 {
@@ -140,7 +139,7 @@ void tst_files::fPickSrtx()
     QCOMPARE(w.objRowsNumb.valu, 1);
     QCOMPARE(w.objRowsHeig.valu, 33);
     QVERIFY(w.gFileMaxiLeng[0] > 0);
-    QCOMPARE(w.gFileMaxiRows[0], 2);  // "second" is wider than "Café"
+    QCOMPARE(w.gFileMaxiRows[0], 2); // "second" is wider than "Café"
     QCOMPARE(w.gFileMaxiLine[0], 2);
     QCOMPARE(w.gFileMaxiColo[0], 3);
     QCOMPARE(w.gFileMaxiChar[0], 6);
@@ -160,10 +159,10 @@ void tst_files::fLoad_data()
     QTest::addColumn<bool>("bEnco");
     QTest::addColumn<int>("iUnic");
     QTest::addColumn<int>("iSubs");
-    QTest::addColumn<int>("iNumb");       // display lines
-    QTest::addColumn<QStringList>("lCell");  // "row,column=text"
-    QTest::addColumn<QString>("sErro");   // "*": some problem, whichever
-    QTest::addColumn<bool>("bCrit");      // the critical-problem box is shown
+    QTest::addColumn<int>("iNumb");         // display lines
+    QTest::addColumn<QStringList>("lCell"); // "row,column=text"
+    QTest::addColumn<QString>("sErro");     // "*": some problem, whichever
+    QTest::addColumn<bool>("bCrit");        // the critical-problem box is shown
 
     const QString cDot = QStringLiteral(u"\u00B7");
     // clang-format off
@@ -316,8 +315,9 @@ void tst_files::fLongLine()
     QCOMPARE(w.gFileErro, QStringLiteral("|2 - Line is too wide"));
     // The question at the line, then, fitting the display, the notice that the widest
     // line does not fit the screen (as for any too-wide line the operator keeps).
-    QCOMPARE(oMess.lText, (QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2")),
-                                       w.fL(QStringLiteral("msgFontWideMess"))}));
+    QCOMPARE(oMess.lText,
+             (QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2")),
+                          w.fL(QStringLiteral("msgFontWideMess"))}));
     QCOMPARE(w.gGridShow, true);
 }
 
@@ -335,7 +335,7 @@ void tst_files::fWideRefuse()
     QCOMPARE(w.gFileErro, fE(2, 7, QStringLiteral(u"Text line \u00B7 line length > 99 char.")) +
                               QStringLiteral("|2 - Line is too wide"));
     QCOMPARE(w.gGridShow, false);
-    QCOMPARE(w.griText->rowCount(), 4);  // rows 1 and 2 stored, block 3 never read
+    QCOMPARE(w.griText->rowCount(), 4); // rows 1 and 2 stored, block 3 never read
     QCOMPARE(fCell(w, 1, 3), QStringLiteral("short"));
     QCOMPARE(w.gSrtxStop, QString());
     QCOMPARE(w.gFileMaxiLine[0], 1);
@@ -416,7 +416,7 @@ void tst_files::fMaxiColumn()
     objTestMess oMess;
     w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     QCOMPARE(w.fFileTextMaxi(300, 200, 10, 1, 1, 4), false);
-    QCOMPARE(w.fFileTextMaxi(900, 500, 20, 2, 2, 1), false);  // time column: listed only
+    QCOMPARE(w.fFileTextMaxi(900, 500, 20, 2, 2, 1), false); // time column: listed only
     QCOMPARE(w.gFileMaxiColu[0], 0);
     QCOMPARE(w.gFileMaxiColu[1], 300);
     QCOMPARE(w.gFileMaxiColu[2], 0);
@@ -432,7 +432,7 @@ void tst_files::fMaxiColumn()
     QCOMPARE(w.fFileTextMaxi(10, w.objWind.basW + 1, 1, 4, 7, 3), true);
     QCOMPARE(oMess.lText.size(), 1);
     QCOMPARE(w.gFileErro, QStringLiteral("|7 - Line is too wide"));
-    QCOMPARE(w.gFileMaxiColu[0], 10);  // from the line that fitted, not the refused one
+    QCOMPARE(w.gFileMaxiColu[0], 10); // from the line that fitted, not the refused one
     QCOMPARE(w.gFileMaxiLeng[0], w.objWind.basW);
 }
 

@@ -23,8 +23,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 // Answers every modal window that opens while it lives: message boxes are answered with
 // their first or their last button and their text is kept; any other dialog goes to pDial.
 class ModalPoke : public QObject
@@ -44,14 +43,12 @@ private:
         QWidget* oModa = QApplication::activeModalWidget();
         if (!oModa || lisDone.contains(oModa))
             return;
-        if (auto* oBox = qobject_cast<QMessageBox*>(oModa))
-        {
+        if (auto* oBox = qobject_cast<QMessageBox*>(oModa)) {
             lisDone.append(oModa);
             lisMess.append(oBox->text());
             const QList<QAbstractButton*> lisButt = oBox->buttons();
             QAbstractButton* oPick = nullptr;
-            for (QAbstractButton* b : lisButt)
-            {
+            for (QAbstractButton* b : lisButt) {
                 QMessageBox::ButtonRole r = oBox->buttonRole(b);
                 if ((bYes && r == QMessageBox::YesRole) || (!bYes && r == QMessageBox::NoRole))
                     oPick = b;
@@ -64,8 +61,7 @@ private:
                 oBox->done(0);
             return;
         }
-        if (auto* oDial = qobject_cast<QDialog*>(oModa))
-        {
+        if (auto* oDial = qobject_cast<QDialog*>(oModa)) {
             if (!oDial->isVisible())
                 return;
             lisDone.append(oModa);
@@ -112,10 +108,7 @@ class tst_grid : public QObject
 private:
     winMain* w = nullptr;
     void fFill(const Rows& pRows, bool pSrtx, int pLines = 2);
-    QString fCell(int r, int c)
-    {
-        return w->fGridCellText(r, c);
-    }
+    QString fCell(int r, int c) { return w->fGridCellText(r, c); }
     bool fEdit(int r, int c, const QString& sText, ModalPoke** pPoke = nullptr);
     void fKeys(int iKey, Qt::KeyboardModifiers iMods);
 
@@ -172,12 +165,10 @@ private slots:
 void tst_grid::init()
 {
     w = new winMain;
-    if (!w->griText)
-    {
+    if (!w->griText) {
         // Built here when the start-up sequence has not built the grid.
         QRect oScre = QGuiApplication::primaryScreen()->geometry();
-        if (w->objWind.widt == 0)
-        {
+        if (w->objWind.widt == 0) {
             w->objWind.widt = oScre.width();
             w->objWind.heig = oScre.height();
             w->objWind.midW = oScre.width() / 2;
@@ -208,12 +199,10 @@ void tst_grid::fFill(const Rows& pRows, bool pSrtx, int pLines)
     for (int c = 0; c < 4; ++c)
         w->gFileMaxiColu[c] = 0;
     QFontMetrics oMetr(w->gGridFont);
-    for (const QStringList& lisRows : pRows)
-    {
+    for (const QStringList& lisRows : pRows) {
         ++k;
         w->griText->insertRow(k);
-        for (int c = 0; c < 7; ++c)
-        {
+        for (int c = 0; c < 7; ++c) {
             QString sText = (c == 1 || c == 2) && !pSrtx ? QString() : lisRows.value(c);
             w->fGridItemSetx(sText, k, c);
             if (c >= 3)
@@ -234,8 +223,7 @@ bool tst_grid::fEdit(int r, int c, const QString& sText, ModalPoke** pPoke)
     const int iModi = w->gGridModi;
     auto* oPoke = new ModalPoke([sText](QDialog* d) {
         QLineEdit* oLine = d->findChild<QLineEdit*>();
-        if (!oLine)
-        {
+        if (!oLine) {
             d->done(0);
             return;
         }
@@ -282,8 +270,7 @@ void tst_grid::tableLayout()
     QCOMPARE(fCell(1, 3), QStringLiteral("Hello there"));
     QCOMPARE(fCell(5, 3), QStringLiteral("Only here 5"));
     QCOMPARE(fCell(6, 1), srtx ? QStringLiteral("99:99:99,999") : QString());
-    for (int r = 0; r <= w->gRowsMaxi; ++r)
-    {
+    for (int r = 0; r <= w->gRowsMaxi; ++r) {
         QCOMPARE(w->griText->verticalHeaderItem(r)->text(), QString::number(r));
         QCOMPARE(w->griText->rowHeight(r), 18);
         for (int c = 0; c < 7; ++c)
@@ -763,8 +750,7 @@ void tst_grid::gotoDialog()
     QCOMPARE(sLabl, QStringLiteral("1 \u2192 5"));
     QCOMPARE(bStay, row < 0);
     QCOMPARE(w->griText->currentRow(), row < 0 ? 0 : row);
-    if (row > 0)
-    {
+    if (row > 0) {
         QCOMPARE(w->griText->currentColumn(), 3);
         QCOMPARE(w->objRow1.text, fSampRows().at(row - 1).at(3));
     }
@@ -917,16 +903,14 @@ void tst_grid::flags()
     QCOMPARE(fCell(1, 0), QStringLiteral("E"));
 }
 
-namespace
-{
+namespace {
 class KeySpy : public QObject
 {
 public:
     QList<QPair<int, int>> lisKeys;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress)
-        {
+        if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             lisKeys.append({k->key(), int(k->modifiers())});
             return true;
@@ -1083,8 +1067,7 @@ void tst_grid::title()
 // ----------------------------------------------------------------------------
 // Frame
 
-namespace
-{
+namespace {
 struct Frame
 {
     QWidget oWind;

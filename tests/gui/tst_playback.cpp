@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
-namespace
-{
+namespace {
 const qint64 iTick = 100 * 1000 * 1000; // one tick on time, in ns
 
 // Lays out the subtitle table as the readers do: leading row, subtitles, trailing row.
@@ -25,18 +24,14 @@ bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
     oGrid->setColumnCount(7);
     oGrid->setRowCount(lSubs.size() + 2);
     const int iLast = oGrid->rowCount() - 1;
-    for (int iR = 0; iR <= iLast; ++iR)
-    {
+    for (int iR = 0; iR <= iLast; ++iR) {
         QStringList lCell(7);
-        if (iR > 0 && iR < iLast)
-        {
+        if (iR > 0 && iR < iLast) {
             const QStringList& lSub = lSubs.at(iR - 1);
             lCell[1] = bSrtx ? lSub.value(0) : QString();
             lCell[2] = bSrtx ? lSub.value(1) : QString();
             lCell[3] = lSub.value(2);
-        }
-        else if (bSrtx)
-        {
+        } else if (bSrtx) {
             lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
         }
         for (int iC = 0; iC < 7; ++iC)
@@ -47,43 +42,36 @@ bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
     w.gWork = true;
     w.gGridShow = true;
     w.gAutoTest = 0;
-    if (bSrtx)
-    {
+    if (bSrtx) {
         w.gManu = false;
         w.fAutoInit();
-    }
-    else
-    {
+    } else {
         w.gAuto = false;
         w.fManuInit();
     }
     return true;
 }
 
-const QList<QStringList> lPlain{{{}, {}, QStringLiteral("S1")}, {{}, {}, QStringLiteral("S2")},
-                                {{}, {}, QStringLiteral("S3")}};
+const QList<QStringList> lPlain{
+    {{}, {}, QStringLiteral("S1")}, {{}, {}, QStringLiteral("S2")}, {{}, {}, QStringLiteral("S3")}};
 
 // The first subtitle of the example file, and two more.
-const QList<QStringList> lTimed{
-    {QStringLiteral("00:01:10,680"), QStringLiteral("00:01:12,477"), QStringLiteral("S1")},
-    {QStringLiteral("00:01:13,000"), QStringLiteral("00:01:15,000"), QStringLiteral("S2")},
-    {QStringLiteral("00:01:20,000"), QStringLiteral("00:01:21,000"), QStringLiteral("S3")}};
+const QList<QStringList> lTimed{{QStringLiteral("00:01:10,680"), QStringLiteral("00:01:12,477"), QStringLiteral("S1")},
+                                {QStringLiteral("00:01:13,000"), QStringLiteral("00:01:15,000"), QStringLiteral("S2")},
+                                {QStringLiteral("00:01:20,000"), QStringLiteral("00:01:21,000"), QStringLiteral("S3")}};
 
 void fTestTick(winMain& w, qint64 iNano = iTick)
 {
     w.gAutoTest += iNano;
     w.fAutoClok();
 }
-}
+} // namespace
 
 class tst_playback : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(!QDir::current().exists(QStringLiteral("Melvo.cfg")));
-    }
+    void initTestCase() { QVERIFY(!QDir::current().exists(QStringLiteral("Melvo.cfg"))); }
 
     // The alternation of subtitle and blank, with the direction changes.
     void sequence_data()
@@ -348,8 +336,7 @@ private slots:
         QVERIFY(fTestFill(w, {lTimed.first()}, true));
         w.fAutoStar();
         int iTicks = 0;
-        while (w.gPlay && iTicks < 100)
-        {
+        while (w.gPlay && iTicks < 100) {
             fTestTick(w);
             ++iTicks;
         }

@@ -30,14 +30,14 @@
 
 namespace {
 
-void fWrit(const QString &sPath, const QByteArray &data)
+void fWrit(const QString& sPath, const QByteArray& data)
 {
     QFile file(sPath);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(data);
 }
 
-QByteArray fRead(const QString &sPath)
+QByteArray fRead(const QString& sPath)
 {
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -63,12 +63,12 @@ public:
 private:
     void fStep()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
         seen.append(box->text());
         const QString sWant = answ.isEmpty() ? QString() : answ.takeFirst();
-        for (QAbstractButton *b : box->buttons())
+        for (QAbstractButton* b : box->buttons())
             if (sWant.isEmpty() || b->text().contains(sWant)) {
                 b->click();
                 return;
@@ -78,16 +78,19 @@ private:
 };
 
 // A message as the box shows it, whatever breaks its lines: one blank between words.
-QString fFlat(QString s) { return s.replace(QLatin1Char('|'), QLatin1Char(' ')).simplified(); }
+QString fFlat(QString s)
+{
+    return s.replace(QLatin1Char('|'), QLatin1Char(' ')).simplified();
+}
 
 QStringList fFlat(QStringList l)
 {
-    for (QString &s : l)
+    for (QString& s : l)
         s = fFlat(s);
     return l;
 }
 
-QStringList fValu(winMain *w)
+QStringList fValu(winMain* w)
 {
     QStringList values;
     for (int i = 0; i < melvoConf::fConfKeys().size(); ++i)
@@ -95,7 +98,10 @@ QStringList fValu(winMain *w)
     return values;
 }
 
-QString fValu(winMain *w, const char *sKey) { return w->fConfValu(melvoConf::fConfFind(QString::fromLatin1(sKey))); }
+QString fValu(winMain* w, const char* sKey)
+{
+    return w->fConfValu(melvoConf::fConfFind(QString::fromLatin1(sKey)));
+}
 
 // The real window, with its key table replaced by a recorder.
 class winKeys : public winMain
@@ -104,7 +110,7 @@ public:
     QList<int> keys;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
         keys.append(event->key());
         event->accept();
@@ -155,7 +161,7 @@ void tst_settings::init()
 {
     QFile::remove(QStringLiteral("./Melvo.cfg"));
     QDir().rmdir(QStringLiteral("./Melvo.cfg"));
-    for (const char *s : {"film.srt", "film.cfg", "film.log", "notes.cfg", "conf.cfg"})
+    for (const char* s : {"film.srt", "film.cfg", "film.log", "notes.cfg", "conf.cfg"})
         QFile::remove(QString::fromLatin1(s));
     QDir().rmdir(QStringLiteral("./film.cfg"));
     w = std::make_unique<winMain>();
@@ -254,95 +260,41 @@ void tst_settings::readerMissingFile()
 void tst_settings::roundTrip()
 {
     using melvoConf::Item;
-    const QList<melvoConf::Key> &keys = melvoConf::fConfKeys();
+    const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     QStringList want;
     for (int i = 0; i < keys.size(); ++i) {
-        const melvoConf::Key &k = keys.at(i);
+        const melvoConf::Key& k = keys.at(i);
         const int l = k.line;
         QString v;
         switch (k.item) {
-        case Item::RowBackColo:
-            v = QStringLiteral("#0%1a0b0").arg(l);
-            break;
-        case Item::RowTextColo:
-            v = QStringLiteral("#c0d0e%1").arg(l);
-            break;
-        case Item::TextOutlColo:
-            v = QStringLiteral("#123abc");
-            break;
-        case Item::RowFontName:
-            v = QStringLiteral("Family Number %1").arg(l);
-            break;
-        case Item::GridFontFami:
-            v = QStringLiteral("A Grid Family Name That Is Rather Long");
-            break;
-        case Item::RowFontItal:
-            v = l % 2 ? QStringLiteral("true") : QStringLiteral("false");
-            break;
-        case Item::RowShow:
-            v = l == 3 ? QStringLiteral("false") : QStringLiteral("true");
-            break;
-        case Item::MenuLink:
-            v = QStringLiteral("false");
-            break;
+        case Item::RowBackColo: v = QStringLiteral("#0%1a0b0").arg(l); break;
+        case Item::RowTextColo: v = QStringLiteral("#c0d0e%1").arg(l); break;
+        case Item::TextOutlColo: v = QStringLiteral("#123abc"); break;
+        case Item::RowFontName: v = QStringLiteral("Family Number %1").arg(l); break;
+        case Item::GridFontFami: v = QStringLiteral("A Grid Family Name That Is Rather Long"); break;
+        case Item::RowFontItal: v = l % 2 ? QStringLiteral("true") : QStringLiteral("false"); break;
+        case Item::RowShow: v = l == 3 ? QStringLiteral("false") : QStringLiteral("true"); break;
+        case Item::MenuLink: v = QStringLiteral("false"); break;
         case Item::TextSecoItal:
-        case Item::TextSecoText:
-            v = QStringLiteral("true");
-            break;
-        case Item::RowFontSize:
-            v = QString::number(10 + l);
-            break;
-        case Item::RowFontWeig:
-            v = QString::number(QList<int>{25, 50, 63, 75}.at(l - 1));
-            break; // weights a font has
-        case Item::RowHeig:
-            v = QString::number(20 + 7 * l);
-            break;
-        case Item::RowSpac:
-            v = QString::number(-11 + 3 * l);
-            break;
-        case Item::RowRota:
-            v = QString::number(-51 + 11 * l);
-            break;
-        case Item::RowHori:
-            v = QString::number(l % 3 - 1);
-            break;
-        case Item::RowVert:
-            v = QString::number(1 - l % 3);
-            break;
-        case Item::RowOutl:
-            v = QString::number(l * 2);
-            break;
-        case Item::RowWidt:
-            v = QString::number(900 + l);
-            break;
-        case Item::RowX:
-            v = QString::number(l);
-            break;
-        case Item::RowY:
-            v = QString::number(-5 * l);
-            break;
-        case Item::RowsNumb:
-            v = QStringLiteral("3");
-            break;
-        case Item::RowsHone:
-            v = QStringLiteral("44");
-            break;
-        case Item::RowsSpac:
-            v = QStringLiteral("-7");
-            break;
-        case Item::Lang:
-            v = QStringLiteral("1");
-            break;
-        case Item::JumpBase:
-            v = QStringLiteral("700");
-            break;
-        case Item::GridFontSize:
-            v = QStringLiteral("13");
-            break;
-        default:
-            v = QString::number(-(i + 2) * 3);
-            break; // frames: any integer is stored as read
+        case Item::TextSecoText: v = QStringLiteral("true"); break;
+        case Item::RowFontSize: v = QString::number(10 + l); break;
+        case Item::RowFontWeig: v = QString::number(QList<int>{25, 50, 63, 75}.at(l - 1)); break; // weights a font has
+        case Item::RowHeig: v = QString::number(20 + 7 * l); break;
+        case Item::RowSpac: v = QString::number(-11 + 3 * l); break;
+        case Item::RowRota: v = QString::number(-51 + 11 * l); break;
+        case Item::RowHori: v = QString::number(l % 3 - 1); break;
+        case Item::RowVert: v = QString::number(1 - l % 3); break;
+        case Item::RowOutl: v = QString::number(l * 2); break;
+        case Item::RowWidt: v = QString::number(900 + l); break;
+        case Item::RowX: v = QString::number(l); break;
+        case Item::RowY: v = QString::number(-5 * l); break;
+        case Item::RowsNumb: v = QStringLiteral("3"); break;
+        case Item::RowsHone: v = QStringLiteral("44"); break;
+        case Item::RowsSpac: v = QStringLiteral("-7"); break;
+        case Item::Lang: v = QStringLiteral("1"); break;
+        case Item::JumpBase: v = QStringLiteral("700"); break;
+        case Item::GridFontSize: v = QStringLiteral("13"); break;
+        default: v = QString::number(-(i + 2) * 3); break; // frames: any integer is stored as read
         }
         want << v;
         w->fConfConf(k.key, v);
@@ -373,7 +325,7 @@ void tst_settings::roundTrip()
     w->gConfFile = QStringLiteral(":/Help/Melvo_Default.cfg");
     w->fConfRead();
     QVERIFY(fValu(w.get()) != want);
-    for (const auto &pair : melvoConf::fConfPars(QString::fromUtf8(data)))
+    for (const auto& pair : melvoConf::fConfPars(QString::fromUtf8(data)))
         w->fConfConf(pair.first, pair.second);
     const QStringList got = fValu(w.get());
     for (int i = 0; i < 86; ++i)
@@ -677,8 +629,8 @@ void tst_settings::quitConfirm()
     if (choice == QLatin1String("broken"))
         QVERIFY(QDir().mkdir(QStringLiteral("./Melvo.cfg")));
     w->fWindExitDial();
-    auto *rad = w->diaExit->findChild<QRadioButton *>(choice == QLatin1String("broken") ? QStringLiteral("radExitSavP")
-                                                                                        : choice);
+    auto* rad = w->diaExit->findChild<QRadioButton*>(choice == QLatin1String("broken") ? QStringLiteral("radExitSavP")
+                                                                                       : choice);
     QVERIFY(rad);
     rad->setChecked(true);
     oAnsw answ;
@@ -793,7 +745,7 @@ void tst_settings::advancedControls()
     QFETCH(QString, field);
     QFETCH(int, value);
     auto get = [this, &field](int l) -> int {
-        const objRows *r = w->fConfRows(l);
+        const objRows* r = w->fConfRows(l);
         if (field == QLatin1String("heig"))
             return r->heig;
         if (field == QLatin1String("spac"))
@@ -811,12 +763,12 @@ void tst_settings::advancedControls()
     int before[5] = {};
     for (int l = 1; l <= 4; ++l)
         before[l] = get(l);
-    QWidget *wCont = w->tabShed->findChild<QWidget *>(control);
+    QWidget* wCont = w->tabShed->findChild<QWidget*>(control);
     QVERIFY2(wCont, qPrintable(control));
-    if (auto *spin = qobject_cast<QSpinBox *>(wCont))
+    if (auto* spin = qobject_cast<QSpinBox*>(wCont))
         spin->setValue(value);
     else
-        qobject_cast<QAbstractButton *>(wCont)->click();
+        qobject_cast<QAbstractButton*>(wCont)->click();
     for (int l = 1; l <= 4; ++l)
         QCOMPARE(get(l), (line == 0 || line == l) ? value : before[l]);
 }
@@ -881,15 +833,15 @@ void tst_settings::keysAfterClick()
     QVERIFY(QTest::qWaitForWindowExposed(wk.winWind));
     wk.winWind->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(wk.winWind));
-    QWidget *wDial = wk.diaSett;
+    QWidget* wDial = wk.diaSett;
     if (control.startsWith(QLatin1String("radExit"))) {
         wk.fWindExitDial();
         wDial = wk.diaExit;
     }
-    auto *but = wDial->findChild<QAbstractButton *>(control);
+    auto* but = wDial->findChild<QAbstractButton*>(control);
     QVERIFY2(but, qPrintable(control));
-    const QList<QWidget *> pages{wk.tabRows, wk.tabGene, wk.tabShed, wk.tabSave};
-    QWidget *page = but;
+    const QList<QWidget*> pages{wk.tabRows, wk.tabGene, wk.tabShed, wk.tabSave};
+    QWidget* page = but;
     while (page != nullptr && !pages.contains(page))
         page = page->parentWidget();
     if (page != nullptr)
@@ -899,7 +851,7 @@ void tst_settings::keysAfterClick()
     QObject::disconnect(but, nullptr, &wk, nullptr);
     QTest::mouseClick(but, Qt::LeftButton);
     const bool bChec = but->isChecked();
-    QWidget *wFocu = QApplication::focusWidget();
+    QWidget* wFocu = QApplication::focusWidget();
     QVERIFY(wFocu);
     QTest::keyClick(wFocu, Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -931,25 +883,25 @@ void tst_settings::layoutAndScreenshots()
     w->fSettShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QDir().mkpath(QStringLiteral("artefacts"));
-    const char *names[4] = {"display", "general", "advanced", "save"};
+    const char* names[4] = {"display", "general", "advanced", "save"};
     QStringList problems;
     for (int iTab = 0; iTab < 4; ++iTab) {
         w->tabSett->setCurrentIndex(iTab);
         QTest::qWait(50);
-        QWidget *page = w->tabSett->widget(iTab);
+        QWidget* page = w->tabSett->widget(iTab);
         QVERIFY(page->isVisible());
         QVERIFY(w->diaSett->grab().save(QStringLiteral("artefacts/settings_%1.png").arg(QLatin1String(names[iTab]))));
         if (iTab == 2)
             QVERIFY(
                 QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("artefacts/screen_advanced.png")));
 
-        QList<QWidget *> parents{page};
-        parents += page->findChildren<QWidget *>();
-        for (QWidget *pare : parents) {
-            QList<QWidget *> kids;
-            for (QObject *o : pare->children())
-                if (auto *k = qobject_cast<QWidget *>(o); k && k->isVisible() && !k->inherits("QSpinBoxLineEdit") &&
-                                                          qobject_cast<QAbstractSpinBox *>(pare) == nullptr)
+        QList<QWidget*> parents{page};
+        parents += page->findChildren<QWidget*>();
+        for (QWidget* pare : parents) {
+            QList<QWidget*> kids;
+            for (QObject* o : pare->children())
+                if (auto* k = qobject_cast<QWidget*>(o); k && k->isVisible() && !k->inherits("QSpinBoxLineEdit") &&
+                                                         qobject_cast<QAbstractSpinBox*>(pare) == nullptr)
                     kids << k;
             for (int a = 0; a < kids.size(); ++a) {
                 if (!pare->rect().contains(kids[a]->geometry()))
@@ -966,17 +918,17 @@ void tst_settings::layoutAndScreenshots()
                         problems << kids[a]->objectName() + QStringLiteral(" overlaps ") + kids[b]->objectName();
             }
         }
-        for (QLabel *lab : page->findChildren<QLabel *>())
+        for (QLabel* lab : page->findChildren<QLabel*>())
             if (!lab->text().isEmpty() &&
                 lab->fontMetrics().horizontalAdvance(lab->text()) > lab->contentsRect().width())
                 problems << lab->objectName() + QStringLiteral(" text cut");
-        for (QAbstractButton *but : page->findChildren<QAbstractButton *>()) {
-            if (but->text().isEmpty() || qobject_cast<QToolButton *>(but))
+        for (QAbstractButton* but : page->findChildren<QAbstractButton*>()) {
+            if (but->text().isEmpty() || qobject_cast<QToolButton*>(but))
                 continue;
             int iNeed = but->fontMetrics().horizontalAdvance(but->text());
             if (!but->icon().isNull())
                 iNeed += but->iconSize().width();
-            if (qobject_cast<QRadioButton *>(but) || qobject_cast<QCheckBox *>(but))
+            if (qobject_cast<QRadioButton*>(but) || qobject_cast<QCheckBox*>(but))
                 iNeed += 16; // the indicator
             if (iNeed > but->width())
                 problems << but->objectName() + QStringLiteral(" text cut (%1 > %2)").arg(iNeed).arg(but->width());
@@ -985,7 +937,7 @@ void tst_settings::layoutAndScreenshots()
     w->fWindExitDial();
     QTest::qWait(50);
     QVERIFY(w->diaExit->grab().save(QStringLiteral("artefacts/quit_dialog.png")));
-    for (QAbstractButton *but : w->diaExit->findChildren<QAbstractButton *>())
+    for (QAbstractButton* but : w->diaExit->findChildren<QAbstractButton*>())
         if (!w->diaExit->rect().contains(but->geometry()))
             problems << but->objectName() + QStringLiteral(" outside the quit dialog");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));

@@ -21,10 +21,8 @@
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-namespace
-{
-enum Setu
-{
+namespace {
+enum Setu {
     SetuIdle, // no file
     SetuManu, // a plain-text file, nothing shown yet
     SetuStep, // a plain-text file after three steps: subtitle 2 was shown, now blanked
@@ -82,8 +80,7 @@ void tst_shell::fTablFill(winMain& w, bool pAuto)
                                {"00:00:03,000", "00:00:04,000", "two", ""},
                                {"00:00:05,000", "00:00:06,000", "three", ""},
                                {"99:99:99,999", "99:99:99,999", "", ""}};
-    for (int r = 0; r < 5; ++r)
-    {
+    for (int r = 0; r < 5; ++r) {
         g->setItem(r, 0, new QTableWidgetItem(QString()));
         for (int c = 0; c < 4; ++c)
             g->setItem(r, c + 1, new QTableWidgetItem(QString::fromLatin1(sCell[r][c])));
@@ -141,29 +138,25 @@ QString tst_shell::fStatDiff(const QMap<QString, int>& a, const QMap<QString, in
 void tst_shell::fMessAnsw(const QString& sButt, int iTry)
 {
     const int iGene = gAnswGene;
-    QTimer::singleShot(20, this,
-                       [this, sButt, iTry, iGene]()
-                       {
-                           if (iGene != gAnswGene)
-                               return;
-                           QWidget* oModa = QApplication::activeModalWidget();
-                           if (!oModa)
-                           {
-                               if (iTry > 0)
-                                   fMessAnsw(sButt, iTry - 1);
-                               return;
-                           }
-                           gAnswSeen = QString::fromLatin1(oModa->metaObject()->className());
-                           QMessageBox* oBox = qobject_cast<QMessageBox*>(oModa);
-                           if (oBox && !sButt.isEmpty())
-                           {
-                               for (QAbstractButton* oButt : oBox->buttons())
-                                   if (oButt->text() == sButt)
-                                       oButt->click();
-                               return;
-                           }
-                           QTest::keyClick(oModa, Qt::Key_Escape);
-                       });
+    QTimer::singleShot(20, this, [this, sButt, iTry, iGene]() {
+        if (iGene != gAnswGene)
+            return;
+        QWidget* oModa = QApplication::activeModalWidget();
+        if (!oModa) {
+            if (iTry > 0)
+                fMessAnsw(sButt, iTry - 1);
+            return;
+        }
+        gAnswSeen = QString::fromLatin1(oModa->metaObject()->className());
+        QMessageBox* oBox = qobject_cast<QMessageBox*>(oModa);
+        if (oBox && !sButt.isEmpty()) {
+            for (QAbstractButton* oButt : oBox->buttons())
+                if (oButt->text() == sButt)
+                    oButt->click();
+            return;
+        }
+        QTest::keyClick(oModa, Qt::Key_Escape);
+    });
 }
 
 void tst_shell::surface()
@@ -254,14 +247,12 @@ void tst_shell::menuBar()
                        (QWidget*)w->labPuls, (QWidget*)w->butProjAcce, (QWidget*)w->butProjBack, (QWidget*)w->texJump,
                        (QWidget*)w->labJump, (QWidget*)w->butProjJump})
         QCOMPARE(o->isVisible(), timd);
-    if (manu)
-    {
+    if (manu) {
         QCOMPARE(w->butRoll->pos(), QPoint(5, 3));
         QCOMPARE(w->butProjUpup->pos(), QPoint(60, 3));
         QCOMPARE(w->butProjDown->pos(), QPoint(100, 3));
     }
-    if (timd)
-    {
+    if (timd) {
         QCOMPARE(w->labTime->geometry(), QRect(142, 10, 54, 20));
         QCOMPARE(w->butProjPlay->pos(), QPoint(206, 3));
         QCOMPARE(w->labPuls->geometry(), QRect(320, 16, 26, 20));
@@ -542,20 +533,17 @@ void tst_shell::keyTable()
     w->fraRows->iX = 100;
     w->fraRows->iY = 100;
     w->fRowsFram();
-    if (setu != SetuIdle)
-    {
+    if (setu != SetuIdle) {
         QVERIFY(w->griText);
         fTablFill(*w, setu == SetuAuto || setu == SetuPlay);
     }
-    if (setu == SetuStep)
-    {
+    if (setu == SetuStep) {
         for (int i = 0; i < 3; ++i)
             w->fButtNext();
         QCOMPARE(w->griText->currentRow(), 2);
         QVERIFY(!w->gShow);
     }
-    if (setu == SetuEdit)
-    {
+    if (setu == SetuEdit) {
         w->griText->item(2, 4)->setText(QStringLiteral("new"));
         w->gGridModi = 1;
         w->gEditTextRows[1] = 2;
@@ -563,8 +551,7 @@ void tst_shell::keyTable()
         w->gEditTextOldx[1] = QStringLiteral("old");
         w->gEditTextNewx[1] = QStringLiteral("new");
     }
-    if (setu == SetuPlay)
-    {
+    if (setu == SetuPlay) {
         w->fAutoStar();
         QVERIFY(w->gPlay);
         w->tmrAuto->stop(); // the clock is not under test here
@@ -607,8 +594,7 @@ void tst_shell::keysFromFocus()
                                                         : nullptr;
     if (widg == QLatin1String("butExit"))
         w->butExit->setFocus();
-    if (widg == QLatin1String("afterDialog"))
-    {
+    if (widg == QLatin1String("afterDialog")) {
         // Opening and closing a dialog hands the focus to the next widget that takes it.
         w->activateWindow();
         w->fWindExitDial();

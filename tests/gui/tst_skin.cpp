@@ -31,8 +31,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 struct keyNote
 {
@@ -312,8 +311,7 @@ void tst_skin::messAnswer()
                 QTest::keyClick(box, Qt::Key_Return);
             else if (action == QLatin1String("escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
-            else
-            {
+            else {
                 const QString sWant = action == QLatin1String("first") ? QStringLiteral("Yes") : second;
                 for (QAbstractButton* b : butt)
                     if (b->text() == sWant)
@@ -444,29 +442,22 @@ void tst_skin::keysEscapeCloses()
     QFETCH(QString, widget);
     QFrame* fraDial = nullptr;
     QWidget* wTarg = nullptr;
-    if (widget == QLatin1String("dialog"))
-    {
+    if (widget == QLatin1String("dialog")) {
         auto* d = new diaSkin(winRecv, fraMenu, QStringLiteral("Settings"), 400, 300, -1, -1);
         d->show();
         fraDial = d;
-    }
-    else if (widget.startsWith(QLatin1String("colour")))
-    {
+    } else if (widget.startsWith(QLatin1String("colour"))) {
         auto* d = new diaColoSkin(winRecv, fraMenu, QStringLiteral("Colour"), QStringLiteral("#00ff00"));
         fraDial = d;
         wTarg = widget.endsWith(QLatin1String("inner")) ? static_cast<QWidget*>(d->diaColo) : nullptr;
-    }
-    else if (widget == QLatin1String("font"))
+    } else if (widget == QLatin1String("font"))
         fraDial = new diaFontSkin(winRecv, fraMenu, QStringLiteral("Font"), QApplication::font());
-    else if (widget.startsWith(QLatin1String("file")))
-    {
+    else if (widget.startsWith(QLatin1String("file"))) {
         auto* d = new diaFileSkin(winRecv, fraMenu, QStringLiteral("Open"), QStringLiteral("Folder"),
                                   QStringLiteral("File"), QStringLiteral("Type"));
         fraDial = d;
         wTarg = widget.endsWith(QLatin1String("inner")) ? static_cast<QWidget*>(d->diaFile) : nullptr;
-    }
-    else
-    {
+    } else {
         auto* d = new diaInfoSkin(winRecv, fraMenu, QStringLiteral("File info"), 534, 300, -1, -1);
         d->show();
         fraDial = d;
@@ -565,15 +556,13 @@ void tst_skin::keysReachMainWindow()
     QVERIFY(winMela.fraMenu);
     QWidget* wTarg = nullptr;
     butSpin* spiRows = nullptr;
-    if (widget == QLatin1String("spin"))
-    {
+    if (widget == QLatin1String("spin")) {
         auto* diaSett = new diaSkin(winMela.winWind, winMela.fraMenu, QStringLiteral("Settings"), 680, 420, -1, -1);
         auto* grpRows = new grpSkin(diaSett, 10, 40, 200, 60);
         spiRows = new butSpin(grpRows, 10, 10, 20, 100, 1, 30);
         diaSett->show();
         wTarg = spiRows;
-    }
-    else if (widget == QLatin1String("rows"))
+    } else if (widget == QLatin1String("rows"))
         wTarg = winMela.fraRows;
     else if (widget == QLatin1String("menu"))
         wTarg = winMela.fraMenu;
@@ -840,8 +829,7 @@ void tst_skin::pickerFile()
     QCOMPARE(f->pos(), QPoint(1, 30));
 
     // Names in capitals are offered too; other files are not.
-    for (const char* sName : {"NOTES.TXT", "poster.png"})
-    {
+    for (const char* sName : {"NOTES.TXT", "poster.png"}) {
         QFile iMore(iDir.filePath(QString::fromLatin1(sName)));
         QVERIFY(iMore.open(QIODevice::WriteOnly));
     }
@@ -876,8 +864,7 @@ void tst_skin::pickerFileResultAfterPopup()
 {
     QTemporaryDir iDir;
     QVERIFY(iDir.isValid());
-    for (const char* sName : {"Film.srt", "Film2.srt"})
-    {
+    for (const char* sName : {"Film.srt", "Film2.srt"}) {
         QFile iFile(iDir.filePath(QString::fromLatin1(sName)));
         QVERIFY(iFile.open(QIODevice::WriteOnly));
     }
@@ -1010,8 +997,7 @@ void tst_skin::buttonKeys()
     QFETCH(int, passedOn);
     auto* fraBar = new menuSkin(winRecv, 226, 40, -1, -1);
     QList<QToolButton*> butt;
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         QToolButton* b = nullptr;
         if (kind == QLatin1String("C"))
             b = new butToolC(fraBar, QPixmap(), QStringLiteral("MOpen [Ctrl+O]"), false);
@@ -1034,8 +1020,7 @@ void tst_skin::buttonKeys()
     QCOMPARE(winRecv->focusWidget(), butt.at(focus));
     if (passedOn == 0)
         QVERIFY(winRecv->keys.isEmpty());
-    else
-    {
+    else {
         QCOMPARE(winRecv->keys.size(), 1);
         QCOMPARE(winRecv->keys.at(0).key, passedOn);
     }

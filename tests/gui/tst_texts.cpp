@@ -29,7 +29,7 @@ const QString cLangFile = QStringLiteral("Melvo_Lang.txt");
 const QString cHelpFile = QStringLiteral("Melvo_Help.htm");
 
 // Mean brightness of the drawn pixels, weighted by their opacity.
-double fImagLumi(const QImage &pImag)
+double fImagLumi(const QImage& pImag)
 {
     const QImage sImag = pImag.convertToFormat(QImage::Format_ARGB32);
     double sSum = 0;
@@ -45,10 +45,10 @@ double fImagLumi(const QImage &pImag)
 }
 
 // Answers the next modal message box with Return and keeps its text.
-void fMessAnsw(QString *pText)
+void fMessAnsw(QString* pText)
 {
     QTimer::singleShot(20, [pText]() {
-        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!m) {
             fMessAnsw(pText);
             return;
@@ -58,7 +58,7 @@ void fMessAnsw(QString *pText)
     });
 }
 
-void fFileWrit(const QString &pName, const QByteArray &pData)
+void fFileWrit(const QString& pName, const QByteArray& pData)
 {
     QFile oFile(pName);
     QVERIFY(oFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -72,7 +72,7 @@ public:
     QList<int> keys;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
         keys.append(event->key());
         event->accept();
@@ -80,14 +80,14 @@ protected:
 };
 
 // Every text a widget puts on screen: caption, tool tip, tab titles.
-QStringList fShowText(QWidget *w)
+QStringList fShowText(QWidget* w)
 {
     QStringList sText;
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
         sText << b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
+    if (auto* l = qobject_cast<QLabel*>(w))
         sText << l->text();
-    if (auto *t = qobject_cast<QTabWidget *>(w))
+    if (auto* t = qobject_cast<QTabWidget*>(w))
         for (int i = 0; i < t->count(); ++i)
             sText << t->tabText(i);
     sText << w->toolTip();
@@ -101,7 +101,7 @@ class tst_texts : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<winMain> fWindMake();
-    void fLangSet(winMain &w, int pLang);
+    void fLangSet(winMain& w, int pLang);
 private slots:
     void init();
     void cleanup();
@@ -128,7 +128,10 @@ void tst_texts::init()
     QDir().rmdir(cLangFile);
 }
 
-void tst_texts::cleanup() { init(); }
+void tst_texts::cleanup()
+{
+    init();
+}
 
 std::unique_ptr<winMain> tst_texts::fWindMake()
 {
@@ -141,7 +144,7 @@ std::unique_ptr<winMain> tst_texts::fWindMake()
 
 // The language as the operator chooses it: by the General tab's radio buttons when the
 // settings window exists, else as the configuration reader does.
-void tst_texts::fLangSet(winMain &w, int pLang)
+void tst_texts::fLangSet(winMain& w, int pLang)
 {
     if (w.radLangOthe && w.radLangEngl)
         (pLang == 1 ? w.radLangOthe : w.radLangEngl)->setChecked(true);
@@ -156,7 +159,7 @@ void tst_texts::imagesLoadInPairs()
     while (it.hasNext())
         sName << it.next();
     QVERIFY(sName.size() >= 70);
-    for (const QString &s : sName) {
+    for (const QString& s : sName) {
         const QImage sImag(s);
         QVERIFY2(!sImag.isNull(), qPrintable(s));
         QVERIFY2(sImag.width() >= 9 && sImag.height() >= 6, qPrintable(s));
@@ -170,7 +173,7 @@ void tst_texts::imagesLoadInPairs()
         // Told apart at a glance on the black menu bar: the disabled twin is much dimmer.
         QVERIFY2(fImagLumi(sImag) > fImagLumi(sDisa) + 60, qPrintable(s));
     }
-    for (const QString &s : sName)
+    for (const QString& s : sName)
         if (s.contains(QStringLiteral("_disa.")))
             QVERIFY2(sName.contains(QString(s).replace(QStringLiteral("_disa."), QStringLiteral("_enab."))),
                      qPrintable(s));
@@ -188,7 +191,7 @@ void tst_texts::imagesNamedInSourcesExist()
     sFile << QStringLiteral(":/Help/Melvo_Help_En.htm");
     const QRegularExpression sExpr(QStringLiteral(":/Imag/[A-Za-z0-9_]+\\.png"));
     int iSeen = 0;
-    for (const QString &f : sFile) {
+    for (const QString& f : sFile) {
         QFile oFile(f);
         QVERIFY(oFile.open(QIODevice::ReadOnly));
         const QString sText = QString::fromUtf8(oFile.readAll());
@@ -231,15 +234,15 @@ void tst_texts::noRawKeyOnScreen()
     QVERIFY(w);
     const QRegularExpression sKeyx(
         QStringLiteral("^(but|lab|tex|rad|chk|dia|tab|msg|wid|grp|spi|File|Grid|fRows)[A-Z][A-Za-z0-9]*$"));
-    QList<QWidget *> sWidg = w->findChildren<QWidget *>();
-    for (QWidget *t : QApplication::topLevelWidgets())
+    QList<QWidget*> sWidg = w->findChildren<QWidget*>();
+    for (QWidget* t : QApplication::topLevelWidgets())
         if (t != w.get())
-            sWidg << t << t->findChildren<QWidget *>();
+            sWidg << t << t->findChildren<QWidget*>();
     int iKeyx = 0;
-    for (QWidget *c : sWidg) {
+    for (QWidget* c : sWidg) {
         const QString sName = c->objectName();
         const QStringList sShow = fShowText(c);
-        for (const QString &s : sShow) {
+        for (const QString& s : sShow) {
             QVERIFY2(!sKeyx.match(s).hasMatch(),
                      qPrintable(QStringLiteral("raw key on screen: ") + s + QStringLiteral(" on ") + sName));
         }
@@ -250,7 +253,7 @@ void tst_texts::noRawKeyOnScreen()
         // a leading blank).
         const QString sWant = w->fL(sName);
         bool bSeen = false;
-        for (const QString &s : sShow)
+        for (const QString& s : sShow)
             bSeen = bSeen || s.trimmed() == sWant;
         if (!sShow.isEmpty())
             QVERIFY2(bSeen, qPrintable(sName + QStringLiteral(" does not show ") + sWant));
@@ -263,7 +266,7 @@ void tst_texts::noRawKeyOnScreen()
                                "butProjUpup", "butProjDown", "butProjPlay", "butProjDece", "butProjAcce",
                                "butProjBack", "butProjJump", "butLink",     "labClok",     "labTime",
                                "diaSett",     "tabSett0",    "tabSett3",    "radExitSavF", "radExitSavP"};
-    for (const QString &s : sList)
+    for (const QString& s : sList)
         QVERIFY2(w->gLangCode.contains(s), qPrintable(s));
 }
 
@@ -277,9 +280,9 @@ void tst_texts::switchLanguageAndBack()
     QCOMPARE(w->labClok->toolTip(), QStringLiteral("Current time"));
 
     QByteArray sData = "[Testlingo]\r\n";
-    const char *sEntr[4][2] = {
+    const char* sEntr[4][2] = {
         {"butExit", "Sluiten"}, {"labClok", "Klok"}, {"butExit", "Tweede"}, {"tabSett1", "Algemeen"}};
-    for (const auto &e : sEntr)
+    for (const auto& e : sEntr)
         sData += melvoLang::fLangForm(QString::fromLatin1(e[0]), QString::fromLatin1(e[1])).toUtf8() + "\r\n";
     fFileWrit(cLangFile, sData);
     fLangSet(*w, 1);
@@ -308,7 +311,7 @@ void tst_texts::everyListedControlFollows()
     auto w = fWindMake();
     QVERIFY(w);
     QByteArray sData = "[Tee]\n";
-    for (const QString &sKeyx : std::as_const(w->gLangCode))
+    for (const QString& sKeyx : std::as_const(w->gLangCode))
         sData += melvoLang::fLangForm(sKeyx, QStringLiteral("T-") + sKeyx).toUtf8() + "\n";
     fFileWrit(cLangFile, sData);
 
@@ -331,31 +334,31 @@ void tst_texts::everyListedControlFollows()
         {"radSaveExiF", "radExitSavF"}, {"radSaveExiP", "radExitSavP"}};
     // clang-format on
     QList<QPair<QString, QString>> sCont = sOthe;
-    for (const QString &s : sSame)
+    for (const QString& s : sSame)
         sCont.append({s, s});
 
     // The grid's buttons are reached through their members as well as by name.
-    const QMap<QString, QAbstractButton *> sGrid = {{"butGridInfo", w->butGridInfo}, {"butGridSave", w->butGridSave},
-                                                    {"butGridEdit", w->butGridEdit}, {"butGridUndo", w->butGridUndo},
-                                                    {"butGridGoto", w->butGridGoto}, {"butGridFind", w->butGridFind},
-                                                    {"butGridClea", w->butGridClea}, {"butGridLink", w->butGridLink}};
-    auto fText = [&w, &sGrid](const QString &pName) -> QString {
-        QWidget *c = w->findChild<QWidget *>(pName);
+    const QMap<QString, QAbstractButton*> sGrid = {{"butGridInfo", w->butGridInfo}, {"butGridSave", w->butGridSave},
+                                                   {"butGridEdit", w->butGridEdit}, {"butGridUndo", w->butGridUndo},
+                                                   {"butGridGoto", w->butGridGoto}, {"butGridFind", w->butGridFind},
+                                                   {"butGridClea", w->butGridClea}, {"butGridLink", w->butGridLink}};
+    auto fText = [&w, &sGrid](const QString& pName) -> QString {
+        QWidget* c = w->findChild<QWidget*>(pName);
         if (!c)
             c = sGrid.value(pName);
         if (!c)
-            for (QWidget *t : QApplication::topLevelWidgets())
+            for (QWidget* t : QApplication::topLevelWidgets())
                 if (!c && t->objectName() != pName)
-                    c = t->findChild<QWidget *>(pName);
-        if (auto *b = qobject_cast<QAbstractButton *>(c))
+                    c = t->findChild<QWidget*>(pName);
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
             return b->text();
-        if (auto *l = qobject_cast<QLabel *>(c))
+        if (auto* l = qobject_cast<QLabel*>(c))
             return l->text();
         return QStringLiteral("<none>");
     };
-    auto fChec = [&](const QString &pPref) {
+    auto fChec = [&](const QString& pPref) {
         int iFoun = 0;
-        for (const auto &c : std::as_const(sCont)) {
+        for (const auto& c : std::as_const(sCont)) {
             const QString sText = fText(c.first);
             if (sText == QStringLiteral("<none>"))
                 continue;
@@ -549,7 +552,7 @@ void tst_texts::helpKeepsNoKeys()
     const int iScro = w.texHelp->verticalScrollBar()->value();
     QTest::mouseClick(w.texHelp->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
     for (int iKey : {int(Qt::Key_Down), int(Qt::Key_Space), int(Qt::Key_PageDown)}) {
-        QWidget *wFocu = QApplication::focusWidget();
+        QWidget* wFocu = QApplication::focusWidget();
         QVERIFY(wFocu);
         QTest::keyClick(wFocu, Qt::Key(iKey));
     }
