@@ -200,6 +200,10 @@ public:
     bool gFontDial = false;
     bool gWindDial = false;
     bool gGridDial = false;
+    // Settings of the machine rather than of a show: the factory reset that runs before every
+    // load leaves them, and a per-file configuration never sets them.
+    int gOutpScre = 0;      // 0: the one surface; N >= 1: the audience output on screen N
+    bool gSrtxKeep = false; // a critical SubRip problem skips the broken block instead of stopping
 
     QFile oConf;
     QFile oFile;
