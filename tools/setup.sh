@@ -20,8 +20,8 @@ done
 if [ ${#melvo_missing[@]} -gt 0 ]; then
     echo "Installing: ${melvo_missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${melvo_missing[@]}" >/dev/null
+    $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${melvo_missing[@]}" >/dev/null
 fi
 
 MELVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
