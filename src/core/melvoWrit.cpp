@@ -68,6 +68,36 @@ bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
     return true;
 }
 
+bool fWritPush(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
+{
+    if (!fWritDevi(pDevi, pData, pErro))
+        return false;
+    // A file keeps up to 16 KB in its own buffer: writing into it always works, and a disk
+    // that is full says so only here. QSaveFile::commit() flushes too, but it does not
+    // report that flush failing, so the flush is done and checked before the commit.
+    // A disk that fills up takes the bytes that still fit and only refuses the next ones,
+    // with the system's reason: flush again as long as each flush gets some bytes out.
+    if (QFileDevice* oFile = qobject_cast<QFileDevice*>(&pDevi)) {
+        qint64 iLeft = oFile->bytesToWrite();
+        while (!oFile->flush()) {
+            const qint64 iNoww = oFile->bytesToWrite();
+            if (iNoww == 0 || iNoww >= iLeft) {
+                pErro = oFile->errorString();
+                return false;
+            }
+            iLeft = iNoww;
+        }
+        return true;
+    }
+    while (pDevi.bytesToWrite() > 0) {
+        if (!pDevi.waitForBytesWritten(30000)) {
+            pErro = pDevi.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
 {
     QSaveFile oSave(pFile);
@@ -75,7 +105,7 @@ bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
         pErro = oSave.errorString();
         return false;
     }
-    if (!fWritDevi(oSave, pData, pErro)) {
+    if (!fWritPush(oSave, pData, pErro)) {
         oSave.cancelWriting();
         return false;
     }

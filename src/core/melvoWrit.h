@@ -30,8 +30,15 @@ QString fWritSrtx(const QList<objWritRows>& pRows, bool pSecoText);
 // Writes every byte to an open device; false with the device's error text otherwise.
 bool fWritDevi(QIODevice& pDevi, const QByteArray& pData, QString& pErro);
 
-// Replaces pFile with pData atomically: on any failure the old file stays as it was and
-// pErro holds the reason.
+// Writes every byte, then pushes out what the device still holds in its buffer and checks
+// that too: a buffered device reports a full disk only when it flushes. False with the
+// device's error text when any step failed.
+bool fWritPush(QIODevice& pDevi, const QByteArray& pData, QString& pErro);
+
+// The one checked save of every file the program writes (subtitle files, configuration
+// files, logs): replaces pFile with pData atomically. The new text goes to a temporary
+// file beside it, is written, flushed and checked, and only then takes the old file's
+// place; on any failure the old file stays as it was and pErro holds the system's reason.
 bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro);
 } // namespace melvoWrit
 

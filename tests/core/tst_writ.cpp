@@ -35,6 +35,38 @@ private:
     qint64 iLimi;
 };
 
+// A device with a buffer of its own, like a file: every write goes into the buffer and
+// works; pushing the buffer out fails like a disk that filled up, once pFail is set.
+class flusDevi : public QIODevice
+{
+public:
+    explicit flusDevi(bool pFail) : bFail(pFail) {}
+    QByteArray sDisk;
+    qint64 bytesToWrite() const override { return sBuff.size(); }
+    bool waitForBytesWritten(int) override
+    {
+        if (bFail) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return false;
+        }
+        sDisk += sBuff;
+        sBuff.clear();
+        return true;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* pData, qint64 pLeng) override
+    {
+        sBuff.append(pData, pLeng);
+        return pLeng;
+    }
+
+private:
+    bool bFail;
+    QByteArray sBuff;
+};
+
 static objWritRows fRows(const QString& sNumb, const QString& sTin, const QString& sTout, const QStringList& lLine)
 {
     objWritRows oRow;
@@ -134,10 +166,47 @@ private slots:
         QCOMPARE(oBuff.data(), QByteArray("0123"));
     }
 
+    // The write into a buffer works; only pushing the buffer out meets the full disk.
+    void pushFailsAtFlush_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("flush fails") << true;
+        QTest::newRow("flush works") << false;
+    }
+    void pushFailsAtFlush()
+    {
+        QFETCH(bool, fail);
+        flusDevi oDevi(fail);
+        QVERIFY(oDevi.open(QIODevice::WriteOnly));
+        QString sErro;
+        QCOMPARE(melvoWrit::fWritPush(oDevi, QByteArray("0123456789"), sErro), !fail);
+        QCOMPARE(sErro, fail ? QStringLiteral("No space left on device") : QString());
+        QCOMPARE(oDevi.sDisk, fail ? QByteArray() : QByteArray("0123456789"));
+    }
+
+    // A real file on a full device: the few bytes fit in the file's buffer, the flush fails.
+    void pushFullDevice()
+    {
+        QFile oFull(QStringLiteral("/dev/full"));
+        if (!oFull.open(QIODevice::WriteOnly))
+            QFAIL("/dev/full cannot be opened for writing");
+        QString sErro;
+        QVERIFY(!melvoWrit::fWritPush(oFull, QByteArray("0123456789"), sErro));
+        QVERIFY2(sErro.contains(QStringLiteral("No space left")), qPrintable(sErro));
+    }
+
     // A disk that fills up during the save (a file size limit stands in for it) must leave
-    // the old file exactly as it was.
+    // the old file exactly as it was, and say so: whether the text is larger than the
+    // file's buffer (the write fails) or smaller (only the flush before the commit fails).
+    void saveFailureKeepsTarget_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("larger than the buffer") << 100000;
+        QTest::newRow("within the buffer") << 8000;
+    }
     void saveFailureKeepsTarget()
     {
+        QFETCH(int, size);
         QTemporaryDir oDir;
         const QString sFile = oDir.filePath(QStringLiteral("show.srt"));
         {
@@ -152,10 +221,10 @@ private slots:
         oLimi.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &oLimi), 0);
         QString sErro;
-        const bool bDone = melvoWrit::fWritSave(sFile, QByteArray(100000, 'x'), sErro);
+        const bool bDone = melvoWrit::fWritSave(sFile, QByteArray(size, 'x'), sErro);
         setrlimit(RLIMIT_FSIZE, &oSave);
         QVERIFY(!bDone);
-        QVERIFY(!sErro.isEmpty());
+        QVERIFY2(sErro.contains(QStringLiteral("too large")), qPrintable(sErro));
         QFile oOld(sFile);
         QVERIFY(oOld.open(QIODevice::ReadOnly));
         QCOMPARE(oOld.readAll(), QByteArray("OLD CONTENT\n"));
