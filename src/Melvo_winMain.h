@@ -768,7 +768,8 @@ public:
     QSpinBox* spiShedOut3 = nullptr;
     QSpinBox* spiShedOut4 = nullptr;
 
-    void fConfRead();
+    // pMach: the start-up file, the one that also sets the machine's settings (gOutpScre, gSrtxKeep).
+    void fConfRead(bool pMach = false);
     void fConfConf(QString sVari, QString sValu);
     void fConfWrit(int pT);
     QString fConfWritLine(QString sText, QString sComm);

@@ -125,7 +125,7 @@ objRows* winMain::fConfRows(int iL)
     }
 }
 
-void winMain::fConfRead()
+void winMain::fConfRead(bool pMach)
 {
     oConf.setFileName(gConfFile);
     if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -134,8 +134,13 @@ void winMain::fConfRead()
     oConf.close();
 
     const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
-    for (const auto& pair : pairs)
+    const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
+    for (const auto& pair : pairs) {
+        const int iK = melvoConf::fConfFind(pair.first);
+        if (iK >= 0 && keys.at(iK).mach && !pMach)
+            continue;
         fConfConf(pair.first, pair.second);
+    }
 
     if (gLang == 1)
         fLAll();
@@ -294,6 +299,11 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (chkSecoText)
             chkSecoText->setChecked(bValu);
         break;
+    case Item::OutpScre:
+        // A screen that is not there (unplugged, or another machine's) is the one surface.
+        gOutpScre = melvoConf::fConfBoun(iValu, 0, int(QGuiApplication::screens().size()) - 1, 0);
+        break;
+    case Item::SrtxKeep: gSrtxKeep = bValu; break;
     }
 }
 
@@ -354,6 +364,8 @@ QString winMain::fConfValu(int iK)
     case Item::TextOutlColo: return gOutlColo.name();
     case Item::TextSecoItal: return fBool(gSecoItal);
     case Item::TextSecoText: return fBool(gSecoText);
+    case Item::OutpScre: return num(gOutpScre);
+    case Item::SrtxKeep: return fBool(gSrtxKeep);
     }
     return {};
 }

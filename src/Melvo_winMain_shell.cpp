@@ -69,7 +69,7 @@ winMain::winMain()
     fWindLogo();
     fRowsInit();
     fRowsShow(1);
-    fConfRead();
+    fConfRead(true);
 }
 
 winMain::~winMain()

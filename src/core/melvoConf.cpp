@@ -67,6 +67,11 @@ QList<Key> fKeysBuil()
     add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, QStringLiteral("false"), "Second text line in italic");
     add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, QStringLiteral("false"),
         "Single text line displayed on bottom line");
+    // The machine's settings come last, so that a file written before they existed reads as it did.
+    k.append(Key{QStringLiteral("OutpScre"), Item::OutpScre, 0, Kind::Inte, Boun::Scre, QStringLiteral("0"),
+                 QStringLiteral("output screen (0=same screen)"), true});
+    k.append(Key{QStringLiteral("SrtxKeep"), Item::SrtxKeep, 0, Kind::Bool, n, QStringLiteral("false"),
+                 QStringLiteral("read past a broken SubRip block"), true});
     return k;
 }
 

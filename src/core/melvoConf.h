@@ -1,7 +1,7 @@
 #ifndef MELVOCONF_H
 #define MELVOCONF_H
 
-// The configuration file: one description of each of the 86 keys (what the reader
+// The configuration file: one description of each of the 88 keys (what the reader
 // accepts, what the writer emits, what the factory file holds), the value conversions,
 // the line format and the splitting of a file into key/value pairs. Nothing here knows
 // the window: the reader and the writer of winMain walk this table.
@@ -16,7 +16,7 @@ namespace melvoConf {
 enum class Kind { Inte, Bool, Colo, Text };
 
 // Which bounded setting an integer is checked against; out of range gives its factory value.
-enum class Boun { None, Numb, Heig, Spac, Widt };
+enum class Boun { None, Numb, Heig, Spac, Widt, Scre };
 
 // What a key sets. The per-line items carry the line number in Key::line.
 enum class Item {
@@ -58,7 +58,9 @@ enum class Item {
     RowsH,
     TextOutlColo,
     TextSecoItal,
-    TextSecoText
+    TextSecoText,
+    OutpScre,
+    SrtxKeep
 };
 
 struct Key
@@ -70,9 +72,12 @@ struct Key
     Boun boun;
     QString fact; // factory value as written in the factory file; for colours also the fallback
     QString comm;
+    // A setting of the machine, not of a show: only the start-up file sets it; the
+    // factory file and a per-file configuration leave it as it is.
+    bool mach = false;
 };
 
-// The 86 keys in the writer's order.
+// The 88 keys in the writer's order: the 86 of a show's look, then the two of the machine.
 const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
@@ -93,7 +98,7 @@ int fConfWeig(int pValu);
 // A longer key=value part is kept whole and followed by one blank.
 QString fConfLine(const QString& sText, const QString& sComm);
 
-// The whole file text from the 86 values in the writer's order.
+// The whole file text from the 88 values in the writer's order.
 QString fConfText(const QStringList& pValu);
 
 // The tidying every configuration line gets before it is split (white space and the

@@ -29,7 +29,7 @@ private slots:
 void tst_conf::keyTable()
 {
     const QList<Key>& keys = fConfKeys();
-    QCOMPARE(keys.size(), 86);
+    QCOMPARE(keys.size(), 88);
     QSet<QString> seen;
     int iRow4 = 0;
     for (int i = 0; i < keys.size(); ++i) {
@@ -39,6 +39,8 @@ void tst_conf::keyTable()
         if (k.line == 4)
             ++iRow4;
         QCOMPARE(fConfFind(k.key), i);
+        // Only the last two belong to the machine.
+        QCOMPARE(k.mach, i >= 86);
     }
     QCOMPARE(iRow4, 15);
     QCOMPARE(fConfFind(QStringLiteral("Row4Spac")), -1);
@@ -53,6 +55,11 @@ void tst_conf::keyTable()
     QCOMPARE(keys.at(75).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(76).key, QStringLiteral("RowsHone"));
     QCOMPARE(keys.at(85).key, QStringLiteral("TextSecoText"));
+    QCOMPARE(keys.at(86).key, QStringLiteral("OutpScre"));
+    QCOMPARE(keys.at(86).kind, Kind::Inte);
+    QCOMPARE(keys.at(86).boun, Boun::Scre);
+    QCOMPARE(keys.at(87).key, QStringLiteral("SrtxKeep"));
+    QCOMPARE(keys.at(87).kind, Kind::Bool);
     QCOMPARE(keys.at(61).comm, QStringLiteral("line 4 backcolour"));
     QCOMPARE(keys.at(14).comm, QStringLiteral("     font italic"));
 }
@@ -64,8 +71,8 @@ void tst_conf::factoryFile()
     QFile file(QStringLiteral(MELVO_SOURCE_DIR "/resources/Help/Melvo_Default.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    QCOMPARE(data.count("\r\n"), 86);
-    QCOMPARE(data.count('\n'), 86);
+    QCOMPARE(data.count("\r\n"), 88);
+    QCOMPARE(data.count('\n'), 88);
     QVERIFY(data.endsWith("\r\n"));
 
     QStringList fact;
@@ -76,14 +83,18 @@ void tst_conf::factoryFile()
     QCOMPARE(QString::fromUtf8(data), sText);
 
     const QList<QPair<QString, QString>> pairs = fConfPars(QString::fromUtf8(data));
-    QCOMPARE(pairs.size(), 86);
-    for (int i = 0; i < 86; ++i) {
+    QCOMPARE(pairs.size(), 88);
+    for (int i = 0; i < 88; ++i) {
         QCOMPARE(pairs.at(i).first, fConfKeys().at(i).key);
         QCOMPARE(pairs.at(i).second, fConfKeys().at(i).fact);
     }
     QCOMPARE(pairs.at(0).second, QStringLiteral("160"));
     QCOMPARE(pairs.at(4).second, QStringLiteral("MS Shell Dlg 2"));
     QCOMPARE(pairs.at(75).second, QStringLiteral("90"));
+    // The machine's two lines, in the layout of the others.
+    const QList<QByteArray> lines = data.split('\n');
+    QCOMPARE(lines.at(86), QByteArray("OutpScre=0                             ' output screen (0=same screen)\r"));
+    QCOMPARE(lines.at(87), QByteArray("SrtxKeep=false                         ' read past a broken SubRip block\r"));
 }
 
 void tst_conf::lineLayout_data()

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     oBuff.open(QIODevice::ReadOnly | QIODevice::Text);
     const QList<QPair<QString, QString>> lPair = fConfPars(QString::fromUtf8(oBuff.readAll()));
     const QList<Key>& lKeys = fConfKeys();
-    MELVO_FUZZ_CHECK(lKeys.size() == 86);
+    MELVO_FUZZ_CHECK(lKeys.size() == 88);
     // The screen width less 2 of a 1280-pixel screen bounds the line widths.
     constexpr int cBasW = 1278;
     for (const auto& p : lPair) {
@@ -78,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
                 iMini = 100;
                 iMaxi = cBasW;
                 iVal0 = cBasW;
+                break;
+            case Boun::Scre: // two screens: 0 and 1
+                iMini = 0;
+                iMaxi = 1;
+                iVal0 = 0;
                 break;
             case Boun::None: break;
             }

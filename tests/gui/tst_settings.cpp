@@ -1,5 +1,5 @@
 // Settings and configuration with the whole window: the reader's rules on real files,
-// the round trip of all 86 settings through the writer, write failures, the factory
+// the round trip of all 88 settings through the writer, write failures, the factory
 // reset, the per-file question, the quit dialog, the settings window toggle, the
 // Advanced tab's controls, the refresh of its controls, and the window's layout (with
 // screenshots kept under ./artefacts of the test's working folder).
@@ -136,6 +136,9 @@ private slots:
     void writePerFile();
     void hiddenLineKept();
     void startupReadsDefault();
+    void machineKeys_data();
+    void machineKeys();
+    void machineKeysKept();
     void diagnosticKey();
     void badFiles();
     void writeFailures();
@@ -255,7 +258,7 @@ void tst_settings::readerMissingFile()
     QCOMPARE(w->fraRows->geometry(), rFram);
 }
 
-// Every one of the 86 settings set to a value of its own, written, then read back over
+// Every one of the 88 settings set to a value of its own, written, then read back over
 // other values.
 void tst_settings::roundTrip()
 {
@@ -294,6 +297,8 @@ void tst_settings::roundTrip()
         case Item::Lang: v = QStringLiteral("1"); break;
         case Item::JumpBase: v = QStringLiteral("700"); break;
         case Item::GridFontSize: v = QStringLiteral("13"); break;
+        case Item::OutpScre: v = QStringLiteral("0"); break; // the one screen there is
+        case Item::SrtxKeep: v = QStringLiteral("true"); break;
         default: v = QString::number(-(i + 2) * 3); break; // frames: any integer is stored as read
         }
         want << v;
@@ -308,10 +313,10 @@ void tst_settings::roundTrip()
     }
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     const QList<QByteArray> lines = data.split('\n');
-    QCOMPARE(lines.size(), 87); // 86 lines and the empty rest after the last line feed
+    QCOMPARE(lines.size(), 89); // 88 lines and the empty rest after the last line feed
     QVERIFY(lines.last().isEmpty());
     int iRow4 = 0;
-    for (int i = 0; i < 86; ++i) {
+    for (int i = 0; i < 88; ++i) {
         const QString sLine = QString::fromUtf8(lines.at(i));
         QVERIFY2(sLine.startsWith(keys.at(i).key + QLatin1Char('=')), qPrintable(sLine));
         const int iText = (keys.at(i).key + QLatin1Char('=') + want.at(i)).size();
@@ -328,7 +333,7 @@ void tst_settings::roundTrip()
     for (const auto& pair : melvoConf::fConfPars(QString::fromUtf8(data)))
         w->fConfConf(pair.first, pair.second);
     const QStringList got = fValu(w.get());
-    for (int i = 0; i < 86; ++i)
+    for (int i = 0; i < 88; ++i)
         QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
 }
 
@@ -340,14 +345,14 @@ void tst_settings::writePerFile()
     oAnsw answ;
     w->fSettSaveFile();
     QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
-    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 86);
+    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 88);
     QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
     // Saving again overwrites the earlier file completely.
     fWrit(QStringLiteral("sub/film.cfg"), QByteArray(20000, 'x'));
     w->fSettSaveFile();
     const QByteArray again = fRead(QStringLiteral("sub/film.cfg"));
-    QCOMPARE(again.count('\n'), 86);
+    QCOMPARE(again.count('\n'), 88);
     QVERIFY(again.size() < 20000);
     QVERIFY(again.startsWith("Grid-H="));
     QDir(QStringLiteral("sub")).removeRecursively();
@@ -382,6 +387,82 @@ void tst_settings::startupReadsDefault()
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#ff0000"));
     QCOMPARE(w->gSecoItal, true);
     QCOMPARE(w->chkSecoItal->isChecked(), true);
+}
+
+void tst_settings::machineKeys_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("scre");
+    QTest::addColumn<bool>("keep");
+    // clang-format off
+    QTest::newRow("a file from before: both absent") << QByteArray("RowsNumb=2\r\n")                 << 0 << false;
+    QTest::newRow("the factory values")             << QByteArray("OutpScre=0\nSrtxKeep=false\n")  << 0 << false;
+    QTest::newRow("keep on")                        << QByteArray("SrtxKeep=true\n")                << 0 << true;
+    QTest::newRow("a screen that is not there")     << QByteArray("OutpScre=1\nSrtxKeep=true\n")   << 0 << true;
+    QTest::newRow("a negative screen")              << QByteArray("OutpScre=-3\n")                  << 0 << false;
+    QTest::newRow("a screen beyond any count")      << QByteArray("OutpScre=2147483647\n")          << 0 << false;
+    QTest::newRow("not a number")                   << QByteArray("OutpScre=one\nSrtxKeep=TRUE\n") << 0 << false;
+    // clang-format on
+}
+
+// The machine's two settings are read from the start-up file only; a missing key is 0 and
+// false, a screen this machine does not have is the one surface (the test screen is one).
+void tst_settings::machineKeys()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, scre);
+    QFETCH(bool, keep);
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    w.reset();
+    fWrit(QStringLiteral("./Melvo.cfg"), file);
+    w = std::make_unique<winMain>();
+    QCOMPARE(w->gOutpScre, scre);
+    QCOMPARE(w->gSrtxKeep, keep);
+    if (file.startsWith("RowsNumb"))
+        QCOMPARE(w->objRowsNumb.valu, 2); // the rest of an old file reads as it always did
+}
+
+// The factory reset, the factory file and a per-file configuration leave the machine's
+// settings as they are; every file the writer writes holds them, as lines 87 and 88.
+void tst_settings::machineKeysKept()
+{
+    w->gOutpScre = 2; // as the settings window sets it on a machine of three screens
+    w->gSrtxKeep = true;
+    w->fSettBase();
+    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gSrtxKeep, true);
+    QCOMPARE(w->objRowsNumb.valu, 4);
+
+    fWrit(QStringLiteral("./conf.cfg"), "RowsNumb=3\nOutpScre=0\nSrtxKeep=false\n");
+    w->gConfFile = QStringLiteral("./conf.cfg");
+    w->fConfRead();
+    QCOMPARE(w->objRowsNumb.valu, 3);
+    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gSrtxKeep, true);
+
+    // Opening a file with its own settings: the reset, then the file's configuration.
+    fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n");
+    fWrit(QStringLiteral("./film.cfg"), "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\n");
+    {
+        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
+        QVERIFY(!answ.seen.isEmpty());
+    }
+    QVERIFY(w->gConf);
+    QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
+    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gSrtxKeep, true);
+
+    for (int pT : {1, 2}) {
+        oAnsw answ;
+        w->fConfWrit(pT);
+        const QByteArray data = fRead(pT == 1 ? QStringLiteral("./Melvo.cfg") : QStringLiteral("./film.cfg"));
+        const QList<QByteArray> lines = data.split('\n');
+        QCOMPARE(lines.size(), 89);
+        QCOMPARE(lines.at(86), QByteArray("OutpScre=2                             ' output screen (0=same screen)"));
+        QCOMPARE(lines.at(87), QByteArray("SrtxKeep=true                          ' read past a broken SubRip block"));
+        QVERIFY(lines.at(85).startsWith("TextSecoText="));
+    }
 }
 
 // The diagnostic key shows the spacing of the first two lines as read so far.
