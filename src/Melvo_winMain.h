@@ -772,7 +772,6 @@ public:
     void fConfRead(bool pMach = false);
     void fConfConf(QString sVari, QString sValu);
     void fConfWrit(int pT);
-    QString fConfWritLine(QString sText, QString sComm);
     bool fFileConf();
     void fSettCrea();
     void fSettCreaShed();

@@ -4,6 +4,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "melvoConf.h"
+#include "melvoWrit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -416,28 +416,13 @@ void winMain::fConfWrit(int pT)
         values.append(fConfValu(iK));
     const QByteArray data = melvoConf::fConfText(values).toUtf8();
 
-    QSaveFile save(sPath);
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        fConfProb(sPath, save.errorString());
-        return;
-    }
-    if (save.write(data) != data.size()) {
-        const QString sErro = save.errorString();
-        save.cancelWriting();
+    QString sErro;
+    if (!melvoWrit::fWritSave(sPath, data, sErro)) {
         fConfProb(sPath, sErro);
-        return;
-    }
-    if (!save.commit()) {
-        fConfProb(sPath, save.errorString());
         return;
     }
     messSkin mess;
     mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgConfWriteDone")), fL(QStringLiteral("butOkOk")), QString());
-}
-
-QString winMain::fConfWritLine(QString sText, QString sComm)
-{
-    return melvoConf::fConfLine(sText, sComm);
 }
 
 // ---------------------------------------------------------------------------
