@@ -550,7 +550,7 @@ public:
     void fGridFocus();
     void fMenuMove();
     void fGridEditMemo(int, int, QString);
-    void fGridModi();
+    bool fGridModi();
     void fGridSaveIcon();
     void fGridEditEnab();
     void fGridEditDisa();
@@ -575,7 +575,7 @@ public slots:
     void fGridEditSave();
     void fGridEditCanc();
     void fGridUndo();
-    void fGridSave();
+    bool fGridSave();
     void fGridGoto();
     void fGridFind();
     void fGridLink();

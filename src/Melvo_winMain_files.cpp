@@ -535,7 +535,8 @@ void winMain::fFileDial()
     }
     fWindLogoHide();
     if (gGridSave) {
-        fGridModi();
+        if (!fGridModi())
+            return;
     } else if (gGridShow) {
         messSkin oMess;
         if (!oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbOpenMess")), fL(QStringLiteral("butYeYe")),
@@ -633,7 +634,7 @@ bool winMain::fFileWritSave(QString sFile, QString sText)
         // The edits are still only in the table: say so, and keep them marked unsaved.
         messSkin oMess;
         oMess.fMess(winWind ? winWind : this, fraMenu,
-                    fL(QStringLiteral("FileProbWarnMess")) +
+                    fL(QStringLiteral("msgFileWritProb")) +
                         QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sFile), sErro),
                     fL(QStringLiteral("butOkOk")), QString());
         return false;

@@ -83,7 +83,7 @@ void winMain::fGridCrea()
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     griText->fWorkLang(gLangCode, gLangText);
 
-    auto fButt = [this, iW](const char* sKey, const char* sImag, int iX, int iY, void (winMain::*pSlot)()) {
+    auto fButt = [this, iW](const char* sKey, const char* sImag, int iX, int iY, auto pSlot) {
         butToolC* oButt = new butToolC(diaGrid, QPixmap(QString::fromLatin1(sImag)),
                                        QStringLiteral("M") + fL(QString::fromLatin1(sKey)), false);
         oButt->move(iW - iX, iY);
@@ -601,37 +601,38 @@ void winMain::fGridUndo()
     fGridSaveIcon();
 }
 
-void winMain::fGridSave()
+bool winMain::fGridSave()
 {
     if (!gGridSave || (gAuto && gPlay))
-        return;
+        return true;
     const QString sName =
         QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
                                      fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
+    bool bDone = true;
     if (!sName.isEmpty()) {
-        if (gSrtx)
-            fFileWritSrtx(sName);
-        else
-            fFileWrit(sName);
+        bDone = gSrtx ? fFileWritSrtx(sName) : fFileWrit(sName);
         fGridSaveIcon();
     }
     if (griText)
         griText->setFocus();
+    return bDone;
 }
 
-void winMain::fGridModi()
+bool winMain::fGridModi()
 {
     if (!gGridSave)
-        return;
+        return true;
     messSkin oMess;
     if (!oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("GridTextModiMess")), fL(QStringLiteral("butYeYe")),
                      fL(QStringLiteral("butNoNo"))))
-        return;
+        return true;
     // The file is being left (another file, or quitting): a running clock would make the
     // save refuse itself and the edits the operator asked to keep would be lost.
     if (gAuto && gPlay)
         fAutoStar();
-    fGridSave();
+    // A save that failed has said so: the operator stays with the file and its edits,
+    // and whatever was to follow (the quit dialog, the file picker) does not come.
+    return fGridSave();
 }
 
 void winMain::fGridSaveIcon()

@@ -390,7 +390,7 @@ void winMain::fConfProb(QString sPath, QString sErro)
 {
     messSkin mess;
     mess.fMess(winWind, fraMenu,
-               fL(QStringLiteral("FileProbWarnMess")) +
+               fL(QStringLiteral("msgFileWritProb")) +
                    QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro),
                fL(QStringLiteral("butOkOk")), QString());
 }
@@ -454,7 +454,10 @@ void winMain::fWindExitDial()
         return;
     }
     gExitDial = true;
-    fGridModi();
+    if (!fGridModi()) {
+        gExitDial = false;
+        return;
+    }
 
     if (diaExit != nullptr)
         diaExit->deleteLater();

@@ -145,8 +145,10 @@ private slots:
         QCOMPARE(oMess.lText.size(), 1);
         QCOMPARE(oMess.lButt, QList<int>{1});
         QVERIFY2(oMess.lText.first().contains(QDir::toNativeSeparators(sFile)), qPrintable(oMess.lText.first()));
-        QVERIFY2(oMess.lText.first().contains(w.fL(QStringLiteral("FileProbWarnMess"))),
+        QVERIFY2(oMess.lText.first().contains(w.fL(QStringLiteral("msgFileWritProb"))),
                  qPrintable(oMess.lText.first()));
+        // A write has its own text: it is not the message of a file that cannot be read.
+        QCOMPARE(w.fL(QStringLiteral("msgFileWritProb")), QStringLiteral("Cannot write file:"));
     }
 
     // Problems first, then per row its flag or its edits, oldest first.

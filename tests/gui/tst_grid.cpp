@@ -137,6 +137,8 @@ private slots:
     void editRecordSurvivesLineCount();
     void saveState();
     void saveWrites();
+    void saveFailureStops_data();
+    void saveFailureStops();
 
     void gotoDialog_data();
     void gotoDialog();
@@ -710,6 +712,52 @@ void tst_grid::saveWrites()
     QCOMPARE(w->gGridSave, false);
     QCOMPARE(w->gFile, oTemp.filePath(QStringLiteral("film.srt")));
     QCOMPARE(w->gGridModi, 1);
+}
+
+// A save that fails on the way out (quitting, opening another file) stops the way out:
+// the operator is told, the edits stay in the table and unsaved, and neither the quit
+// dialog nor the file picker opens.
+void tst_grid::saveFailureStops_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("quit command") << true;
+    QTest::newRow("open command") << false;
+}
+
+void tst_grid::saveFailureStops()
+{
+    QFETCH(bool, quit);
+    QTemporaryDir oTemp;
+    fFill(fSampRows(), true);
+    w->gFile = oTemp.filePath(QStringLiteral("film.srt"));
+    QVERIFY(fEdit(1, 3, QStringLiteral("corrected")));
+    const QString sPath = oTemp.filePath(QStringLiteral("gone/film.srt"));
+    {
+        ModalPoke oPoke([sPath](QDialog* d) {
+            auto* oFile = qobject_cast<QFileDialog*>(d);
+            QVERIFY(oFile);
+            oFile->selectFile(sPath);
+            d->accept();
+        });
+        if (quit)
+            w->fWindExitDial();
+        else
+            w->fFileDial();
+        QCOMPARE(oPoke.iDial, 1);
+        QCOMPARE(oPoke.lisMess.size(), 2);
+        QVERIFY(
+            oPoke.lisMess.at(0).startsWith(w->fL(QStringLiteral("GridTextModiMess")).section(QLatin1Char('|'), 0, 0)));
+        QVERIFY2(oPoke.lisMess.at(1).startsWith(w->fL(QStringLiteral("msgFileWritProb"))),
+                 qPrintable(oPoke.lisMess.at(1)));
+    }
+    QVERIFY(!QFile::exists(sPath));
+    QCOMPARE(w->gGridSave, true);
+    QCOMPARE(fCell(1, 3), QStringLiteral("corrected"));
+    QCOMPARE(w->gExitDial, false);
+    QVERIFY(!w->diaExit || w->diaExit->isHidden());
+    QCOMPARE(w->gFileDial, false);
+    QVERIFY(!w->diaFile);
+    QVERIFY(!w->gExitDone);
 }
 
 // ----------------------------------------------------------------------------

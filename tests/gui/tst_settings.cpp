@@ -499,7 +499,7 @@ void tst_settings::badFiles()
 // claims the settings were saved.
 void tst_settings::writeFailures()
 {
-    const QString sWarn = w->fL(QStringLiteral("FileProbWarnMess"));
+    const QString sWarn = w->fL(QStringLiteral("msgFileWritProb"));
     {
         w->gFile = QDir::currentPath() + QStringLiteral("/no_such_folder/film.srt");
         oAnsw answ;
