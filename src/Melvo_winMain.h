@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -47,6 +49,10 @@ class butToolC;
 class butToolX;
 class butSpin;
 class FaderWidget;
+namespace melvoForm {
+struct Carry;
+struct Subt;
+} // namespace melvoForm
 
 // A bounded integer setting.
 struct objMinMax
@@ -480,6 +486,10 @@ public:
     // files (readers): further declarations
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);
+    // What both readers do with the subtitles they read (see the files source).
+    bool fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro, class QProgressBar* pProg);
+    void fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto);
+    void fFileTagsTake(const melvoForm::Carry& oCarr);
     static int fFileWidt(const QFontMetrics& oMetr, const QString& sText);
     // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
     // whole run, across files.

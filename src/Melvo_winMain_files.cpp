@@ -129,9 +129,7 @@ QString winMain::fFileLineForm(QString sLine)
 {
     melvoForm::Carry oCarr{bB, bI, bU};
     sLine = melvoForm::fLineForm(sLine, oCarr);
-    bB = oCarr.bB;
-    bI = oCarr.bI;
-    bU = oCarr.bU;
+    fFileTagsTake(oCarr);
     return sLine;
 }
 
@@ -233,6 +231,89 @@ void winMain::fFileReadDone(int pLine)
     fSettEnab();
 }
 
+// Stores the subtitles a reader gave in the rows after the leading row, with the problems
+// the reader found up to each of them (sErro, up to each one's iErro). Each run of rows up
+// to the next line too wide for the screen goes in at once, then its lines are offered to
+// the statistics in file order; a refused line leaves the table, the problems and the
+// reading's state (carried styles, previous time out) as they were at that line, and
+// gives true.
+bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro, QProgressBar* pProg)
+{
+    objProgStep fProgSet(pProg);
+    // Subtitles measured at a time: the lines of a long file are not all held twice.
+    constexpr size_t cPart = 4096;
+    std::vector<objWidtJob> lJobs;
+    qsizetype iErro = 0;
+    for (size_t j = 0; j < lSubt.size();) {
+        const size_t iPart = qMin(lSubt.size(), j + cPart);
+        lJobs.clear();
+        for (size_t i = j; i < iPart; ++i)
+            for (int k = 0; k < lSubt[i].iMeas; ++k)
+                lJobs.push_back({lSubt[i].sText[k], lSubt[i].sRead[k], !lSubt[i].sRead[k].isEmpty(), 0, 0, 0});
+        fFileWidtMany(lJobs, gGridFont, gRowsFont);
+        size_t iJob = 0;
+        while (j < iPart) {
+            size_t iUpto = j;
+            size_t iJobx = iJob;
+            bool bWide = false;
+            while (iUpto < iPart && !bWide) {
+                for (int k = 0; k < lSubt[iUpto].iMeas; ++k)
+                    bWide = melvoMaxi::fMaxiWide(lJobs[iJobx++].iRows, objWind.basW) || bWide;
+                ++iUpto;
+            }
+            fFileRowsFill(lSubt, j, iUpto);
+            for (; j < iUpto; ++j) {
+                const melvoForm::Subt& oSubt = lSubt[j];
+                gFileErro += QStringView(sErro).mid(iErro, oSubt.iErro - iErro);
+                iErro = oSubt.iErro;
+                fProgSet(oSubt.iRows);
+                for (int k = 0; k < oSubt.iMeas; ++k) {
+                    const objWidtJob& oJob = lJobs[iJob++];
+                    if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, int(j) + 1, oSubt.iLine, k + 3)) {
+                        fFileTagsTake(oSubt.oCarr[k]);
+                        if (gSrtx)
+                            gSrtxPrev = oSubt.iPrev;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    gFileErro += QStringView(sErro).mid(iErro);
+    return false;
+}
+
+// Subtitles iFrom to iUpto - 1 into the rows after them: the mark, the times, four lines.
+void winMain::fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto)
+{
+    if (iUpto <= iFrom)
+        return;
+    QAbstractItemModel* oModl = griText->model();
+    const int iFirs = int(iFrom) + 1;
+    const int iCoun = int(iUpto - iFrom);
+    oModl->insertRows(iFirs, iCoun);
+    {
+        // One change notice for the new rows instead of one per cell.
+        const QSignalBlocker oBlok(oModl);
+        for (int r = 0; r < iCoun; ++r) {
+            const melvoForm::Subt& oSubt = lSubt[iFrom + size_t(r)];
+            fGridItemSetx(QString(), iFirs + r, 0);
+            fGridItemSetx(oSubt.sTinx, iFirs + r, 1);
+            fGridItemSetx(oSubt.sTout, iFirs + r, 2);
+            for (int k = 0; k < 4; ++k)
+                fGridItemSetx(oSubt.sText[k], iFirs + r, k + 3);
+        }
+    }
+    emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
+}
+
+void winMain::fFileTagsTake(const melvoForm::Carry& oCarr)
+{
+    bB = oCarr.bB;
+    bI = oCarr.bI;
+    bU = oCarr.bU;
+}
+
 void winMain::fFileRead()
 {
     QStringList lLine;
@@ -240,98 +321,13 @@ void winMain::fFileRead()
         return;
     const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
     fFileReadInit(false);
-
-    // As in the SubRip reader: all lines are read and measured first, then stored in
-    // their order, each question at its line, a refusal leaving the state of that moment.
-    struct objTextStep
-    {
-        bool bB, bI, bU;
-    };
-    struct objTextRows
-    {
-        QString sForm[4];
-        size_t iJobs; // the first of its measured parts
-        int iPart;
-    };
-    std::vector<objTextRows> lRows;
-    std::vector<objWidtJob> lJobs;
-    std::vector<objTextStep> lStep;
-    const melvoForm::TextResu oRead = melvoForm::fTextRead(
-        lLine, [this](const QString& s) { return fFileLineForm(s); },
-        [&](int, int, const QString& sPart, const QString& sForm) {
-            // Measured on the part as read, so spacing the forming removes still counts.
-            lJobs.push_back({sForm, sPart, true, 0, 0, 0});
-            lStep.push_back({bB, bI, bU});
-            return false;
-        },
-        [&](int, const QString(&sForm)[4]) {
-            const size_t iPrev = lRows.empty() ? 0 : lRows.back().iJobs + size_t(lRows.back().iPart);
-            lRows.push_back({{sForm[0], sForm[1], sForm[2], sForm[3]}, iPrev, int(lJobs.size() - iPrev)});
-        },
-        nullptr);
-    fFileWidtMany(lJobs, gGridFont, gRowsFont);
-
-    objProgStep fProgSet(pProg.get());
-    QAbstractItemModel* oModl = griText->model();
-    auto fRowsFill = [&](int iFirs, size_t iFrom, int iCoun) {
-        oModl->insertRows(iFirs, iCoun);
-        {
-            // One change notice for the new rows instead of one per cell.
-            const QSignalBlocker oBlok(oModl);
-            for (int r = 0; r < iCoun; ++r) {
-                for (int c = 0; c < 3; ++c)
-                    fGridItemSetx(QString(), iFirs + r, c);
-                for (int k = 0; k < 4; ++k)
-                    fGridItemSetx(lRows[iFrom + size_t(r)].sForm[k], iFirs + r, k + 3);
-            }
-        }
-        emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
-    };
-    // The lines of one row through the statistics; true when the operator stopped.
-    auto fRowsMaxi = [&](size_t i) {
-        const objTextRows& oRows = lRows[i];
-        for (int k = 0; k < oRows.iPart; ++k) {
-            const size_t iJob = oRows.iJobs + size_t(k);
-            const objWidtJob& oJob = lJobs[iJob];
-            if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, int(i) + 1, int(i) + 1, k + 3)) {
-                bB = lStep[iJob].bB;
-                bI = lStep[iJob].bI;
-                bU = lStep[iJob].bU;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (size_t j = 0; j < lRows.size();) {
-        // The rows up to the next line that asks the too-wide question go in at once; that
-        // line is asked about before its own row is stored.
-        size_t iUpto = j;
-        bool bWide = false;
-        for (; iUpto < lRows.size() && !bWide; ++iUpto)
-            for (int k = 0; k < lRows[iUpto].iPart && !bWide; ++k)
-                bWide = melvoMaxi::fMaxiWide(lJobs[lRows[iUpto].iJobs + size_t(k)].iRows, objWind.basW);
-        if (bWide)
-            --iUpto;
-        if (iUpto > j)
-            fRowsFill(int(j) + 1, j, int(iUpto - j));
-        for (; j < iUpto; ++j) {
-            fProgSet(int(j) + 1);
-            fRowsMaxi(j);
-        }
-        if (bWide) {
-            fProgSet(int(j) + 1);
-            if (fRowsMaxi(j))
-                return;
-            fRowsFill(int(j) + 1, j, 1);
-            ++j;
-        }
-    }
-    fProgSet(int(lLine.size()));
-    if (oRead.bStop)
+    // All lines are read first, then stored in their order, each question at its line.
+    const melvoForm::TextResu oRead = melvoForm::fTextRead(lLine, {bB, bI, bU});
+    lLine.clear();
+    if (fFileRowsStore(oRead.lSubt, QString(), pProg.get()))
         return;
-    const int iPart = oRead.iPart;
-
-    fFileReadDone(iPart);
+    fFileTagsTake(oRead.oCarr);
+    fFileReadDone(oRead.iPart);
     fManuInit();
 }
 
@@ -400,96 +396,14 @@ void winMain::fFileReadSrtx()
         return;
     std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
     fFileReadInit(true);
-
-    // The whole file is read first and its blocks stored after, so that all their lines are
-    // measured at once. What the operator sees keeps its order: rows come in block by
-    // block up to a too-wide question, with the problems of the lines read so far, and a
-    // refused line leaves everything as if the reading had stopped right there.
-    struct objSrtxStep
-    {
-        qsizetype iErro;
-        int iPrev;
-        bool bB, bI, bU;
-        int iProg;
-    };
-    std::vector<melvoSrtx::Block> lBloc;
-    std::vector<objSrtxStep> lStep;
-    std::vector<objWidtJob> lJobs;
-    lBloc.reserve(size_t(lLine.size()) / 4 + 1);
-    lStep.reserve(size_t(lLine.size()) / 4 + 1);
-    lJobs.reserve(size_t(lLine.size()) / 2 + 1);
-    QString sErro;
-    int iProg = 0;
-    auto fColl = [&](const melvoSrtx::Block& oBloc) {
-        lBloc.push_back(oBloc);
-        lStep.push_back({sErro.size(), gSrtxPrev, bB, bI, bU, iProg});
-        for (int k = 0; k < 4; ++k)
-            if (!oBloc.sText[k].isEmpty())
-                lJobs.push_back({oBloc.sText[k], QString(), false, 0, 0, 0});
-        return false;
-    };
-    const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
-        lLine, sErro, gSrtxPrev, [this](const QString& s) { return fFileLineForm(s); }, fColl,
-        [&iProg](int iRows) { iProg = iRows; });
-    fFileWidtMany(lJobs, gGridFont, gRowsFont);
-
-    objProgStep fProgSet(pProg.get());
-    QAbstractItemModel* oModl = griText->model();
-    int iRowx = 0;
-    size_t iJob = 0;
-    qsizetype iErro = 0;
-    for (size_t j = 0; j < lBloc.size();) {
-        // The rows up to the next block that asks the too-wide question go in at once.
-        size_t iUpto = j;
-        size_t iJobx = iJob;
-        bool bWide = false;
-        while (iUpto < lBloc.size() && !bWide) {
-            for (int k = 0; k < 4; ++k)
-                if (!lBloc[iUpto].sText[k].isEmpty() && melvoMaxi::fMaxiWide(lJobs[iJobx++].iRows, objWind.basW))
-                    bWide = true;
-            ++iUpto;
-        }
-        const int iFirs = iRowx + 1;
-        const int iCoun = int(iUpto - j);
-        oModl->insertRows(iFirs, iCoun);
-        {
-            // One change notice for the new rows instead of one per cell.
-            const QSignalBlocker oBlok(oModl);
-            for (int r = 0; r < iCoun; ++r) {
-                const melvoSrtx::Block& oBloc = lBloc[j + size_t(r)];
-                fGridItemSetx(QString(), iFirs + r, 0);
-                fGridItemSetx(oBloc.sTinx, iFirs + r, 1);
-                fGridItemSetx(oBloc.sTout, iFirs + r, 2);
-                for (int k = 0; k < 4; ++k)
-                    fGridItemSetx(oBloc.sText[k], iFirs + r, k + 3);
-            }
-        }
-        emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
-        for (; j < iUpto; ++j) {
-            const melvoSrtx::Block& oBloc = lBloc[j];
-            const objSrtxStep& oStep = lStep[j];
-            gFileErro += QStringView(sErro).mid(iErro, oStep.iErro - iErro);
-            iErro = oStep.iErro;
-            fProgSet(oStep.iProg);
-            ++iRowx;
-            for (int k = 0; k < 4; ++k) {
-                if (oBloc.sText[k].isEmpty())
-                    continue;
-                const objWidtJob& oJob = lJobs[iJob++];
-                if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, iRowx, oBloc.iNumb, k + 3)) {
-                    gSrtxPrev = oStep.iPrev;
-                    bB = oStep.bB;
-                    bI = oStep.bI;
-                    bU = oStep.bU;
-                    return;
-                }
-            }
-        }
-    }
-    gFileErro += QStringView(sErro).mid(iErro);
-    fProgSet(iProg);
-    if (oRead.bStop)
+    // The whole file is read first and its blocks stored after: rows come in block by
+    // block up to a too-wide question, with the problems of the lines read so far.
+    const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(lLine, gSrtxPrev, {bB, bI, bU});
+    lLine.clear();
+    if (fFileRowsStore(oRead.lBloc, oRead.sErro, pProg.get()))
         return;
+    fFileTagsTake(oRead.oCarr);
+    gSrtxPrev = oRead.iPrev;
     gSrtxStop = oRead.sStop;
 
     fFileReadDone(oRead.iText);

@@ -77,28 +77,32 @@ QStringList fTextPart(const QString& sLine)
     return sLine.trimmed().split(QLatin1Char('\\'));
 }
 
-TextResu fTextRead(const QStringList& lLine, const std::function<QString(const QString&)>& fForm,
-                   const std::function<bool(int, int, const QString&, const QString&)>& fMeas,
-                   const std::function<void(int, const QString (&)[4])>& fStor, const std::function<void(int)>& fProg)
+TextResu fTextRead(const QStringList& lLine, Carry oCarr, const std::function<bool(int)>& fStop)
 {
     TextResu oResu;
     const int iLast = int(lLine.size());
+    oResu.lSubt.reserve(size_t(iLast));
     for (int iRows = 1; iRows <= iLast; ++iRows) {
-        if (fProg)
-            fProg(iRows);
-        const QStringList lPart = fTextPart(lLine.at(iRows - 1));
-        QString sForm[4];
-        for (int k = 0; k < 4 && k < lPart.size(); ++k) {
-            sForm[k] = fForm(lPart.at(k));
-            if (fMeas && fMeas(iRows, k, lPart.at(k), sForm[k])) {
-                oResu.bStop = true;
-                return oResu;
-            }
+        if (fStop && fStop(iRows)) {
+            oResu.bStop = true;
+            break;
         }
-        if (fStor)
-            fStor(iRows, sForm);
+        const QStringList lPart = fTextPart(lLine.at(iRows - 1));
+        Subt oSubt;
+        oSubt.iLine = iRows;
+        oSubt.iRows = iRows;
+        oSubt.iMeas = int(qMin<qsizetype>(4, lPart.size()));
+        for (int k = 0; k < oSubt.iMeas; ++k) {
+            oSubt.sText[k] = fLineForm(lPart.at(k), oCarr);
+            // Measured on the part as read, so spacing the forming removes still counts.
+            if (oSubt.sText[k] != lPart.at(k))
+                oSubt.sRead[k] = lPart.at(k);
+            oSubt.oCarr[k] = oCarr;
+        }
+        oResu.lSubt.push_back(std::move(oSubt));
         oResu.iPart = qMax(oResu.iPart, int(lPart.size()));
     }
+    oResu.oCarr = oCarr;
     return oResu;
 }
 } // namespace melvoForm

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace melvoForm {
 // The styles left open by the lines formed so far. They carry on across files: a style
@@ -37,22 +38,36 @@ int fTextChar(const QString& sText);
 // every backslash, empty parts kept (an empty line is one empty part).
 QStringList fTextPart(const QString& sLine);
 
-struct TextResu
+// One subtitle as a reader gives it: its times and formed lines, and for each of its
+// lines the state of the reading that a refusal at that line goes back to.
+struct Subt
 {
-    bool bStop = false; // the measuring asked to stop (a refused too-wide line)
-    int iPart = 0;      // most parts on one line, the ones past the fourth included
+    QString sTinx;
+    QString sTout;
+    QString sText[4]; // the formed lines; empty past the subtitle's lines
+    // Plain text: the part as read where it differs from the formed line, which is then
+    // measured in its place. Empty: the formed line is measured.
+    QString sRead[4];
+    int iMeas = 0;       // its lines offered to the statistics: the first iMeas slots
+    int iLine = 0;       // the number the operator knows it by: file line or subtitle number
+    int iRows = 0;       // the 1-based file line the reading had reached when it was complete
+    int iPrev = 0;       // SubRip: the previous time out then
+    qsizetype iErro = 0; // SubRip: the size of the problem text then
+    Carry oCarr[4];      // the carried styles after each of its lines
 };
 
-// The plain-text reader over the lines of a file, one subtitle per line. The first four
-// parts of a line are formed by fForm in file order (the carried styles depend on it);
-// fMeas is told each part as read and as formed with its 1-based line and its index 0..3,
-// and returns true to stop at once; fStor then gets the line's four formed lines (empty
-// past its parts). A line whose measuring stopped is not stored. fProg is told the
-// 1-based line about to be read.
-TextResu fTextRead(const QStringList& lLine, const std::function<QString(const QString&)>& fForm,
-                   const std::function<bool(int, int, const QString&, const QString&)>& fMeas,
-                   const std::function<void(int, const QString (&)[4])>& fStor,
-                   const std::function<void(int)>& fProg = {});
+struct TextResu
+{
+    std::vector<Subt> lSubt; // one per line read, in file order
+    Carry oCarr;             // the carried styles after the last line read
+    bool bStop = false;      // fStop asked to stop
+    int iPart = 0;           // most parts on one line, the ones past the fourth included
+};
+
+// The plain-text reader over the lines of a file, one subtitle per line: the first four
+// parts of each line formed in file order from the carried styles oCarr. fStop is told the
+// 1-based line about to be read and returns true to end the reading there.
+TextResu fTextRead(const QStringList& lLine, Carry oCarr, const std::function<bool(int)>& fStop = {});
 } // namespace melvoForm
 
 #endif

@@ -178,13 +178,14 @@ int fLineLast(const QStringList& lLine)
     return n;
 }
 
-Reader::Reader(QString& pErro, int& pPrev, std::function<QString(const QString&)> pForm)
-    : sErro(pErro), iPrev(pPrev), fForm(std::move(pForm))
+Block Reader::fTake(int iRows)
 {
-}
-
-Block Reader::fTake()
-{
+    oPend.iRows = iRows;
+    oPend.iPrev = iPrev;
+    oPend.iErro = sErro.size();
+    for (melvoForm::Carry& c : oPend.oCarr)
+        c = oCarr;
+    bPend = false;
     return std::exchange(oPend, Block());
 }
 
@@ -196,8 +197,8 @@ bool Reader::fRead(int iRows, const QString& sLine)
         if (iNumb < 0)
             return bOkay = false;
         iLine = iNumb;
-        oPend.sNumb = sLine;
-        oPend.iNumb = iNumb;
+        oPend.iLine = iNumb;
+        bPend = true;
         iPosi = 2;
         return true;
     }
@@ -219,42 +220,45 @@ bool Reader::fRead(int iRows, const QString& sLine)
             iPosi = 1;
             return true;
         }
-        const QString sForm = fForm(sLine);
+        QString sForm = melvoForm::fLineForm(sLine, oCarr);
         fVeriText(iRows, sForm, iLine, sErro);
         iText = qMax(iText, k);
-        oPend.sText[k - 1] = sForm;
+        oPend.sText[k - 1] = std::move(sForm);
+        oPend.iMeas = k;
         ++iPosi;
         return true;
     }
     }
 }
 
-Resu fReadAll(const QStringList& lLine, QString& sErro, int& iPrev, std::function<QString(const QString&)> fForm,
-              const std::function<bool(const Block&)>& fStor, const std::function<void(int)>& fProg)
+Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop)
 {
-    Reader oRead(sErro, iPrev, std::move(fForm));
+    Reader oRead(iPrev, oCarr);
     Resu oResu;
     // Empty lines at the very end close no block and are no problem.
     const int iLast = fLineLast(lLine);
-    for (int iRows = 1; iRows <= iLast; ++iRows) {
-        if (fProg)
-            fProg(iRows);
-        if (oRead.fStorDue() && fStor(oRead.fTake())) {
+    oResu.lBloc.reserve(size_t(iLast) / 4 + 1);
+    int iRows = 0;
+    for (int i = 1; i <= iLast; ++i) {
+        iRows = i;
+        if (oRead.fStorDue())
+            oResu.lBloc.push_back(oRead.fTake(iRows));
+        if (fStop && fStop(iRows)) {
             oResu.bStop = true;
             break;
         }
         if (!oRead.fRead(iRows, lLine.at(iRows - 1).trimmed()))
             break;
     }
+    if (!oResu.bStop && oRead.fPend()) {
+        oResu.lBloc.push_back(oRead.fTake(iRows));
+        oResu.sStop = oResu.lBloc.back().sTout;
+    }
     oResu.bOkay = oRead.bOkay;
     oResu.iText = oRead.iText;
-    if (!oResu.bStop && oRead.fPend()) {
-        const Block oBloc = oRead.fTake();
-        if (fStor(oBloc))
-            oResu.bStop = true;
-        else
-            oResu.sStop = oBloc.sTout;
-    }
+    oResu.sErro = std::move(oRead.sErro);
+    oResu.iPrev = oRead.iPrev;
+    oResu.oCarr = oRead.oCarr;
     return oResu;
 }
 } // namespace melvoSrtx

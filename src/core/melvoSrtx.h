@@ -4,10 +4,13 @@
 // The SubRip grammar: the four line checks with their problem texts, the timecode
 // layout, and the block reader that walks the lines of a file.
 
+#include "melvoForm.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace melvoSrtx {
 // "|<subtitle> (file line <line>) - <detail>"
@@ -37,24 +40,22 @@ void fHourSpli(const QString& sText, QString& sTinx, QString& sTout);
 // the very end of a file end no block and are no problem.
 int fLineLast(const QStringList& lLine);
 
-struct Block
-{
-    QString sNumb; // the number line as read; empty: no block
-    QString sTinx;
-    QString sTout;
-    QString sText[4];
-    int iNumb = 0; // the subtitle counter the block was accepted with
-};
+// One block: its times and formed text lines, the subtitle counter it was accepted with
+// (iLine), and the state of the reading at the moment it is stored (iRows, iErro, iPrev,
+// and the carried styles in every oCarr).
+using Block = melvoForm::Subt;
 
-// Walks the lines of one file. Before each line the caller stores the pending block
-// when fStorDue() says so; after the last line it stores what fTake() still holds.
+// Walks the lines of one file, forming the text lines from the carried styles oCarr. Before
+// each line the caller takes the pending block when fStorDue() says so; after the last line
+// it takes what fPend() says is still held.
 class Reader
 {
 public:
-    Reader(QString& sErro, int& iPrev, std::function<QString(const QString&)> fForm);
-    bool fStorDue() const { return iPosi == 1 && !oPend.sNumb.isEmpty(); }
-    bool fPend() const { return !oPend.sNumb.isEmpty(); }
-    Block fTake();
+    Reader(int pPrev, melvoForm::Carry pCarr) : iPrev(pPrev), oCarr(pCarr) {}
+    bool fStorDue() const { return iPosi == 1 && bPend; }
+    bool fPend() const { return bPend; }
+    // The pending block with the state of now; iRows is the file line reached.
+    Block fTake(int iRows);
     // One trimmed line; false when a critical problem ends the reading.
     bool fRead(int iRows, const QString& sLine);
 
@@ -62,26 +63,32 @@ public:
     int iLine = 0; // subtitle counter
     int iText = 0; // most text lines in one block
     bool bOkay = true;
-    Block oPend;
+    QString sErro; // the problem text
+    int iPrev;     // the previous time out of the validator
+    melvoForm::Carry oCarr;
 
 private:
-    QString& sErro;
-    int& iPrev;
-    std::function<QString(const QString&)> fForm;
+    Block oPend;
+    bool bPend = false;
 };
 
 struct Resu
 {
-    bool bOkay = true;  // false: a critical problem ended the reading
-    bool bStop = false; // the storing asked to stop (a refused too-wide line)
-    int iText = 0;      // most text lines in one block
-    QString sStop;      // time out of the block stored after the last line, else empty
+    std::vector<Block> lBloc; // the blocks read, in file order
+    QString sErro;            // the problems of the lines read
+    int iPrev = 0;            // the previous time out after the last line read
+    melvoForm::Carry oCarr;   // the carried styles after the last line read
+    bool bOkay = true;        // false: a critical problem ended the reading
+    bool bStop = false;       // fStop asked to stop
+    int iText = 0;            // most text lines in one block
+    QString sStop;            // time out of the block taken after the last line, else empty
 };
 
-// Reads the lines of a file (untrimmed, as split) block by block. fStor stores one block
-// in the next row and returns true to stop; fProg is told the 1-based line about to be read.
-Resu fReadAll(const QStringList& lLine, QString& sErro, int& iPrev, std::function<QString(const QString&)> fForm,
-              const std::function<bool(const Block&)>& fStor, const std::function<void(int)>& fProg);
+// Reads the lines of a file (untrimmed, as split) block by block, the validator starting
+// from the previous time out iPrev and the forming from the carried styles oCarr. fStop is
+// told the 1-based line about to be read and returns true to end the reading there: the
+// blocks complete before that line are given, the one being read is not.
+Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop = {});
 } // namespace melvoSrtx
 
 #endif

@@ -30,6 +30,7 @@ private slots:
     void fTextRead_data();
     void fTextRead();
     void fTextReadStop();
+    void fTextReadStat();
 };
 
 void tst_form::fLineForm_data()
@@ -128,18 +129,15 @@ void tst_form::fTextChar()
 }
 
 namespace {
-// The rows the plain-text reader stores, each as its four lines joined by "|".
+// The rows the plain-text reader gives, each as its four lines joined by "|"; iStop: the
+// file line at which the reading is asked to stop.
 QStringList fTextRows(const QStringList& lLine, melvoForm::TextResu& oResu, int iStop = 0)
 {
-    melvoForm::Carry oCarr;
+    oResu = melvoForm::fTextRead(lLine, melvoForm::Carry(), [iStop](int iRows) { return iRows == iStop; });
     QStringList lRows;
-    oResu = melvoForm::fTextRead(
-        lLine, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
-        [&](int iRows, int k, const QString&, const QString&) { return iRows == iStop && k == 1; },
-        [&](int iRows, const QString(&sForm)[4]) {
-            if (iRows == lRows.size() + 1)
-                lRows.append(QStringList{sForm[0], sForm[1], sForm[2], sForm[3]}.join(QLatin1Char('|')));
-        });
+    for (const melvoForm::Subt& oSubt : oResu.lSubt)
+        lRows.append(
+            QStringList{oSubt.sText[0], oSubt.sText[1], oSubt.sText[2], oSubt.sText[3]}.join(QLatin1Char('|')));
     return lRows;
 }
 } // namespace
@@ -173,10 +171,41 @@ void tst_form::fTextRead()
 
 void tst_form::fTextReadStop()
 {
-    // A refused too-wide line ends the reading at once: its row and the lines after it stay out.
+    // Asked to stop before a line: that line and the ones after it stay out.
     melvoForm::TextResu oResu;
     QCOMPARE(fTextRows({"a", "b\\c", "d"}, oResu, 2), QStringList{"a|||"});
     QCOMPARE(oResu.bStop, true);
+}
+
+void tst_form::fTextReadStat()
+{
+    // Each part carries the styles after its forming (what a refusal there goes back to),
+    // its line number, and the part as read where the forming changed it: that is what the
+    // statistics measure.
+    const melvoForm::TextResu oResu = melvoForm::fTextRead({"plain", "a  b \\ \\<u>open\\x", ""}, melvoForm::Carry());
+    QCOMPARE(oResu.lSubt.size(), size_t(3));
+    const melvoForm::Subt& oFirs = oResu.lSubt[0];
+    QCOMPARE(oFirs.sText[0], QStringLiteral("plain"));
+    QVERIFY(oFirs.sRead[0].isEmpty()); // kept as read: no second copy
+    QCOMPARE(oFirs.iMeas, 1);
+    QCOMPARE(oFirs.iLine, 1);
+    QCOMPARE(oFirs.iRows, 1);
+    QCOMPARE(oFirs.oCarr[0].bU, false);
+    const melvoForm::Subt& oSeco = oResu.lSubt[1];
+    QCOMPARE(oSeco.iMeas, 4);
+    QCOMPARE(oSeco.iLine, 2);
+    QCOMPARE(oSeco.iRows, 2);
+    const QStringList lText{"a b", "", "<u>open</u>", "<u>x</u>"};
+    const QStringList lRead{"a  b ", " ", "<u>open", "x"};
+    const bool bUndr[4] = {false, false, true, true};
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(oSeco.sText[k], lText.at(k));
+        QCOMPARE(oSeco.sRead[k], lRead.at(k));
+        QCOMPARE(oSeco.oCarr[k].bU, bUndr[k]);
+    }
+    QCOMPARE(oResu.lSubt[2].sText[0], QStringLiteral("<u></u>"));
+    QCOMPARE(oResu.oCarr.bU, true);
+    QCOMPARE(oResu.iPart, 4);
 }
 
 QTEST_APPLESS_MAIN(tst_form)

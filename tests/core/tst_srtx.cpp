@@ -1,5 +1,6 @@
 // The SubRip grammar: every problem text and its numbers, what is stored when the reading
-// ends early, and the previous time out that lives from one file to the next.
+// ends early, the state each block carries, and the previous time out that lives from one
+// file to the next.
 
 #include "melvoEnco.h"
 #include "melvoForm.h"
@@ -12,24 +13,26 @@ const QString cDot = QStringLiteral(u"\u00B7");
 
 struct Run
 {
-    QStringList lRows; // "time in|time out|line 1|line 2|line 3|line 4" per stored block
-    QStringList lNumb; // the subtitle counter each block was stored with
+    QStringList lRows; // "time in|time out|line 1|line 2|line 3|line 4" per block
+    QStringList lNumb; // the subtitle counter each block was read with
     QString sErro;
     melvoSrtx::Resu oResu;
 };
 
-// Reads a whole text as the window does, into a list of rows.
-Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRow = 0)
+// Reads a whole text as the window does, into a list of rows; iStopRows: the file line at
+// which the reading is asked to stop.
+Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRows = 0)
 {
     Run oRun;
-    auto fStor = [&](const melvoSrtx::Block& b) {
+    oRun.oResu = melvoSrtx::fReadAll(melvoEnco::fEncoLine(sText), iPrev, oCarr,
+                                     [iStopRows](int iRows) { return iRows == iStopRows; });
+    for (const melvoSrtx::Block& b : oRun.oResu.lBloc) {
         oRun.lRows << QStringList{b.sTinx, b.sTout, b.sText[0], b.sText[1], b.sText[2], b.sText[3]}.join('|');
-        oRun.lNumb << QString::number(b.iNumb);
-        return oRun.lRows.size() == iStopRow;
-    };
-    oRun.oResu = melvoSrtx::fReadAll(
-        melvoEnco::fEncoLine(sText), oRun.sErro, iPrev,
-        [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); }, fStor, nullptr);
+        oRun.lNumb << QString::number(b.iLine);
+    }
+    oRun.sErro = oRun.oResu.sErro;
+    iPrev = oRun.oResu.iPrev;
+    oCarr = oRun.oResu.oCarr;
     return oRun;
 }
 
@@ -78,7 +81,9 @@ private slots:
     void fVeriText_data();
     void fVeriText();
     void fPrevOverFiles();
-    void fStorStop();
+    void fStopProt_data();
+    void fStopProt();
+    void fBlocStat();
 };
 
 void tst_srtx::fReadAll_data()
@@ -315,20 +320,68 @@ void tst_srtx::fPrevOverFiles()
     QCOMPARE(iPrev, 2000);
 }
 
-void tst_srtx::fStorStop()
+void tst_srtx::fStopProt_data()
 {
-    // The storing asks to stop at the second block: nothing after it is read or stored.
+    QTest::addColumn<int>("iStopRows");
+    QTest::addColumn<int>("iBloc");
+    // Lines: 1 "1", 2 T1, 3 "a", 4 "", 5 "2", 6 T2, 7 "b", 8 "", 9 "3", 10 T3, 11 "c".
+    QTest::newRow("before the first line") << 1 << 0;
+    QTest::newRow("inside the second block") << 7 << 1;
+    QTest::newRow("after the second block") << 9 << 2;
+    QTest::newRow("at the last line") << 11 << 2;
+}
+
+void tst_srtx::fStopProt()
+{
+    // Asked to stop before a line: nothing from it on is read, the blocks complete before it
+    // are given, and no closing time is set.
+    QFETCH(int, iStopRows);
+    QFETCH(int, iBloc);
     int iPrev = 0;
     melvoForm::Carry oCarr;
-    const Run oRun = fRun("1\n" + T1 + "\na\n\n2\n" + T2 + "\nb\n\n3\n" + T3 + "\nc\n", iPrev, oCarr, 2);
-    QCOMPARE(oRun.lRows.size(), 2);
-    QCOMPARE(oRun.lNumb, (QStringList{"1", "2"}));
+    const Run oRun = fRun("1\n" + T1 + "\na\n\n2\n" + T2 + "\nb\n\n3\n" + T3 + "\nc\n", iPrev, oCarr, iStopRows);
+    QCOMPARE(oRun.lRows.size(), iBloc);
     QCOMPARE(oRun.oResu.bStop, true);
+    QCOMPARE(oRun.oResu.bOkay, true);
     QCOMPARE(oRun.oResu.sStop, QString());
-    // Stopping at the last block, stored after the last line, leaves no closing time.
-    const Run oLast = fRun("1\n" + T1 + "\na\n", iPrev, oCarr, 1);
-    QCOMPARE(oLast.oResu.bStop, true);
-    QCOMPARE(oLast.oResu.sStop, QString());
+    QCOMPARE(oRun.sErro, QString());
+}
+
+void tst_srtx::fBlocStat()
+{
+    // Each block carries the reading's state at the moment it is stored (the line about to
+    // be read, the problems so far, the previous time out, the carried styles): what a
+    // refusal at that block goes back to.
+    int iPrev = 0;
+    melvoForm::Carry oCarr;
+    const Run oRun = fRun("1\n" + T1 + "\n<i>a\n\n2\n00:00:03,000 --> 00:00:02,000\nb</i>\nc\n\n3\n" + T3 + "\n<b>d\n",
+                          iPrev, oCarr);
+    const QString sOrde = fE(2, 6, "Timecode " + cDot + " time in >= time out");
+    QCOMPARE(oRun.sErro, sOrde);
+    const std::vector<melvoSrtx::Block>& lBloc = oRun.oResu.lBloc;
+    QCOMPARE(lBloc.size(), size_t(3));
+    QCOMPARE(oRun.lNumb, (QStringList{"1", "2", "3"}));
+    const int iRows[3] = {5, 10, 12};
+    const qsizetype iErro[3] = {0, sOrde.size(), sOrde.size()};
+    const int iPrevBloc[3] = {2000, 2000, 6000}; // a timecode in the wrong order leaves it
+    const int iMeas[3] = {1, 2, 1};
+    const bool bItal[3] = {true, false, false};
+    const bool bBold[3] = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        QCOMPARE(lBloc[i].iRows, iRows[i]);
+        QCOMPARE(lBloc[i].iErro, iErro[i]);
+        QCOMPARE(lBloc[i].iPrev, iPrevBloc[i]);
+        QCOMPARE(lBloc[i].iMeas, iMeas[i]);
+        for (int k = 0; k < iMeas[i]; ++k) {
+            QCOMPARE(lBloc[i].oCarr[k].bI, bItal[i]);
+            QCOMPARE(lBloc[i].oCarr[k].bB, bBold[i]);
+        }
+    }
+    QCOMPARE(oRun.lRows.at(1), QStringLiteral("00:00:03,000|00:00:02,000|<i>b</i>|c||"));
+    // After the last line: the state the window keeps for the next file.
+    QCOMPARE(iPrev, 6000);
+    QCOMPARE(oCarr.bB, true);
+    QCOMPARE(oCarr.bI, false);
 }
 
 QTEST_APPLESS_MAIN(tst_srtx)

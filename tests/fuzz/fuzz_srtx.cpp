@@ -12,21 +12,24 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {
     const QStringList lLine = fFuzzLine(fFuzzByte(pData, iSize));
-    melvoForm::Carry oCarr;
-    QString sErro;
-    int iPrev = 0;
-    QList<melvoSrtx::Block> lRows;
     int iProg = 0;
-    const melvoSrtx::Resu oResu = melvoSrtx::fReadAll(
-        lLine, sErro, iPrev, [&](const QString& s) { return melvoForm::fLineForm(s, oCarr); },
-        [&](const melvoSrtx::Block& oBloc) {
-            lRows.append(oBloc);
-            return false;
-        },
-        [&](int iRows) {
-            MELVO_FUZZ_CHECK(iRows == iProg + 1 && iRows <= lLine.size());
-            iProg = iRows;
-        });
+    // Stands for the operator stopping the load, at a line the input chooses.
+    const int iStopRows = iSize > 0 && pData[0] == 'S' ? int(iSize % 97) + 1 : 0;
+    const melvoSrtx::Resu oResu = melvoSrtx::fReadAll(lLine, 0, melvoForm::Carry(), [&](int iRows) {
+        MELVO_FUZZ_CHECK(iRows == iProg + 1 && iRows <= lLine.size());
+        iProg = iRows;
+        return iRows == iStopRows;
+    });
+    const std::vector<melvoSrtx::Block>& lRows = oResu.lBloc;
+    const QString& sErro = oResu.sErro;
+    const int iPrev = oResu.iPrev;
+    if (oResu.bStop) {
+        // Nothing past the stop line: every block was complete before it, no closing time.
+        MELVO_FUZZ_CHECK(iProg == iStopRows && oResu.sStop.isEmpty());
+        for (const melvoSrtx::Block& oBloc : lRows)
+            MELVO_FUZZ_CHECK(oBloc.iRows <= iStopRows);
+        return 0;
+    }
     MELVO_FUZZ_CHECK(!oResu.bStop);
     MELVO_FUZZ_CHECK(oResu.iText >= 0 && oResu.iText <= 4);
     MELVO_FUZZ_CHECK(iPrev >= 0);
@@ -55,8 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     // One row per block read; a block's text lines fill its slots from the first one, at
     // most four, each non-empty, balanced and on one line.
     int iText = 0;
+    qsizetype iErro = 0;
+    int iRows = 0;
     for (const melvoSrtx::Block& oBloc : lRows) {
-        MELVO_FUZZ_CHECK(!oBloc.sNumb.isEmpty() && oBloc.iNumb >= 0);
+        MELVO_FUZZ_CHECK(oBloc.iErro >= iErro && oBloc.iRows >= iRows);
+        iErro = oBloc.iErro;
+        iRows = oBloc.iRows;
+        MELVO_FUZZ_CHECK(oBloc.iLine >= 0);
+        // The state at its storing: a line of the file, a part of the problem text.
+        MELVO_FUZZ_CHECK(oBloc.iRows >= 1 && oBloc.iRows <= iProg && oBloc.iErro <= sErro.size());
+        MELVO_FUZZ_CHECK(oBloc.iPrev >= 0);
         MELVO_FUZZ_CHECK(oBloc.sTinx.size() <= 29 && oBloc.sTout.size() <= 29);
         int iFill = 0;
         for (int k = 0; k < 4; ++k) {
@@ -66,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             ++iFill;
             MELVO_FUZZ_CHECK(fFuzzBala(oBloc.sText[k]) && fFuzzLineEnds(oBloc.sText[k]));
         }
+        MELVO_FUZZ_CHECK(oBloc.iMeas == iFill);
         iText = qMax(iText, iFill);
     }
     MELVO_FUZZ_CHECK(oResu.iText == iText);
@@ -77,15 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         const QString t = s.trimmed();
         return !t.isEmpty() && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
     });
-    MELVO_FUZZ_CHECK(lRows.size() <= iNumb);
-    for (const melvoSrtx::Block& oBloc : lRows)
-        MELVO_FUZZ_CHECK(oBloc.sNumb.at(0) >= QLatin1Char('0') && oBloc.sNumb.at(0) <= QLatin1Char('9'));
-    MELVO_FUZZ_CHECK(oResu.sStop.isEmpty() || (!lRows.isEmpty() && oResu.sStop == lRows.last().sTout));
+    MELVO_FUZZ_CHECK(qsizetype(lRows.size()) <= iNumb);
+    MELVO_FUZZ_CHECK(oResu.sStop.isEmpty() || (!lRows.empty() && oResu.sStop == lRows.back().sTout));
     if (oResu.bOkay) {
         MELVO_FUZZ_CHECK(iProg == melvoSrtx::fLineLast(lLine));
-        MELVO_FUZZ_CHECK(lRows.isEmpty() == (iProg == 0));
-        if (!lRows.isEmpty())
-            MELVO_FUZZ_CHECK(oResu.sStop == lRows.last().sTout);
+        MELVO_FUZZ_CHECK(lRows.empty() == (iProg == 0));
+        if (!lRows.empty())
+            MELVO_FUZZ_CHECK(oResu.sStop == lRows.back().sTout);
     }
     return 0;
 }
