@@ -89,7 +89,7 @@ void fBencClok(int iSecs)
         return;
     }
     QObject::connect(w.tmrAuto, &QTimer::timeout, [&iTick] { ++iTick; });
-    const QTime tStar = w.timAuto;
+    const qint64 iStar = w.timAuto;
     oWall.start();
     oStal.start();
     QEventLoop oLoop;
@@ -98,7 +98,7 @@ void fBencClok(int iSecs)
     // Read both clocks at one instant: the clock as it would stand now.
     const qint64 iWall = oWall.elapsed();
     w.fAutoClok();
-    const qint64 iPlay = tStar.msecsTo(w.timAuto);
+    const qint64 iPlay = w.timAuto - iStar;
     bStop = true;
     for (auto& t : lBusy)
         t.join();

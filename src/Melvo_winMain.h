@@ -217,9 +217,11 @@ public:
     QFile oHelp;
     QFile oLang;
 
-    QTime timAuto;
-    QTime timStar;
-    QTime timStop;
+    // The playback clock and the times of the row last examined, in milliseconds from
+    // 00:00:00,000 (a SubRip file may run past 24 hours).
+    qint64 timAuto = 0;
+    qint64 timStar = 0;
+    qint64 timStop = 0;
     QTimer* tmrClok = nullptr;
     QTimer* tmrAuto = nullptr;
     QPointer<FaderWidget> faderWidget;
@@ -434,7 +436,7 @@ public:
     void fAutoPaus();
     void fAutoStarInit();
     void fAutoTimeInit();
-    QTime fAutoTimeConv(QString sT);
+    qint64 fAutoTimeConv(QString sT);
     void fAutoAcceShow();
     void fAutoJumpBack();
     void fAutoGridShow();

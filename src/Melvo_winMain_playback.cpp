@@ -138,7 +138,7 @@ void winMain::fAutoStarInit()
 
 void winMain::fAutoTimeInit()
 {
-    timAuto = QTime(0, 0);
+    timAuto = 0;
     QTableWidgetItem* oItem = griText ? griText->item(gRows, 1) : nullptr;
     if (oItem && !oItem->text().isEmpty())
         timAuto = fAutoTimeConv(oItem->text());
@@ -148,7 +148,7 @@ void winMain::fAutoTimeInit()
         labTime->setText(melvoTime::fTimeShow(timAuto));
 }
 
-QTime winMain::fAutoTimeConv(QString sT)
+qint64 winMain::fAutoTimeConv(QString sT)
 {
     return melvoTime::fTimeConv(sT);
 }
@@ -228,9 +228,9 @@ void winMain::fAutoJumpBack()
     const int iPrev = gRows - 1;
     if (iPrev <= 0 || !griText->item(iPrev, 1) || !griText->item(iPrev, 2))
         return;
-    const QTime tStar = fAutoTimeConv(griText->item(iPrev, 1)->text());
-    const QTime tStop = fAutoTimeConv(griText->item(iPrev, 2)->text());
-    if (timAuto >= tStar && timAuto < tStop) {
+    const qint64 iStar = fAutoTimeConv(griText->item(iPrev, 1)->text());
+    const qint64 iStop = fAutoTimeConv(griText->item(iPrev, 2)->text());
+    if (timAuto >= iStar && timAuto < iStop) {
         gRows = iPrev;
         // Blanked but still the current row: setting the same cell again would not draw it.
         if (griText->currentRow() == iPrev)

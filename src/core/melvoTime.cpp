@@ -8,33 +8,37 @@ static int fTimePart(const QString& sT, int iPos, int iLen)
     return bOk && iV >= 0 ? iV : 0;
 }
 
-QTime fTimeConv(const QString& sT)
+qint64 fTimeConv(const QString& sT)
 {
-    int iH = fTimePart(sT, 0, 2);
-    int iM = fTimePart(sT, 3, 2);
-    int iS = fTimePart(sT, 6, 2);
-    int iZ = fTimePart(sT, 9, 3);
-    if (iH == 99)
-        iH = iM = iS = iZ = 0;
-    QTime tT(iH, iM, iS, iZ);
-    // Parts out of a clock's range (minutes 75, say) make no valid time: count them as 0.
-    return tT.isValid() ? tT : QTime(0, 0);
+    const qint64 iH = fTimePart(sT, 0, 2);
+    const qint64 iM = fTimePart(sT, 3, 2);
+    const qint64 iS = fTimePart(sT, 6, 2);
+    const qint64 iZ = fTimePart(sT, 9, 3);
+    if (iM > 59 || iS > 59)
+        return 0;
+    return ((iH * 60 + iM) * 60 + iS) * 1000 + iZ;
 }
 
-QTime fTimeAdva(const QTime& tT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest)
+qint64 fTimeAdva(qint64 iT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest)
 {
     const qint64 iPuls = pPuls > 0 ? pPuls : 100;
     const qint64 iSped = qMax<qint64>(iPuls + pAcce, 0);
-    const qint64 iElap = qMax<qint64>(pElapNano, 0);
+    // A stall of more than a day between two ticks is no playing time worth keeping; the
+    // bound keeps the product below overflow.
+    const qint64 iElap = qBound<qint64>(0, pElapNano, 86400LL * 1000 * 1000 * 1000);
     const qint64 iNano = iElap * iSped / iPuls + pRest;
     pRest = iNano % 1000000;
-    const QTime tBase = tT.isValid() ? tT : QTime(0, 0);
-    return tBase.addMSecs(static_cast<int>((pJump + iNano / 1000000) % 86400000));
+    const qint64 iBase = qBound<qint64>(0, iT, cTimeMaxi);
+    return qBound<qint64>(0, iBase + pJump + iNano / 1000000, cTimeMaxi);
 }
 
-QString fTimeShow(const QTime& tT)
+QString fTimeShow(qint64 iT)
 {
-    return (tT.isValid() ? tT : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss"));
+    const qint64 iS = qBound<qint64>(0, iT, cTimeMaxi - 1) / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(iS / 3600, 2, 10, QLatin1Char('0'))
+        .arg(iS / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(iS % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString fTimeFact(int pPuls, int pAcce)

@@ -1011,7 +1011,7 @@ void tst_grid::clickRebasesTimer()
     w->fGridClic(4, 3);
     QCOMPARE(w->griText->currentRow(), 4);
     QCOMPARE(w->gRows, 4);
-    QCOMPARE(w->timAuto, QTime(0, 0, 7));
+    QCOMPARE(w->timAuto, qint64(7000));
     QCOMPARE(w->tmrAuto->isActive(), running);
     QCOMPARE(w->gPlay, running);
     w->tmrAuto->stop();

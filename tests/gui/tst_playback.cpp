@@ -176,7 +176,7 @@ private slots:
         w.fAutoStar();
         QCOMPARE(w.griText->currentRow(), 1);
         QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
-        QCOMPARE(w.timAuto, QTime(0, 1, 10, 680));
+        QCOMPARE(w.timAuto, qint64(70680));
         QVERIFY(w.labTime);
         QCOMPARE(w.labTime->text(), QStringLiteral("00:01:10"));
         QVERIFY(w.tmrAuto->timerType() == Qt::PreciseTimer);
@@ -218,19 +218,19 @@ private slots:
         QVERIFY(fTestFill(w, lTimed, true));
         w.fAutoStar();
         w.gAcce = acce;
-        const QTime tBefo = w.timAuto;
+        const qint64 iBefo = w.timAuto;
         fTestTick(w, elap);
-        QCOMPARE(tBefo.msecsTo(w.timAuto), gain);
+        QCOMPARE(w.timAuto - iBefo, qint64(gain));
     }
 
     // Fractions of a millisecond must add up, not be dropped at every tick.
     void clockNoRoundingDrift()
     {
-        QTime tT(0, 0);
+        qint64 tT = 0;
         qint64 iRest = 0;
         for (int i = 0; i < 36000; ++i) // one hour of ticks each 100.0004 ms late
             tT = melvoTime::fTimeAdva(tT, 0, iTick + 400, 100, 0, iRest);
-        QCOMPARE(tT, QTime(1, 0, 0, 14));
+        QCOMPARE(tT, qint64(3600014));
     }
 
     void speedReadOut()
@@ -265,9 +265,9 @@ private slots:
         w.fAutoStar();
         w.fAutoJump();
         w.fAutoJump(); // several presses within one tick count once
-        const QTime tBefo = w.timAuto;
+        const qint64 iBefo = w.timAuto;
         fTestTick(w);
-        QCOMPARE(tBefo.msecsTo(w.timAuto), 300);
+        QCOMPARE(w.timAuto - iBefo, qint64(300));
         QVERIFY(w.labJump);
         QCOMPARE(w.labJump->text(), QStringLiteral("+0.2"));
         for (int i = 0; i < 25; ++i)
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(w.objRow1.text, QString());
         w.fAutoBack();
         fTestTick(w); // 00:01:12.380, inside S1 again
-        QCOMPARE(w.timAuto, QTime(0, 1, 12, 380));
+        QCOMPARE(w.timAuto, qint64(72380));
         QCOMPARE(w.labJump->text(), QStringLiteral("-0.2"));
         QCOMPARE(w.gRows, 1);
         QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
@@ -303,7 +303,7 @@ private slots:
         w.fAutoStar();
         for (int i = 0; i < 5; ++i)
             fTestTick(w);
-        QCOMPARE(w.timAuto, QTime(0, 1, 11, 180));
+        QCOMPARE(w.timAuto, qint64(71180));
         w.fAutoStar();
         QCOMPARE(w.gPlay, false);
         QCOMPARE(w.gGridEdit, true);
@@ -311,9 +311,9 @@ private slots:
         w.fAutoStar();
         QCOMPARE(w.gPlay, true);
         QCOMPARE(w.gGridEdit, false);
-        QCOMPARE(w.timAuto, QTime(0, 1, 11, 180));
+        QCOMPARE(w.timAuto, qint64(71180));
         fTestTick(w);
-        QCOMPARE(w.timAuto, QTime(0, 1, 11, 280));
+        QCOMPARE(w.timAuto, qint64(71280));
         QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
     }
 
@@ -326,7 +326,7 @@ private slots:
         w.fButtNext();
         w.fButtNext();
         QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
-        QCOMPARE(w.timAuto, QTime(0, 1, 13));
+        QCOMPARE(w.timAuto, qint64(73000));
         QCOMPARE(w.labTime->text(), QStringLiteral("00:01:13"));
     }
 
@@ -354,6 +354,72 @@ private slots:
         QCOMPARE(w.gPlay, false);
     }
 
+    // Times past one day play as any other: shown at the time in, blanked after the time
+    // out, re-synchronised by a click, and the clock read-out keeps counting hours.
+    void timesPastOneDay_data()
+    {
+        QTest::addColumn<QStringList>("lTime"); // in and out of S1, in and out of S2
+        QTest::addColumn<qint64>("iStar");      // time in of S1 in milliseconds
+        // clang-format off
+        QTest::newRow("across midnight")   << QStringList{QStringLiteral("23:59:59,500"), QStringLiteral("24:00:00,500"),
+                                                          QStringLiteral("24:00:01,000"), QStringLiteral("24:00:02,000")}
+                                           << qint64(86399500);
+        QTest::newRow("past 25 hours")     << QStringList{QStringLiteral("25:00:01,000"), QStringLiteral("25:00:02,000"),
+                                                          QStringLiteral("25:00:02,500"), QStringLiteral("25:00:03,500")}
+                                           << qint64(90001000);
+        QTest::newRow("83 hours")          << QStringList{QStringLiteral("83:19:59,000"), QStringLiteral("83:20:00,000"),
+                                                          QStringLiteral("83:20:00,500"), QStringLiteral("83:20:01,500")}
+                                           << qint64(299999000);
+        QTest::newRow("largest timecode")  << QStringList{QStringLiteral("99:59:57,499"), QStringLiteral("99:59:58,499"),
+                                                          QStringLiteral("99:59:58,999"), QStringLiteral("99:59:59,999")}
+                                           << qint64(359997499);
+        // clang-format on
+    }
+    void timesPastOneDay()
+    {
+        QFETCH(QStringList, lTime);
+        QFETCH(qint64, iStar);
+        winMain w;
+        QVERIFY(fTestFill(
+            w, {{lTime.at(0), lTime.at(1), QStringLiteral("S1")}, {lTime.at(2), lTime.at(3), QStringLiteral("S2")}},
+            true));
+        w.fAutoStar();
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QCOMPARE(w.timAuto, iStar);
+        QCOMPARE(w.labTime->text(), lTime.at(0).left(8));
+        for (int i = 0; i < 10; ++i) // up to the time out of S1, still shown
+            fTestTick(w);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QCOMPARE(w.labTime->text(), lTime.at(1).left(8));
+        fTestTick(w);
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.gRows, 2);
+        for (int i = 0; i < 4; ++i) // the time in of S2
+            fTestTick(w);
+        QCOMPARE(w.timAuto, iStar + 1500);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        QCOMPARE(w.griText->currentRow(), 2);
+        // A jump back lands before S2, out of S1: nothing shown until S2 comes again.
+        w.fAutoBack();
+        fTestTick(w);
+        QCOMPARE(w.timAuto, iStar + 1400);
+        QCOMPARE(w.gRows, 2);
+        // A click on S1 brings the clock back to its time in.
+        w.griText->setCurrentCell(1, 3);
+        w.fGridClic(1, 3);
+        QCOMPARE(w.timAuto, iStar);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QCOMPARE(w.gPlay, true);
+        // From there: 11 ticks past S1, 15 more past S2, one for the trailing row, one to stop.
+        int iTicks = 0;
+        while (w.gPlay && iTicks < 100) {
+            fTestTick(w);
+            ++iTicks;
+        }
+        QCOMPARE(iTicks, 28);
+        QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+    }
+
     // A time cell that is empty or not a number synchronises to 00:00:00.
     void badTimeCell_data()
     {
@@ -367,9 +433,9 @@ private slots:
         QFETCH(QString, cell);
         winMain w;
         QVERIFY(fTestFill(w, {{cell, QStringLiteral("00:00:05,000"), QStringLiteral("S1")}}, true));
-        w.timAuto = QTime(5, 0);
+        w.timAuto = 18000000;
         w.fAutoStar();
-        QCOMPARE(w.timAuto, QTime(0, 0));
+        QCOMPARE(w.timAuto, qint64(0));
         QCOMPARE(w.labTime->text(), QStringLiteral("00:00:00"));
         fTestTick(w);
         QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
