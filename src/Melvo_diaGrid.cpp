@@ -514,6 +514,7 @@ void diaGridC::fGridMarkTogg(int pRow)
         oNewx->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_flag.png")));
     }
     setItem(pRow, 0, oNewx);
+    emit sMarkTogg();
 }
 
 void diaGridC::fGridMarkRows()

@@ -115,6 +115,8 @@ public slots:
     void fGridGotoCanc();
     void fGridFindWord();
     void fGridFindCanc();
+signals:
+    void sMarkTogg(); // a row's flag was set or taken off
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

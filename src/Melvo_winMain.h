@@ -514,15 +514,20 @@ public:
     bool fFileWrit(QString sFile);
     bool fFileWritSrtx(QString sFile);
     void fFileLogx();
-    bool fFlogOpen();
     bool fFileWritSave(QString sFile, QString sText);
     // files (writers, log, info): further declarations
+    // The log of the loaded file is written when the file is left (another file opened,
+    // quitting, a termination signal) and rewritten after every flag and every edit.
+    QString fFlogText();    // the lines of the log as they stand
+    bool gFlogWrit = false; // this run has written the loaded file's log: keep it up to date
+    bool gFlogProb = false; // a log that could not be written has been reported for this file
 
 public slots:
     void fFileDial();
     void fFileDialCanc();
     void fFileDialRepo(QString sRepo);
     // files (readers) slots: further declarations
+    void fFlogKeep(); // a flag changed: the log follows
     void fFileInfoDial();
     void fFileInfoClos();
     void fFileInfoGoto(int iR, int iC);

@@ -467,7 +467,9 @@ void winMain::fFileDial()
 void winMain::fFileDialCanc()
 {
     gFileDial = false;
-    gFile.clear();
+    // The file that stays loaded keeps its name: its log and its settings go by it.
+    if (!gGridShow)
+        gFile.clear();
     if (fraMenu)
         fraMenu->setFocus();
 }
@@ -475,6 +477,14 @@ void winMain::fFileDialCanc()
 void winMain::fFileDialRepo(QString sRepo)
 {
     gFileDial = false;
+    // The file being closed leaves its log behind, under its own name, before anything
+    // of it is cleared.
+    if (!sRepo.isEmpty() && gGridShow)
+        fFileLogx();
+    if (!sRepo.isEmpty()) {
+        gFlogWrit = false;
+        gFlogProb = false;
+    }
     gFile = sRepo;
     if (fraMenu)
         fraMenu->setFocus();
@@ -567,7 +577,7 @@ bool winMain::fFileWritSrtx(QString sFile)
     return fFileWritSave(sFile, melvoWrit::fWritSrtx(fFileWritRows(griText, gRowsMaxi), gSecoText));
 }
 
-void winMain::fFileLogx()
+QString winMain::fFlogText()
 {
     QString sText;
     for (const QString& sLine : melvoFlog::fFlogErroList(gFileErro))
@@ -587,22 +597,40 @@ void winMain::fFileLogx()
             }
         }
     }
-    // Nothing to report leaves an older log of the same name as it was.
-    if (sText.isEmpty() || !fFlogOpen())
-        return;
-    oFlog.write(sText.toUtf8());
-    oFlog.close();
+    return sText;
 }
 
-bool winMain::fFlogOpen()
+void winMain::fFileLogx()
 {
-    if (oFlog.isOpen())
-        return true;
     // A subtitle file named like "talk.log" would be overwritten by its own log.
     if (gFile.isEmpty() || melvoFlog::fFlogSame(gFile))
-        return false;
+        return;
+    const QString sText = fFlogText();
+    // Nothing to report leaves an older log of the same name as it was; a log written for
+    // this file in this run follows the file down to nothing left to say.
+    if (sText.isEmpty() && !gFlogWrit)
+        return;
     oFlog.setFileName(melvoFlog::fFlogName(gFile));
-    return oFlog.open(QIODevice::WriteOnly | QIODevice::Text);
+    QString sErro;
+    if (melvoWrit::fWritSave(oFlog.fileName(), sText.toUtf8(), sErro)) {
+        gFlogWrit = true;
+        return;
+    }
+    // Said once for the file; the show goes on without its log.
+    if (gFlogProb)
+        return;
+    gFlogProb = true;
+    messSkin oMess;
+    oMess.fMess(winWind ? winWind : this, fraMenu,
+                fL(QStringLiteral("msgFlogWritProb")) +
+                    QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(oFlog.fileName()), sErro),
+                fL(QStringLiteral("butOkOk")), QString());
+}
+
+void winMain::fFlogKeep()
+{
+    if (gGridShow)
+        fFileLogx();
 }
 
 void winMain::fFileInfoDial()

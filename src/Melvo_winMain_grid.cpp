@@ -81,6 +81,7 @@ void winMain::fGridCrea()
     griText->horizontalHeader()->setMinimumSectionSize(0);
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    connect(griText, &diaGridC::sMarkTogg, this, &winMain::fFlogKeep);
     griText->fWorkLang(gLangCode, gLangText);
 
     auto fButt = [this, iW](const char* sKey, const char* sImag, int iX, int iY, auto pSlot) {
@@ -545,6 +546,7 @@ void winMain::fGridEdit(int p0, int p1)
         fGridSaveIcon();
         fGridRows(p0);
         fGridEditMemo(p0, p1, sOldx);
+        fFileLogx();
     }
     fGridFocus();
 }
@@ -599,6 +601,7 @@ void winMain::fGridUndo()
     if (bLast)
         gGridSave = false;
     fGridSaveIcon();
+    fFileLogx();
 }
 
 bool winMain::fGridSave()

@@ -213,6 +213,88 @@ private slots:
         QCOMPARE(fTestRead(oDir.filePath(QStringLiteral("show.log"))), QByteArray("older log\n"));
     }
 
+    // A file closed by opening another one leaves its log behind, under its own name; the
+    // file opened next starts without one.
+    void logOnOpeningAnother()
+    {
+        QTemporaryDir oDir;
+        const QString sOldx = oDir.filePath(QStringLiteral("broken.srt"));
+        const QString sNewx = oDir.filePath(QStringLiteral("next.srt"));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-problems.srt"), sOldx));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sNewx));
+        winMain w;
+        w.show();
+        objTestMess oMess;
+        w.fFileDialRepo(sOldx);
+        QVERIFY(w.gGridShow);
+        QVERIFY(!QFile::exists(oDir.filePath(QStringLiteral("broken.log"))));
+        w.fFileDialRepo(sNewx);
+        QCOMPARE(w.gFile, sNewx);
+        QCOMPARE(QString::fromUtf8(fTestRead(oDir.filePath(QStringLiteral("broken.log")))),
+                 QStringLiteral("[Error] Row 2 (file line 6) - Timecode \u00b7 wrong separator, expected ','\n"
+                                "[Error] Row 2 (file line 9) - Subtitle number \u00b7 unexpected empty line\n"
+                                "[Error] Row 2 (file line 9) - STOPPED BEFORE END OF FILE\n"));
+        QVERIFY(!QFile::exists(oDir.filePath(QStringLiteral("next.log"))));
+    }
+
+    // Each flag set or taken off rewrites the log at once, so that a crash loses nothing;
+    // a log written in this run follows the file down to nothing left to say.
+    void logFollowsFlags()
+    {
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("film.srt"));
+        const QString sFlog = oDir.filePath(QStringLiteral("film.log"));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
+        winMain w;
+        w.show();
+        objTestMess oMess;
+        w.fFileDialRepo(sFile);
+        QVERIFY(w.gGridShow);
+        QVERIFY(!QFile::exists(sFlog));
+        w.fGridMarkRows(3);
+        QCOMPARE(fTestRead(sFlog), QByteArray("[Flag] Row 3 Col 1 : Text [Three, then a long pause...]\n"));
+        // The grid's own "!" key takes the same road.
+        w.griText->setCurrentCell(1, 1);
+        QTest::keyClick(w.griText, Qt::Key_Exclam);
+        QCOMPARE(fTestRead(sFlog), QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"
+                                              "[Flag] Row 3 Col 1 : Text [Three, then a long pause...]\n"));
+        w.fGridMarkRows(3);
+        w.fGridMarkRows(1);
+        QCOMPARE(fTestRead(sFlog), QByteArray());
+        QVERIFY(oMess.lText.isEmpty());
+    }
+
+    // A log that cannot be written is reported once for the file, and the show goes on.
+    void logUnwritableReportedOnce()
+    {
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("film.srt"));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
+        QVERIFY(QDir(oDir.path()).mkdir(QStringLiteral("film.log")));
+        winMain w;
+        w.show();
+        objTestMess oMess;
+        w.fFileDialRepo(sFile);
+        w.fGridMarkRows(2);
+        QCOMPARE(oMess.lText.size(), 1);
+        QVERIFY2(oMess.lText.first().startsWith(w.fL(QStringLiteral("msgFlogWritProb"))),
+                 qPrintable(oMess.lText.first()));
+        QVERIFY2(oMess.lText.first().contains(QDir::toNativeSeparators(oDir.filePath(QStringLiteral("film.log")))),
+                 qPrintable(oMess.lText.first()));
+        w.fGridMarkRows(3);
+        w.fFileLogx();
+        QCOMPARE(oMess.lText.size(), 1);
+        QCOMPARE(w.griText->item(2, 0)->text(), QStringLiteral("I"));
+        QCOMPARE(w.griText->item(3, 0)->text(), QStringLiteral("I"));
+        // The next file (its log has the same name) is another file: its problem is said again.
+        const QString sNext = oDir.filePath(QStringLiteral("film.txt"));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt"), sNext));
+        w.fFileDialRepo(sNext);
+        QCOMPARE(oMess.lText.size(), 1);
+        w.fGridMarkRows(1);
+        QCOMPARE(oMess.lText.size(), 2);
+    }
+
     // A subtitle file named like a log is never overwritten by its own log.
     void logNeverOverSubtitleFile()
     {

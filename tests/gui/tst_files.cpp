@@ -376,7 +376,8 @@ void tst_files::fPickToggle()
     QTRY_VERIFY(pPick.isNull());
 }
 
-// Cancelling the picker after confirming the close keeps the loaded file on screen.
+// Cancelling the picker after confirming the close keeps the loaded file on screen, with
+// its name.
 void tst_files::fPickCancel()
 {
     winMain w;
@@ -390,7 +391,8 @@ void tst_files::fPickCancel()
     QVERIFY(w.diaFile);
     QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
     QCOMPARE(w.gFileDial, false);
-    QCOMPARE(w.gFile, QString());
+    // The file that stays loaded keeps its name, which its log and its settings go by.
+    QCOMPARE(w.gFile, fData(QStringLiteral("srt-cr-only.srt")));
     QCOMPARE(w.gGridShow, true);
     QCOMPARE(fCell(w, 1, 3), QStringLiteral("first"));
 }

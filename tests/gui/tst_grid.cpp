@@ -139,6 +139,7 @@ private slots:
     void saveWrites();
     void saveFailureStops_data();
     void saveFailureStops();
+    void logFollowsEdits();
 
     void gotoDialog_data();
     void gotoDialog();
@@ -758,6 +759,28 @@ void tst_grid::saveFailureStops()
     QCOMPARE(w->gFileDial, false);
     QVERIFY(!w->diaFile);
     QVERIFY(!w->gExitDone);
+}
+
+// Every edit and every undo rewrites the log beside the file at once.
+void tst_grid::logFollowsEdits()
+{
+    QTemporaryDir oTemp;
+    fFill(fSampRows(), true);
+    w->gFile = oTemp.filePath(QStringLiteral("film.srt"));
+    const QString sFlog = oTemp.filePath(QStringLiteral("film.log"));
+    auto fFlog = [&sFlog] {
+        QFile oFlog(sFlog);
+        return oFlog.open(QIODevice::ReadOnly) ? QString::fromUtf8(oFlog.readAll()) : QStringLiteral("<none>");
+    };
+    QVERIFY(fEdit(2, 3, QStringLiteral("fixed")));
+    const QString sOne = QStringLiteral("[Edit] Row 2 Col 3 : [<i>Italic first</i>]\u2192 [fixed]\n");
+    QCOMPARE(fFlog(), sOne);
+    QVERIFY(fEdit(4, 4, QStringLiteral("twice")));
+    QCOMPARE(fFlog(), sOne + QStringLiteral("[Edit] Row 4 Col 4 : [love twice]\u2192 [twice]\n"));
+    w->fGridUndo();
+    QCOMPARE(fFlog(), sOne);
+    w->fGridUndo();
+    QCOMPARE(fFlog(), QString());
 }
 
 // ----------------------------------------------------------------------------
