@@ -1040,10 +1040,33 @@ void winMain::fSettClos()
 
 void winMain::fSettBaseDial()
 {
+    // Unsaved edits first, as when the file is closed: the operator may save them. A save
+    // that failed stops here.
+    if (!fGridModi())
+        return;
     messSkin mess;
-    if (mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgCleaAllMess")), fL(QStringLiteral("butYeYe")),
-                   fL(QStringLiteral("butNoNo"))))
-        fSettBase();
+    if (!mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgCleaAllMess")), fL(QStringLiteral("butYeYe")),
+                    fL(QStringLiteral("butNoNo"))))
+        return;
+    // The reset is one of the settings: a loaded file stays loaded as it is, with its edits
+    // (saved or not), their record and the mode it runs in (timed for a SubRip file).
+    const bool bFile = gGridShow;
+    const bool bSrtx = gSrtx;
+    const bool bAuto = gAuto;
+    const bool bManu = gManu;
+    const bool bWork = gWork;
+    const bool bSave = gGridSave;
+    const int iModi = gGridModi;
+    fSettBase();
+    if (!bFile)
+        return;
+    gSrtx = bSrtx;
+    gAuto = bAuto;
+    gManu = bManu;
+    gWork = bWork;
+    gGridSave = bSave;
+    gGridModi = iModi;
+    fGridSaveIcon();
 }
 
 void winMain::fSettSaveGlob()

@@ -168,3 +168,24 @@ bright_top() {
     g=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 35% -format '%@' info: 2>/dev/null || true)
     case $g in 0x0*|"") ;; *) echo "${g##*+}" ;; esac
 }
+
+# Clicks the first (1) or second (2) button of the two-button question box on the screen
+# (the buttons sit side by side along its bottom edge).
+answer_button() {
+    local s g w h x y
+    s=$(shot question)
+    g=$(lime_box "$s")
+    [ -n "$g" ] || fail "no question box on the screen"
+    IFS='x+' read -r w h x y <<<"$g"
+    click $((x + w * (2 * ${1:-1} - 1) / 4)) $((y + h - 22))
+}
+
+# Prints the text of the question box on the screen (black on lime green), read by OCR.
+box_text() {
+    local s g f="$E2E_WORK/ocr-box-$RANDOM.png"
+    s=$(shot box-text)
+    g=$(lime_box "$s")
+    [ -n "$g" ] || return 0
+    convert "$s" -crop "$g" +repage -resize 300% -colorspace Gray -threshold 40% "$f"
+    tesseract "$f" - --psm 6 2>/dev/null | tr '\n' ' '
+}

@@ -140,6 +140,8 @@ private slots:
     void saveFailureStops_data();
     void saveFailureStops();
     void logFollowsEdits();
+    void factoryResetKeepsFile_data();
+    void factoryResetKeepsFile();
 
     void gotoDialog_data();
     void gotoDialog();
@@ -781,6 +783,58 @@ void tst_grid::logFollowsEdits()
     QCOMPARE(fFlog(), sOne);
     w->fGridUndo();
     QCOMPARE(fFlog(), QString());
+}
+
+// "Restore factory settings" resets the settings, not the loaded file: its edits, their
+// record and its timed mode stay; unsaved edits are offered for saving first.
+void tst_grid::factoryResetKeepsFile_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("unsaved edits") << true;
+    QTest::newRow("edits saved") << false;
+}
+
+void tst_grid::factoryResetKeepsFile()
+{
+    QFETCH(bool, unsaved);
+    fFill(fSampRows(), true);
+    w->fSettEnab();
+    QVERIFY(fEdit(2, 3, QStringLiteral("fixed")));
+    w->gGridSave = unsaved;
+    {
+        // Yes to every question; the save dialog is cancelled.
+        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        w->fSettBaseDial();
+        QStringList lWant;
+        if (unsaved)
+            lWant << w->fL(QStringLiteral("GridTextModiMess"));
+        lWant << w->fL(QStringLiteral("msgCleaAllMess"));
+        QCOMPARE(oPoke.lisMess.size(), lWant.size());
+        for (int i = 0; i < lWant.size(); ++i)
+            QVERIFY2(oPoke.lisMess.at(i).startsWith(lWant.at(i).section(QLatin1Char('|'), 0, 0)),
+                     qPrintable(oPoke.lisMess.at(i)));
+        QCOMPARE(oPoke.iDial, unsaved ? 1 : 0);
+    }
+    // The settings are the factory's ...
+    QCOMPARE(w->objRowsNumb.valu, 4);
+    // ... the file is as it was.
+    QCOMPARE(w->gGridSave, unsaved);
+    QCOMPARE(w->gGridModi, 1);
+    QCOMPARE(fCell(2, 3), QStringLiteral("fixed"));
+    QCOMPARE(fCell(2, 0), QStringLiteral("E"));
+    QVERIFY(w->gSrtx);
+    QVERIFY(w->gAuto);
+    QVERIFY(w->gWork);
+    // Space runs the clock of a timed file rather than stepping by hand.
+    QTest::keyClick(w, Qt::Key_Space);
+    QVERIFY(w->gPlay);
+    w->fAutoStar();
+    QVERIFY(!w->gPlay);
+    // The record still undoes the edit.
+    w->fGridUndo();
+    QCOMPARE(fCell(2, 3), QStringLiteral("<i>Italic first</i>"));
+    QCOMPARE(w->gGridModi, 0);
+    QCOMPARE(w->gGridSave, false);
 }
 
 // ----------------------------------------------------------------------------
