@@ -6,5 +6,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run.sh: no display (DISPLAY is not set). Start Melvo from a desktop session, or use ./test.sh to test without one." >&2
     exit 1
 fi
+MELVO_BUILD_TARGET=Melvo
 source tools/setup.sh
-exec "$MELVO_BUILD/Melvo"
+exec "$MELVO_BUILD/Melvo" "$@"

@@ -33,6 +33,9 @@ class QTableWidget;
 class QFrame;
 class QDialog;
 class QKeyEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QFontMetrics;
 
 class rowSkin;
@@ -263,6 +266,10 @@ public:
     void fMenuCrea();
     void fMenuAdapt(int m);
     void keyPressEvent(QKeyEvent* event) override;
+    // A subtitle file dropped on the surface opens as if chosen in the picker.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QString gArgsFile; // the file given on the command line, opened when the logo goes
     // shell: further declarations
     int gMenuTick = 0; // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
     QTime gMenuTime;   // when valid, the time of day the wall clock shows (set by tests)
@@ -521,6 +528,10 @@ public:
     QString fFlogText();    // the lines of the log as they stand
     bool gFlogWrit = false; // this run has written the loaded file's log: keep it up to date
     bool gFlogProb = false; // a log that could not be written has been reported for this file
+
+    bool fFileDialLeav();                             // may the loaded file be left? (the questions of the picker)
+    static QString fFileDrop(const QMimeData* pData); // the one local file a drop carries, or empty
+    bool fFileOpen(QString sFile);                    // opens a file as if chosen in the picker
 
 public slots:
     void fFileDial();

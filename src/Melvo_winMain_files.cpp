@@ -9,10 +9,15 @@
 #include "melvoMaxi.h"
 #include "melvoSrtx.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
 
 #include <limits>
 #include <memory>
@@ -448,6 +453,17 @@ void winMain::fFileDial()
         return;
     }
     fWindLogoHide();
+    if (!fFileDialLeav())
+        return;
+    gFileDial = true;
+    diaFile = new diaFileSkin(winWind, fraMenu, fL(QStringLiteral("diaFile")), fL(QStringLiteral("diaFileFolder")),
+                              fL(QStringLiteral("diaFileName")), fL(QStringLiteral("diaFileType")));
+    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
+    connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
+}
+
+bool winMain::fFileDialLeav()
+{
     if (gGridSave) {
         if (!fGridModi())
             return;
@@ -455,13 +471,55 @@ void winMain::fFileDial()
         messSkin oMess;
         if (!oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbOpenMess")), fL(QStringLiteral("butYeYe")),
                          fL(QStringLiteral("butNoNo"))))
-            return;
+            return false;
     }
-    gFileDial = true;
-    diaFile = new diaFileSkin(winWind, fraMenu, fL(QStringLiteral("diaFile")), fL(QStringLiteral("diaFileFolder")),
-                              fL(QStringLiteral("diaFileName")), fL(QStringLiteral("diaFileType")));
-    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
-    connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
+    return true;
+}
+
+QString winMain::fFileDrop(const QMimeData* pData)
+{
+    if (!pData || !pData->hasUrls() || pData->urls().size() != 1)
+        return QString();
+    const QUrl oUrls = pData->urls().first();
+    if (!oUrls.isLocalFile())
+        return QString();
+    const QFileInfo oInfo(oUrls.toLocalFile());
+    return oInfo.isFile() ? oInfo.absoluteFilePath() : QString();
+}
+
+bool winMain::fFileOpen(QString sFile)
+{
+    // Like every way of leaving the loaded file, not while the clock runs the show.
+    if (sFile.isEmpty() || (gAuto && gPlay))
+        return false;
+    if (gFileDial)
+        fFileDial();
+    fWindLogoHide();
+    if (!fFileDialLeav())
+        return false;
+    fFileDialRepo(sFile);
+    return true;
+}
+
+void winMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!fFileDrop(event->mimeData()).isEmpty() && !(gAuto && gPlay))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void winMain::dropEvent(QDropEvent* event)
+{
+    const QString sFile = fFileDrop(event->mimeData());
+    if (sFile.isEmpty() || (gAuto && gPlay)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Open after the drop has ended: the questions are modal boxes, and the drag source
+    // waits for its answer meanwhile.
+    QTimer::singleShot(0, this, [this, sFile] { fFileOpen(sFile); });
 }
 
 void winMain::fFileDialCanc()

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 QRect fScreGeom(bool pAvai)
 {
@@ -57,6 +59,7 @@ winMain::winMain()
     tmrAuto->setInterval(gPuls);
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok);
 
+    setAcceptDrops(true);
     fApplInit();
     fWindStyle();
     fLangFileRead();
@@ -339,8 +342,12 @@ void winMain::fMenuClok()
     ++gMenuTick;
     if (gMenuTick == 1)
         fWindLogoFade();
-    else if (gMenuTick == 3)
+    else if (gMenuTick == 3) {
         fWindLogoHide();
+        // The file of the command line opens once the logo has gone.
+        if (!gArgsFile.isEmpty())
+            fFileOpen(std::exchange(gArgsFile, QString()));
+    }
 }
 
 void winMain::fWindBack()

@@ -27,4 +27,5 @@ fi
 MELVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MELVO_BUILD=${MELVO_BUILD:-$MELVO_ROOT/build}
 cmake -S "$MELVO_ROOT" -B "$MELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${MELVO_CMAKE_ARGS:-} >/dev/null
-cmake --build "$MELVO_BUILD" -j "$(nproc)"
+# run.sh builds the program only (MELVO_BUILD_TARGET=Melvo); test.sh builds everything.
+cmake --build "$MELVO_BUILD" -j "$(nproc)" ${MELVO_BUILD_TARGET:+--target "$MELVO_BUILD_TARGET"}

@@ -1,0 +1,53 @@
+#include "melvoArgs.h"
+
+namespace melvoArgs {
+objArgs fArgsRead(const QStringList& pArgs)
+{
+    objArgs oArgs;
+    for (const QString& sArgs : pArgs) {
+        if (sArgs == QLatin1String("--help")) {
+            oArgs.kind = ArgsHelp;
+            return oArgs;
+        }
+        if (sArgs == QLatin1String("--version")) {
+            oArgs.kind = ArgsVers;
+            return oArgs;
+        }
+    }
+    if (pArgs.size() > 1) {
+        oArgs.kind = ArgsErro;
+        oArgs.erro = QStringLiteral("Melvo: one file at a time (try: Melvo --help)");
+        return oArgs;
+    }
+    if (!pArgs.isEmpty()) {
+        if (pArgs.first().isEmpty()) {
+            oArgs.kind = ArgsErro;
+            oArgs.erro = QStringLiteral("Melvo: an empty file name (try: Melvo --help)");
+            return oArgs;
+        }
+        oArgs.file = pArgs.first();
+    }
+    return oArgs;
+}
+
+QString fArgsHelp(const QString& pVers)
+{
+    return QStringLiteral("Usage: Melvo [FILE]\n"
+                          "Projects subtitles live during a screening or a performance.\n"
+                          "\n"
+                          "FILE, a SubRip (.srt) or plain-text subtitle file, is opened at start-up\n"
+                          "as if chosen with Ctrl+O.\n"
+                          "\n"
+                          "  --help     print this help and exit\n"
+                          "  --version  print the version and exit\n"
+                          "\n"
+                          "Melvo reads and writes Melvo.cfg, Melvo_Lang.txt and Melvo_Help.htm in the\n"
+                          "current folder. Melvo %1; see Melvo(1) for the keys.\n")
+        .arg(pVers);
+}
+
+QString fArgsVers(const QString& pVers)
+{
+    return QStringLiteral("Melvo %1\n").arg(pVers);
+}
+} // namespace melvoArgs

@@ -1,0 +1,147 @@
+// Melvo as a desktop program: a file given on the command line opens once the logo has
+// gone, and a file dropped on the surface opens as if chosen in the picker.
+
+#include "Melvo_winMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QString fData(const QString& sName)
+{
+    return QStringLiteral(MELVO_TEST_DATA "/") + sName;
+}
+
+QMimeData* fMime(const QList<QUrl>& lUrls)
+{
+    auto* oData = new QMimeData;
+    oData->setUrls(lUrls);
+    return oData;
+}
+
+// Delivers a drag entering and a drop on the window, as the platform's drag would; true
+// when the window took the drag.
+bool fDrop(winMain& w, QMimeData* pData)
+{
+    const QPoint oPosi(640, 300);
+    QDragEnterEvent oEnte(oPosi, Qt::CopyAction, pData, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &oEnte);
+    const bool bTake = oEnte.isAccepted();
+    QDropEvent oDrop(QPointF(oPosi), Qt::CopyAction, pData, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &oDrop);
+    return bTake && oDrop.isAccepted();
+}
+} // namespace
+
+class tst_desktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argsFileAfterLogo();
+    void drop_data();
+    void drop();
+    void dropRefusedWhileClockRuns();
+};
+
+void tst_desktop::argsFileAfterLogo()
+{
+    winMain w;
+    w.gArgsFile = fData(QStringLiteral("e2e-timed.srt"));
+    w.fMenuClok();
+    w.fMenuClok();
+    // The logo is still up: nothing is opened yet.
+    QCOMPARE(w.gGridShow, false);
+    w.fMenuClok();
+    QCOMPARE(w.gGridShow, true);
+    QCOMPARE(w.gFile, fData(QStringLiteral("e2e-timed.srt")));
+    QCOMPARE(w.gSrtx, true);
+    QVERIFY(w.gArgsFile.isEmpty());
+    // Later ticks never open it again.
+    w.fButtNext();
+    const int iRows = w.gRows;
+    w.fMenuClok();
+    QCOMPARE(w.gRows, iRows);
+}
+
+void tst_desktop::drop_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("opens");
+    const QUrl oSrtx = QUrl::fromLocalFile(fData(QStringLiteral("e2e-timed.srt")));
+    const QUrl oText = QUrl::fromLocalFile(fData(QStringLiteral("e2e-four.txt")));
+    // clang-format off
+    QTest::newRow("a SubRip file opens")            << QList<QUrl>{oSrtx}                                    << true;
+    QTest::newRow("a plain-text file opens")        << QList<QUrl>{oText}                                    << true;
+    QTest::newRow("two files are refused")          << QList<QUrl>{oSrtx, oText}                             << false;
+    QTest::newRow("a web address is refused")       << QList<QUrl>{QUrl(QStringLiteral("http://x/a.srt"))}   << false;
+    QTest::newRow("a folder is refused")            << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(MELVO_TEST_DATA))} << false;
+    QTest::newRow("a missing file is refused")      << QList<QUrl>{QUrl::fromLocalFile(fData(QStringLiteral("none.srt")))} << false;
+    // clang-format on
+}
+
+void tst_desktop::drop()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, opens);
+    winMain w;
+    std::unique_ptr<QMimeData> oData(fMime(urls));
+    QCOMPARE(fDrop(w, oData.get()), opens);
+    // The file opens from the event loop, after the drop has ended.
+    if (opens) {
+        QTRY_COMPARE(w.gGridShow, true);
+        QCOMPARE(w.gFile, urls.first().toLocalFile());
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(w.gGridShow, false);
+        QVERIFY(w.gFile.isEmpty());
+    }
+}
+
+void tst_desktop::dropRefusedWhileClockRuns()
+{
+    winMain w;
+    const QString sFirs = fData(QStringLiteral("e2e-timed.srt"));
+    w.fFileDialRepo(sFirs);
+    QVERIFY(w.gAuto);
+    w.fAutoStar();
+    QVERIFY(w.gPlay);
+    std::unique_ptr<QMimeData> oData(fMime({QUrl::fromLocalFile(fData(QStringLiteral("e2e-four.txt")))}));
+    QCOMPARE(fDrop(w, oData.get()), false);
+    QTest::qWait(50);
+    QCOMPARE(w.gFile, sFirs);
+    // Paused, the same drop asks whether to close the loaded file, as the picker does,
+    // and on Yes opens the other file.
+    w.fAutoStar();
+    QVERIFY(!w.gPlay);
+    QStringList lAske;
+    QTimer oAnsw;
+    oAnsw.setInterval(5);
+    QObject::connect(&oAnsw, &QTimer::timeout, [&lAske] {
+        if (auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            lAske.append(oBox->text());
+            for (QAbstractButton* oButt : oBox->buttons())
+                if (oBox->buttonRole(oButt) == QMessageBox::YesRole ||
+                    oBox->buttonRole(oButt) == QMessageBox::AcceptRole) {
+                    oButt->click();
+                    return;
+                }
+            oBox->reject();
+        }
+    });
+    oAnsw.start();
+    QCOMPARE(fDrop(w, oData.get()), true);
+    QTRY_COMPARE(w.gFile, fData(QStringLiteral("e2e-four.txt")));
+    QCOMPARE(lAske.size(), 1);
+    QCOMPARE(w.gSrtx, false);
+}
+
+QTEST_MAIN(tst_desktop)
+#include "tst_desktop.moc"
