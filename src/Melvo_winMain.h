@@ -33,8 +33,7 @@ class QTableWidget;
 class QFrame;
 class QDialog;
 class QKeyEvent;
-class QDragEnterEvent;
-class QDropEvent;
+class QEvent;
 class QMimeData;
 class QFontMetrics;
 
@@ -267,8 +266,8 @@ public:
     void fMenuAdapt(int m);
     void keyPressEvent(QKeyEvent* event) override;
     // A subtitle file dropped on the surface opens as if chosen in the picker.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* pObje, QEvent* pEven) override;
+    bool fFileDropEven(QEvent* pEven);
     QString gArgsFile; // the file given on the command line, opened when the logo goes
     // shell: further declarations
     int gMenuTick = 0; // wall-clock ticks since start-up: the logo fades at 1 and goes at 3

@@ -9,7 +9,6 @@
 #include "melvoMaxi.h"
 #include "melvoSrtx.h"
 
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -501,25 +500,22 @@ bool winMain::fFileOpen(QString sFile)
     return true;
 }
 
-void winMain::dragEnterEvent(QDragEnterEvent* event)
+bool winMain::fFileDropEven(QEvent* pEven)
 {
-    if (!fFileDrop(event->mimeData()).isEmpty() && !(gAuto && gPlay))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void winMain::dropEvent(QDropEvent* event)
-{
-    const QString sFile = fFileDrop(event->mimeData());
+    if (pEven->type() != QEvent::DragEnter && pEven->type() != QEvent::DragMove && pEven->type() != QEvent::Drop)
+        return false;
+    auto* oDrop = static_cast<QDropEvent*>(pEven);
+    const QString sFile = fFileDrop(oDrop->mimeData());
     if (sFile.isEmpty() || (gAuto && gPlay)) {
-        event->ignore();
-        return;
+        oDrop->ignore();
+        return true;
     }
-    event->acceptProposedAction();
+    oDrop->acceptProposedAction();
     // Open after the drop has ended: the questions are modal boxes, and the drag source
-    // waits for its answer meanwhile.
-    QTimer::singleShot(0, this, [this, sFile] { fFileOpen(sFile); });
+    // waits for the answer to the drop meanwhile.
+    if (pEven->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, sFile] { fFileOpen(sFile); });
+    return true;
 }
 
 void winMain::fFileDialCanc()

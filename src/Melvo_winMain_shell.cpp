@@ -59,7 +59,6 @@ winMain::winMain()
     tmrAuto->setInterval(gPuls);
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok);
 
-    setAcceptDrops(true);
     fApplInit();
     fWindStyle();
     fLangFileRead();
@@ -112,6 +111,8 @@ void winMain::fWindCrea()
     setFixedSize(objWind.widt, objWind.heig);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
     winWind->setContentsMargins(0, 0, 0, 0);
+    winWind->setAcceptDrops(true);
+    winWind->installEventFilter(this);
     const QPixmap oCurs(QStringLiteral(":/Imag/Melvo_curV.png"));
     if (!oCurs.isNull())
         winWind->setCursor(QCursor(oCurs));
@@ -286,6 +287,13 @@ void winMain::fMenuAdapt(int m)
             oWidg->show();
     }
     fRowsStat();
+}
+
+bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
+{
+    if (pObje == winWind && fFileDropEven(pEven))
+        return true;
+    return QWidget::eventFilter(pObje, pEven);
 }
 
 void winMain::keyPressEvent(QKeyEvent* event)

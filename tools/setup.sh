@@ -9,6 +9,7 @@ MELVO_PACKAGES=(
     xvfb xauth x11-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng
     fonts-dejavu-core fonts-dejavu-extra
     ffmpeg python3 python3-srt
+    lintian desktop-file-utils appstream dpkg-dev file binutils
 )
 
 melvo_missing=()

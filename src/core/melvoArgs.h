@@ -8,8 +8,7 @@
 #include <QStringList>
 
 namespace melvoArgs {
-enum Kind
-{
+enum Kind {
     ArgsRuns, // start the program (with a file to open, or none)
     ArgsHelp, // print the usage and end with 0
     ArgsVers, // print the version and end with 0

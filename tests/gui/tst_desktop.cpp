@@ -26,16 +26,16 @@ QMimeData* fMime(const QList<QUrl>& lUrls)
     return oData;
 }
 
-// Delivers a drag entering and a drop on the window, as the platform's drag would; true
+// Delivers a drag entering and a drop on the surface, as the platform's drag would; true
 // when the window took the drag.
 bool fDrop(winMain& w, QMimeData* pData)
 {
     const QPoint oPosi(640, 300);
     QDragEnterEvent oEnte(oPosi, Qt::CopyAction, pData, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &oEnte);
+    QCoreApplication::sendEvent(w.winWind, &oEnte);
     const bool bTake = oEnte.isAccepted();
     QDropEvent oDrop(QPointF(oPosi), Qt::CopyAction, pData, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &oDrop);
+    QCoreApplication::sendEvent(w.winWind, &oDrop);
     return bTake && oDrop.isAccepted();
 }
 } // namespace
