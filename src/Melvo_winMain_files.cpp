@@ -464,8 +464,9 @@ void winMain::fFileDial()
 bool winMain::fFileDialLeav()
 {
     if (gGridSave) {
+        // A save that failed keeps the operator in the show with the edits.
         if (!fGridModi())
-            return;
+            return false;
     } else if (gGridShow) {
         messSkin oMess;
         if (!oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbOpenMess")), fL(QStringLiteral("butYeYe")),
