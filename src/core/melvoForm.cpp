@@ -1,5 +1,7 @@
 #include "melvoForm.h"
 
+#include <utility>
+
 namespace melvoForm {
 namespace {
 // One pair of tags and the flag that says the style is still open.
@@ -19,7 +21,47 @@ void fTagsBala(QString& sLine, const QString& sOpen, const QString& sClos, bool&
 }
 } // namespace
 
-QString fLineTidy(QString sLine)
+Scan fLineScan(QStringView sLine)
+{
+    Scan oScan;
+    const qsizetype iLeng = sLine.size();
+    const QChar* p = sLine.data();
+    for (qsizetype i = 0; i < iLeng; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 0x100) {
+            oScan.bWide = true;
+            continue;
+        }
+        const char16_t n = i + 1 < iLeng ? p[i + 1].unicode() : 0;
+        switch (c) {
+        case u'\t': oScan.bPair = true; break;
+        case u' ':
+            if (n == u' ' || n == u'.' || n == u':' || n == u',' || n == u'!' || n == u'?' || n == u')' || n == u']' ||
+                n == u'}')
+                oScan.bPair = true;
+            break;
+        case u'(':
+        case u'[':
+        case u'{':
+            if (n == u' ')
+                oScan.bPair = true;
+            break;
+        case u'<':
+            oScan.bTags = true;
+            if (n == u'<')
+                oScan.bPair = true;
+            break;
+        case u'>':
+            if (n == u'>')
+                oScan.bPair = true;
+            break;
+        default: break;
+        }
+    }
+    return oScan;
+}
+
+QString fLineTidyFull(QString sLine)
 {
     sLine = sLine.trimmed();
     sLine.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -35,13 +77,24 @@ QString fLineTidy(QString sLine)
     return sLine;
 }
 
-QString fLineForm(QString sLine, Carry& pCarr)
+QString fLineTidy(QString sLine)
 {
-    sLine = fLineTidy(sLine);
+    // Trimming only removes characters: a pair absent from the line is absent after it.
+    if (!fLineScan(sLine).bPair)
+        return sLine.trimmed();
+    return fLineTidyFull(std::move(sLine));
+}
+
+namespace {
+// Step 5 and 6 of the forming, on a tidied line; bTags false: the line holds no "<".
+QString fLineTags(QString sLine, Carry& pCarr, bool bTags)
+{
     bool bChan = false;
-    fTagsBala(sLine, QStringLiteral("<b>"), QStringLiteral("</b>"), pCarr.bB, bChan);
-    fTagsBala(sLine, QStringLiteral("<i>"), QStringLiteral("</i>"), pCarr.bI, bChan);
-    fTagsBala(sLine, QStringLiteral("<u>"), QStringLiteral("</u>"), pCarr.bU, bChan);
+    if (bTags) {
+        fTagsBala(sLine, QStringLiteral("<b>"), QStringLiteral("</b>"), pCarr.bB, bChan);
+        fTagsBala(sLine, QStringLiteral("<i>"), QStringLiteral("</i>"), pCarr.bI, bChan);
+        fTagsBala(sLine, QStringLiteral("<u>"), QStringLiteral("</u>"), pCarr.bU, bChan);
+    }
     if (!bChan) {
         if (pCarr.bB)
             sLine = QStringLiteral("<b>") + sLine + QStringLiteral("</b>");
@@ -51,6 +104,22 @@ QString fLineForm(QString sLine, Carry& pCarr)
             sLine = QStringLiteral("<u>") + sLine + QStringLiteral("</u>");
     }
     return sLine;
+}
+} // namespace
+
+QString fLineForm(QString sLine, Carry& pCarr, Scan* pScan)
+{
+    const Scan oScan = fLineScan(sLine);
+    if (pScan)
+        *pScan = oScan;
+    // The tidying never makes a "<" where there was none.
+    sLine = oScan.bPair ? fLineTidyFull(std::move(sLine)) : sLine.trimmed();
+    return fLineTags(std::move(sLine), pCarr, oScan.bTags);
+}
+
+QString fLineFormFull(QString sLine, Carry& pCarr)
+{
+    return fLineTags(fLineTidyFull(std::move(sLine)), pCarr, true);
 }
 
 QString fTextClean(QString sText)

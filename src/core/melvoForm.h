@@ -20,12 +20,27 @@ struct Carry
     bool bU = false;
 };
 
+// What one pass over a line finds. A line with none of the three is formed by trimming and
+// the carried styles alone, and its characters are all code points of their own.
+struct Scan
+{
+    bool bPair = false; // a tab, or a pair the tidying replaces (two spaces, " .", "<<", ...)
+    bool bTags = false; // a "<"
+    bool bWide = false; // a character past Latin-1
+};
+Scan fLineScan(QStringView sLine);
+
 // Trimming, tabs to spaces, halving of double spaces and the thirteen punctuation
 // replacements. Configuration lines are tidied by this alone.
 QString fLineTidy(QString sLine);
 
-// fLineTidy, then the tag balancing that reads and changes the carry flags.
-QString fLineForm(QString sLine, Carry& pCarr);
+// fLineTidy, then the tag balancing that reads and changes the carry flags. pScan, when
+// given, gets the scan of the line as given (forming adds no character past Latin-1).
+QString fLineForm(QString sLine, Carry& pCarr, Scan* pScan = nullptr);
+
+// The same two with every pass run on every line, whatever the scan says.
+QString fLineTidyFull(QString sLine);
+QString fLineFormFull(QString sLine, Carry& pCarr);
 
 // The text without its surrounding white space and without the six style tags, for
 // measuring. Other text between angle brackets stays.

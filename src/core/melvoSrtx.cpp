@@ -130,21 +130,32 @@ bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& 
     return true;
 }
 
-bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro)
+bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro, bool bWide)
 {
-    const QList<uint> lCode = sText.toUcs4();
-    if (lCode.size() > 99) {
-        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Text line \u00B7 line length > 99 char."));
-        return true;
-    }
-    for (int i = 0; i < lCode.size(); ++i) {
-        if (!fPrin(char32_t(lCode.at(i)))) {
-            sErro += fErroEntr(iLine, iRows,
-                               QStringLiteral(u"Text line \u00B7 non-printable character (at %3)")
-                                   .replace(QStringLiteral("%3"), QString::number(i + 1)));
-            break;
+    // The length in code points and the 1-based position of the first character that is not
+    // printable (0: none). In Latin-1 each character is a code point and only the controls
+    // are not printable.
+    qsizetype iLeng = sText.size();
+    qsizetype iBadx = 0;
+    if (!bWide) {
+        for (qsizetype i = 0; iLeng <= 99 && i < iLeng && !iBadx; ++i) {
+            const char16_t c = sText.at(i).unicode();
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+                iBadx = i + 1;
         }
+    } else {
+        const QList<uint> lCode = sText.toUcs4();
+        iLeng = lCode.size();
+        for (qsizetype i = 0; iLeng <= 99 && i < iLeng && !iBadx; ++i)
+            if (!fPrin(char32_t(lCode.at(i))))
+                iBadx = i + 1;
     }
+    if (iLeng > 99)
+        sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Text line \u00B7 line length > 99 char."));
+    else if (iBadx)
+        sErro += fErroEntr(iLine, iRows,
+                           QStringLiteral(u"Text line \u00B7 non-printable character (at %3)")
+                               .replace(QStringLiteral("%3"), QString::number(iBadx)));
     return true;
 }
 
@@ -220,8 +231,9 @@ bool Reader::fRead(int iRows, const QString& sLine)
             iPosi = 1;
             return true;
         }
-        QString sForm = melvoForm::fLineForm(sLine, oCarr);
-        fVeriText(iRows, sForm, iLine, sErro);
+        melvoForm::Scan oScan;
+        QString sForm = melvoForm::fLineForm(sLine, oCarr, &oScan);
+        fVeriText(iRows, sForm, iLine, sErro, oScan.bWide);
         iText = qMax(iText, k);
         oPend.sText[k - 1] = std::move(sForm);
         oPend.iMeas = k;

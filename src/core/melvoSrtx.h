@@ -25,8 +25,9 @@ int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro);
 // Timecode line: false when the reading must end. iPrev is the time out of the last
 // well-formed timecode line, kept from one file to the next; it restarts at subtitle 1.
 bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& sErro);
-// Formed text line: its problems are warnings only.
-bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro);
+// Formed text line: its problems are warnings only. bWide false: the caller knows the line
+// holds no character past Latin-1, so each character is a code point of its own.
+bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro, bool bWide = true);
 // The line after a fourth text line: false unless it is empty.
 bool fVeriBlan(int iRows, const QString& sText, int iLine, QString& sErro);
 

@@ -1,8 +1,12 @@
 // Line forming: spacing, punctuation and the style tags carried from line to line.
 
+#include "melvoEnco.h"
 #include "melvoForm.h"
+#include "melvoSrtx.h"
 
 #include <QtTest>
+
+#include <random>
 
 namespace {
 melvoForm::Carry fCarr(const QString& s)
@@ -31,6 +35,8 @@ private slots:
     void fTextRead();
     void fTextReadStop();
     void fTextReadStat();
+    void fFastPath_data();
+    void fFastPath();
 };
 
 void tst_form::fLineForm_data()
@@ -206,6 +212,77 @@ void tst_form::fTextReadStat()
     QCOMPARE(oResu.lSubt[2].sText[0], QStringLiteral("<u></u>"));
     QCOMPARE(oResu.oCarr.bU, true);
     QCOMPARE(oResu.iPart, 4);
+}
+
+namespace {
+// Lines built from the pieces the forming reacts to, and from characters past Latin-1.
+QStringList fFastGene(unsigned iSeed, int iCoun)
+{
+    static const QStringList lPiec{
+        "a",      "word",   " ",      "  ",         "\t",     ".",    ":",    ",",      "!",      "?",      "(",
+        ")",      "[",      "]",      "{",          "}",      "<",    ">",    "<<",     ">>",     "<b>",    "</b>",
+        "<i>",    "</i>",   "<u>",    "</u>",       "<B>",    "\\",   "/",    "\u00A0", "\u00E9", "\u0085", "\u2003",
+        "\u3000", "\u0301", "\u0378", "\U0001F600", "\u05D0", "\x01", "\x7F", "\u009F", "x\u00AD"};
+    std::mt19937 oGene(iSeed);
+    QStringList lLine;
+    for (int n = 0; n < iCoun; ++n) {
+        QString sLine;
+        const int iPiec = int(oGene() % 14);
+        for (int k = 0; k < iPiec; ++k)
+            sLine += lPiec.at(int(oGene() % unsigned(lPiec.size())));
+        lLine.append(sLine);
+    }
+    return lLine;
+}
+} // namespace
+
+void tst_form::fFastPath_data()
+{
+    QTest::addColumn<QStringList>("lLine");
+    const QDir oData(QStringLiteral(MELVO_TEST_DATA));
+    for (const QString& sName : oData.entryList(QDir::Files)) {
+        QFile oFile(oData.filePath(sName));
+        QVERIFY(oFile.open(QIODevice::ReadOnly));
+        const QByteArray bByte = oFile.readAll();
+        QTest::newRow(qPrintable(sName)) << melvoEnco::fEncoLine(
+            melvoEnco::fEncoDeco(bByte, melvoEnco::fEncoProb(bByte)));
+    }
+    for (unsigned iSeed = 1; iSeed <= 3; ++iSeed)
+        QTest::newRow(qPrintable(QStringLiteral("generated %1").arg(iSeed))) << fFastGene(iSeed, 20000);
+}
+
+// The forming skips the tidying and the tag passes on lines whose scan finds nothing for
+// them, and the text check skips the code-point pass on Latin-1 lines: on every line, as a
+// whole and as plain-text parts, both roads give the same text, styles and problems.
+void tst_form::fFastPath()
+{
+    QFETCH(QStringList, lLine);
+    melvoForm::Carry oFast, oFull;
+    int iFast = 0;
+    for (const QString& sLine : lLine) {
+        QStringList lPart = melvoForm::fTextPart(sLine);
+        lPart.prepend(sLine);
+        for (const QString& sPart : lPart) {
+            melvoForm::Scan oScan;
+            const QString sForm = melvoForm::fLineForm(sPart, oFast, &oScan);
+            QCOMPARE(sForm, melvoForm::fLineFormFull(sPart, oFull));
+            QCOMPARE(fCarrText(oFast), fCarrText(oFull));
+            QCOMPARE(melvoForm::fLineTidy(sPart), melvoForm::fLineTidyFull(sPart));
+            if (!oScan.bWide)
+                for (const QChar c : sForm)
+                    QVERIFY(c.unicode() < 0x100);
+            QString sErroFast, sErroFull;
+            melvoSrtx::fVeriText(3, sForm, 2, sErroFast, oScan.bWide);
+            melvoSrtx::fVeriText(3, sForm, 2, sErroFull);
+            QCOMPARE(sErroFast, sErroFull);
+            iFast += !oScan.bPair && !oScan.bTags && !oScan.bWide;
+        }
+    }
+    if (QByteArray(QTest::currentDataTag()).startsWith("generated")) {
+        // Both roads are taken many times over.
+        QVERIFY(iFast > 1000);
+        QVERIFY(iFast < lLine.size());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_form)

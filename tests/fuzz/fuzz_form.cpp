@@ -30,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         const bool bB = fFuzzCarr(sTidy, "<b>", "</b>", oBefo.bB, bChan);
         const bool bI = fFuzzCarr(sTidy, "<i>", "</i>", oBefo.bI, bChan);
         const bool bU = fFuzzCarr(sTidy, "<u>", "</u>", oBefo.bU, bChan);
+        melvoForm::Carry oFull = oCarr;
         const QString sForm = melvoForm::fLineForm(sLine, oCarr);
+        // The road that skips passes by the scan gives what every pass gives.
+        MELVO_FUZZ_CHECK(sTidy == melvoForm::fLineTidyFull(sLine));
+        MELVO_FUZZ_CHECK(sForm == melvoForm::fLineFormFull(sLine, oFull));
+        MELVO_FUZZ_CHECK(oFull.bB == oCarr.bB && oFull.bI == oCarr.bI && oFull.bU == oCarr.bU);
 
         MELVO_FUZZ_CHECK(fFuzzBala(sForm));
         MELVO_FUZZ_CHECK(oCarr.bB == bB && oCarr.bI == bI && oCarr.bU == bU);
