@@ -838,7 +838,7 @@ public:
     void fLangFileRead();
     QString fL(QString sI);
     QString fHelpFileRead();
-    // texts: further declarations
+    static QString fLAllKeyx(const QString& pName); // the text key of a control, by its name
 
 public slots:
     void fLAll();

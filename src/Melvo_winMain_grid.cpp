@@ -84,9 +84,11 @@ void winMain::fGridCrea()
     connect(griText, &diaGridC::sMarkTogg, this, &winMain::fFlogKeep);
     griText->fWorkLang(gLangCode, gLangText);
 
-    auto fButt = [this, iW](const char* sKey, const char* sImag, int iX, int iY, auto pSlot) {
-        butToolC* oButt = new butToolC(diaGrid, QPixmap(QString::fromLatin1(sImag)),
-                                       QStringLiteral("M") + fL(QString::fromLatin1(sKey)), false);
+    auto fButt = [this, iW](const char* sName, const char* sImag, int iX, int iY, auto pSlot) {
+        const QString sKeyx = fLAllKeyx(QString::fromLatin1(sName));
+        butToolC* oButt =
+            new butToolC(diaGrid, QPixmap(QString::fromLatin1(sImag)), QStringLiteral("M") + fL(sKeyx), false);
+        oButt->setObjectName(QString::fromLatin1(sName));
         oButt->move(iW - iX, iY);
         connect(oButt, &QToolButton::clicked, this, pSlot);
         return oButt;
@@ -98,7 +100,7 @@ void winMain::fGridCrea()
     butGridGoto = fButt("butGridGoto", ":/Imag/Melvo_goto_enab.png", 69, 96, &winMain::fGridGoto);
     butGridFind = fButt("butGridFind", ":/Imag/Melvo_find_enab.png", 39, 96, &winMain::fGridFind);
     butGridClea = fButt("butGridClea", ":/Imag/Melvo_clea.png", 69, 126, &winMain::fClearGrid);
-    butGridLink = fButt("butLink", ":/Imag/Melvo_link_none.png", 39, 126, &winMain::fGridLink);
+    butGridLink = fButt("butGridLink", ":/Imag/Melvo_link_none.png", 39, 126, &winMain::fGridLink);
 }
 
 QString winMain::fGridCellText(int pRow, int pColu)

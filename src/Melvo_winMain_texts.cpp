@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,29 @@ QString winMain::fHelpFileRead()
     return sPage;
 }
 
+QString winMain::fLAllKeyx(const QString& pName)
+{
+    // Controls whose text key is not their name. The rows of the Advanced tab end in the
+    // line's digit; the clock read-outs carry their texts as tool tips (set apart), and the
+    // other-language button shows the language's own name.
+    // clang-format off
+    static const QHash<QString, QString> cAlia = {
+        {"butGridLink", "butLink"},     {"butGridFont", "butFont"},     {"labShedHori", "labTextAliH"},
+        {"labShedVert", "labTextAliV"}, {"labShedOutl", "labRowsOutl"}, {"radSaveExiF", "radExitSavF"},
+        {"radSaveExiP", "radExitSavP"}, {"butShedHoC", "butHoriCent"},  {"butShedHoL", "butHoriLeft"},
+        {"butShedHoR", "butHoriRigh"},  {"butShedVeB", "butVertBott"},  {"butShedVeC", "butVertCent"},
+        {"butShedVeT", "butVertTopy"},  {"labClok", QString()},         {"labTime", QString()},
+        {"radLangOthe", QString()}};
+    // clang-format on
+    if (pName.isEmpty())
+        return QString();
+    QString sStem = pName;
+    if (pName.startsWith(QLatin1String("butShed")) && pName.back().isDigit())
+        sStem.chop(1);
+    const auto oAlia = cAlia.constFind(sStem);
+    return oAlia == cAlia.constEnd() ? pName : oAlia.value();
+}
+
 void winMain::fLAll()
 {
     // Without the settings window there is no radio button to read the choice from: the
@@ -88,98 +112,32 @@ void winMain::fLAll()
         gLang = radLangOthe->isChecked() ? 1 : 0;
     fLangFileRead();
 
-    // Controls are built by several windows at different times: a control not built yet
-    // gets its text when it is built.
-    auto fSet = [this](auto* pCont, const char* pKeyx) {
-        if (pCont)
-            pCont->setText(fL(QString::fromLatin1(pKeyx)));
-    };
-#define MELVO_SET(w) fSet(w, #w)
-    MELVO_SET(butExit);
-    MELVO_SET(butFile);
-    MELVO_SET(butFont);
-    MELVO_SET(butGridClea);
-    MELVO_SET(butGridEdit);
-    MELVO_SET(butGridFind);
-    MELVO_SET(butGridGoto);
-    MELVO_SET(butGridInfo);
-    MELVO_SET(butGridSave);
-    MELVO_SET(butGridUndo);
-    MELVO_SET(butHelp);
-    MELVO_SET(butHoriCent);
-    MELVO_SET(butHoriLeft);
-    MELVO_SET(butHoriRigh);
-    MELVO_SET(butLocaCent);
-    MELVO_SET(butLocaDown);
-    MELVO_SET(butLocaLeft);
-    MELVO_SET(butLocaRigh);
-    MELVO_SET(butLocaUpup);
-    MELVO_SET(butProjAcce);
-    MELVO_SET(butProjBack);
-    MELVO_SET(butProjDece);
-    MELVO_SET(butProjDown);
-    MELVO_SET(butProjJump);
-    MELVO_SET(butProjPlay);
-    MELVO_SET(butProjUpup);
-    MELVO_SET(butRoll);
-    MELVO_SET(butRowsOutl);
-    MELVO_SET(butSett);
-    MELVO_SET(butSettBase);
-    MELVO_SET(butTextColo);
-    MELVO_SET(butTextBack);
-    MELVO_SET(butVertBott);
-    MELVO_SET(butVertCent);
-    MELVO_SET(butVertTopy);
-    MELVO_SET(butWindBack);
-    MELVO_SET(chkSecoText);
-    MELVO_SET(chkSecoItal);
-    MELVO_SET(labGridColo);
-    MELVO_SET(labGridFont);
-    MELVO_SET(labJumpBase);
-    MELVO_SET(labRowsOutl);
-    MELVO_SET(labShedBack);
-    MELVO_SET(labShedText);
-    MELVO_SET(labShedHeig);
-    MELVO_SET(labShedRota);
-    MELVO_SET(labShedShow);
-    MELVO_SET(labShedSpac);
-    MELVO_SET(labShedTit0);
-    MELVO_SET(labShedTit1);
-    MELVO_SET(labShedTit2);
-    MELVO_SET(labShedTit3);
-    MELVO_SET(labShedTit4);
-    MELVO_SET(labTaskShow);
-    MELVO_SET(labTextAliH);
-    MELVO_SET(labTextAliV);
-    MELVO_SET(labTextFont);
-    MELVO_SET(labWindBack);
-    MELVO_SET(labWorkLang);
-    MELVO_SET(texRowsBack);
-    MELVO_SET(texRowsDime);
-    MELVO_SET(texRowsFram);
-    MELVO_SET(texRowsLoca);
-    MELVO_SET(texRowsRota);
-    MELVO_SET(texRowsSpac);
-    MELVO_SET(texRowsText);
-    MELVO_SET(radGridDark);
-    MELVO_SET(radGridWhit);
-    MELVO_SET(radTaskHide);
-    MELVO_SET(radTaskShow);
-#undef MELVO_SET
-
-    fSet(butGridLink, "butLink");
-    fSet(butShedHoC0, "butHoriCent");
-    fSet(butShedHoL0, "butHoriLeft");
-    fSet(butShedHoR0, "butHoriRigh");
-    fSet(butShedVeB0, "butVertBott");
-    fSet(butShedVeC0, "butVertCent");
-    fSet(butShedVeT0, "butVertTopy");
-    fSet(labShedHori, "labTextAliH");
-    fSet(labShedVert, "labTextAliV");
-    fSet(radSaveExiF, "radExitSavF");
-    fSet(radSaveExiP, "radExitSavP");
-    if (diaSett)
-        fSet(diaSett->labTitl, "diaSett");
+    // Every control named after its text key (or after a key of the alias table) takes
+    // its text again; controls not built yet get theirs when they are built. A caption
+    // built with a leading blank keeps it.
+    // The keys are those of the built-in table: a key the chosen file lacks shows as itself.
+    static const QStringList cKeyx = [] {
+        QFile oBase(cLangBase);
+        return oBase.open(QIODevice::ReadOnly) ? melvoLang::fLangPars(oBase.readAll()).code : QStringList();
+    }();
+    for (QWidget* oWidg : findChildren<QWidget*>()) {
+        const QString sKeyx = fLAllKeyx(oWidg->objectName());
+        if (sKeyx.isEmpty() || !cKeyx.contains(sKeyx))
+            continue;
+        auto fSet = [this, &sKeyx](auto* pCont) {
+            const QString sText = pCont->text();
+            qsizetype iLead = 0;
+            while (iLead < sText.size() && sText.at(iLead) == QLatin1Char(' '))
+                ++iLead;
+            pCont->setText(sText.left(iLead) + fL(sKeyx));
+        };
+        if (auto* oButt = qobject_cast<QAbstractButton*>(oWidg))
+            fSet(oButt);
+        else if (auto* oLabe = qobject_cast<QLabel*>(oWidg))
+            fSet(oLabe);
+    }
+    if (diaSett && diaSett->labTitl)
+        diaSett->labTitl->setText(fL(QStringLiteral("diaSett")));
     if (labClok)
         labClok->setToolTip(fL(QStringLiteral("labClok")));
     if (labTime)

@@ -304,91 +304,83 @@ void tst_texts::switchLanguageAndBack()
         QCOMPARE(w->labTime->toolTip(), QStringLiteral("Timer"));
 }
 
-// A language file giving every key the text "T-" + key: after the switch each listed
-// control shows its own key's text, and after the switch back its English text again.
+// A language file giving every key the text "T-" + key. The test walks every widget of
+// every window: a button or label that shows an English table text (a caption's leading
+// blank aside) must show "T-" and one key of that text after the switch, keeping its
+// blank, and its English text again after the switch back. The settings window, the grid
+// and the quit dialog are built first, so their controls are among them.
 void tst_texts::everyListedControlFollows()
 {
     auto w = fWindMake();
     QVERIFY(w);
+    w->fSettShow();
+    w->fSettShow();
+    QVERIFY(w->diaSett && w->diaGrid);
     QByteArray sData = "[Tee]\n";
-    for (const QString& sKeyx : std::as_const(w->gLangCode))
+    QMultiHash<QString, QString> sEngl; // English text -> its keys
+    for (const QString& sKeyx : std::as_const(w->gLangCode)) {
         sData += melvoLang::fLangForm(sKeyx, QStringLiteral("T-") + sKeyx).toUtf8() + "\n";
+        sEngl.insert(w->fL(sKeyx), sKeyx);
+    }
     fFileWrit(cLangFile, sData);
 
-    // clang-format off
-    const QStringList sSame = {
-        "butExit", "butFile", "butFont", "butGridClea", "butGridEdit", "butGridFind", "butGridGoto", "butGridInfo",
-        "butGridSave", "butGridUndo", "butHelp", "butHoriCent", "butHoriLeft", "butHoriRigh", "butLocaCent",
-        "butLocaDown", "butLocaLeft", "butLocaRigh", "butLocaUpup", "butProjAcce", "butProjBack", "butProjDece",
-        "butProjDown", "butProjJump", "butProjPlay", "butProjUpup", "butRoll", "butRowsOutl", "butSett",
-        "butSettBase", "butTextColo", "butTextBack", "butVertBott", "butVertCent", "butVertTopy", "butWindBack",
-        "chkSecoText", "chkSecoItal", "labGridColo", "labGridFont", "labJumpBase", "labRowsOutl", "labShedBack",
-        "labShedText", "labShedHeig", "labShedRota", "labShedShow", "labShedSpac", "labShedTit0", "labShedTit1",
-        "labShedTit2", "labShedTit3", "labShedTit4", "labTaskShow", "labTextAliH", "labTextAliV", "labTextFont",
-        "labWindBack", "labWorkLang", "texRowsBack", "texRowsDime", "texRowsFram", "texRowsLoca", "texRowsRota",
-        "texRowsSpac", "texRowsText", "radGridDark", "radGridWhit", "radTaskHide", "radTaskShow"};
-    const QList<QPair<QString, QString>> sOthe = {
-        {"butGridLink", "butLink"}, {"butShedHoC0", "butHoriCent"}, {"butShedHoL0", "butHoriLeft"},
-        {"butShedHoR0", "butHoriRigh"}, {"butShedVeB0", "butVertBott"}, {"butShedVeC0", "butVertCent"},
-        {"butShedVeT0", "butVertTopy"}, {"labShedHori", "labTextAliH"}, {"labShedVert", "labTextAliV"},
-        {"radSaveExiF", "radExitSavF"}, {"radSaveExiP", "radExitSavP"}};
-    // clang-format on
-    QList<QPair<QString, QString>> sCont = sOthe;
-    for (const QString& s : sSame)
-        sCont.append({s, s});
-
-    // The grid's buttons are reached through their members as well as by name.
-    const QMap<QString, QAbstractButton*> sGrid = {{"butGridInfo", w->butGridInfo}, {"butGridSave", w->butGridSave},
-                                                   {"butGridEdit", w->butGridEdit}, {"butGridUndo", w->butGridUndo},
-                                                   {"butGridGoto", w->butGridGoto}, {"butGridFind", w->butGridFind},
-                                                   {"butGridClea", w->butGridClea}, {"butGridLink", w->butGridLink}};
-    auto fText = [&w, &sGrid](const QString& pName) -> QString {
-        QWidget* c = w->findChild<QWidget*>(pName);
-        if (!c)
-            c = sGrid.value(pName);
-        if (!c)
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (!c && t->objectName() != pName)
-                    c = t->findChild<QWidget*>(pName);
+    auto fWalk = [&w] {
+        QList<QWidget*> lWidg = w->findChildren<QWidget*>();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w.get())
+                lWidg << t << t->findChildren<QWidget*>();
+        QList<QPair<QPointer<QWidget>, QString>> lText;
+        for (QWidget* c : lWidg) {
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                lText.append({c, b->text()});
+            else if (auto* l = qobject_cast<QLabel*>(c))
+                lText.append({c, l->text()});
+        }
+        return lText;
+    };
+    auto fText = [](QWidget* c) {
         if (auto* b = qobject_cast<QAbstractButton*>(c))
             return b->text();
-        if (auto* l = qobject_cast<QLabel*>(c))
-            return l->text();
-        return QStringLiteral("<none>");
+        return qobject_cast<QLabel*>(c)->text();
     };
-    auto fChec = [&](const QString& pPref) {
-        int iFoun = 0;
-        for (const auto& c : std::as_const(sCont)) {
-            const QString sText = fText(c.first);
-            if (sText == QStringLiteral("<none>"))
-                continue;
-            ++iFoun;
-            const QString sWant = pPref.isEmpty() ? w->fL(c.second) : pPref + c.second;
-            QVERIFY2(sText == sWant,
-                     qPrintable(c.first + QStringLiteral(": ") + sText + QStringLiteral(" != ") + sWant));
-        }
-        // The menu bar's buttons exist from the start; the others as their windows are built.
-        QVERIFY2(iFoun >= 10, qPrintable(QString::number(iFoun)));
-        QCOMPARE(w->labClok->toolTip(), pPref.isEmpty() ? w->fL("labClok") : pPref + "labClok");
-        if (w->labTime)
-            QCOMPARE(w->labTime->toolTip(), pPref.isEmpty() ? w->fL("labTime") : pPref + "labTime");
-        if (w->diaSett)
-            QCOMPARE(w->diaSett->labTitl->text(), pPref.isEmpty() ? w->fL("diaSett") : pPref + "diaSett");
-        if (w->tabSett)
-            for (int i = 0; i < w->tabSett->count(); ++i) {
-                const QString sKeyx = QStringLiteral("tabSett") + QString::number(i);
-                QCOMPARE(w->tabSett->tabText(i), pPref.isEmpty() ? w->fL(sKeyx) : pPref + sKeyx);
-            }
-    };
+    // Texts that are the program's own, not the table's: the clock read-outs and the
+    // other-language button (the language's name).
+    const QStringList sOwnx = {QStringLiteral("labClok"), QStringLiteral("labTime"), QStringLiteral("radLangOthe")};
+    QList<QPair<QPointer<QWidget>, QString>> lEngl;
+    for (const auto& c : fWalk()) {
+        const QString sBare = c.second.trimmed();
+        if (!sBare.isEmpty() && sEngl.contains(sBare) && !sOwnx.contains(c.first->objectName()))
+            lEngl.append(c);
+    }
+    QStringList sSeen;
     fLangSet(*w, 1);
-    fChec(QStringLiteral("T-"));
-    if (QTest::currentTestFailed())
-        return;
-    if (w->radLangOthe)
-        QCOMPARE(w->radLangOthe->text(), QStringLiteral("Tee"));
+    for (const auto& c : std::as_const(lEngl)) {
+        QVERIFY(c.first);
+        const QString sBare = c.second.trimmed();
+        const QString sLead = c.second.left(c.second.indexOf(sBare));
+        const QString sNoww = fText(c.first);
+        bool bGood = false;
+        for (const QString& sKeyx : sEngl.values(sBare))
+            bGood = bGood || sNoww == sLead + QStringLiteral("T-") + sKeyx;
+        QVERIFY2(bGood, qPrintable(c.first->objectName() + QStringLiteral(" shows '") + sNoww +
+                                   QStringLiteral("' after the switch (was '") + c.second + QStringLiteral("')")));
+        sSeen.append(c.first->objectName());
+    }
+    // The controls a hand-kept list once missed, the grid's buttons and every line's row
+    // of the Advanced tab follow too.
+    for (const char* sName : {"labRowsDimH", "labRowsDimV", "butGridFont", "butGridInfo", "butGridLink", "butShedHoC3",
+                              "butShedVeT4", "labShedOutl"})
+        QVERIFY2(sSeen.contains(QLatin1String(sName)), sName);
+    QCOMPARE(w->labClok->toolTip(), QStringLiteral("T-labClok"));
+    QCOMPARE(w->diaSett->labTitl->text(), QStringLiteral("T-diaSett"));
+    for (int i = 0; i < w->tabSett->count(); ++i)
+        QCOMPARE(w->tabSett->tabText(i), QStringLiteral("T-tabSett") + QString::number(i));
+    QCOMPARE(w->radLangOthe->text(), QStringLiteral("Tee"));
+
     fLangSet(*w, 0);
-    QCOMPARE(w->fL("butExit"), QStringLiteral("Quit [Ctrl+Q]"));
-    fChec(QString());
+    for (const auto& c : std::as_const(lEngl))
+        QCOMPARE(fText(c.first), c.second);
+    QCOMPARE(w->labClok->toolTip(), w->fL(QStringLiteral("labClok")));
 }
 
 void tst_texts::languageFileFailureKeepsTable_data()
