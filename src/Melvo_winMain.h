@@ -270,6 +270,8 @@ public:
     bool fFileDropEven(QEvent* pEven);
     QString gArgsFile; // the file given on the command line, opened when the logo goes
     // shell: further declarations
+    // The window manager's close (its button, Alt+F4, a session ending) is the quit command.
+    void closeEvent(QCloseEvent* event) override;
     int gMenuTick = 0; // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
     QTime gMenuTime;   // when valid, the time of day the wall clock shows (set by tests)
     QTime fMenuTime() const;
@@ -827,6 +829,9 @@ public slots:
     void fWindExitCanc();
     void fWindExit();
     // settings slots: further declarations
+    // A termination signal: the log is written and the program ends in order; nobody was
+    // asked, so no settings are saved.
+    void fWindTerm();
 
 public:
     // ------------------------------------------------------------------

@@ -518,6 +518,18 @@ void winMain::fWindExit()
     QCoreApplication::quit();
 }
 
+void winMain::fWindTerm()
+{
+    if (gExitDone)
+        return;
+    // Nobody is there to answer a message: a log that cannot be written goes unsaid.
+    gFlogProb = true;
+    fFileLogx();
+    gExitDone = true;
+    // Ends every event loop, a question's or a dialog's included.
+    QCoreApplication::exit(0);
+}
+
 // ---------------------------------------------------------------------------
 // Settings window
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "melvoStyl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -333,6 +334,21 @@ void winMain::keyPressEvent(QKeyEvent* event)
         break;
     }
     event->accept();
+}
+
+void winMain::closeEvent(QCloseEvent* event)
+{
+    if (gExitDone) {
+        event->accept();
+        return;
+    }
+    // The operator decides in the quit dialog, as with Ctrl+Q; it opens once the window
+    // manager's request has been answered.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] {
+        if (!gExitDial && !gExitDone)
+            fWindExitDial();
+    });
 }
 
 QTime winMain::fMenuTime() const

@@ -1,6 +1,8 @@
 #include "Melvo_winMain.h"
 #include "melvoArgs.h"
 
+#include "melvoSign.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QStyleFactory>
@@ -31,6 +33,11 @@ bool fMainDisp()
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+// SIGTERM and SIGHUP end the program in order: the log is written, as on quitting.
+void fMainSign(winMain& pWind)
+{
+    melvoSign::fSignWatc(&pWind, [&pWind](int) { pWind.fWindTerm(); });
 }
 } // namespace
 
@@ -70,6 +77,7 @@ int main(int argc, char* argv[])
     {
         winMain window;
         window.gArgsFile = sFile;
+        fMainSign(window);
         window.show();
         iResu = app.exec();
     }

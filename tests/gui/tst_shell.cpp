@@ -10,10 +10,12 @@
 #include "melvoStyl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -57,6 +59,9 @@ private slots:
     void keyTable();
     void keysFromFocus_data();
     void keysFromFocus();
+    void windowCloseAsksToQuit();
+    void terminationEndsInOrder_data();
+    void terminationEndsInOrder();
 };
 
 std::unique_ptr<winMain> tst_shell::fWindMake()
@@ -610,6 +615,61 @@ void tst_shell::keysFromFocus()
     QKeyEvent oAcce(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
     QApplication::sendEvent(oWidg, &oAcce);
     QCOMPARE(w->gAcce, 1);
+}
+
+// A close request from outside (the window manager) is the quit command: the window stays,
+// the quit dialog opens (once, however often the request comes), and only a confirmed quit
+// lets the window close.
+void tst_shell::windowCloseAsksToQuit()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY(w->gExitDial);
+    QVERIFY(w->diaExit && w->diaExit->isVisible());
+    QVERIFY(!w->close());
+    QTest::qWait(50);
+    QVERIFY(w->gExitDial);
+    QVERIFY(w->diaExit && w->diaExit->isVisible());
+    w->fWindExit();
+    QVERIFY(w->gExitDone);
+    QVERIFY(w->close());
+}
+
+// A termination signal writes the log and ends without a question, even when the log
+// cannot be written; the settings are not saved.
+void tst_shell::terminationEndsInOrder_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("log written") << true;
+    QTest::newRow("log cannot be written") << false;
+}
+
+void tst_shell::terminationEndsInOrder()
+{
+    QFETCH(bool, writable);
+    QTemporaryDir oDir;
+    auto w = fWindMake();
+    QVERIFY(w);
+    fTablFill(*w, true);
+    w->gFile = oDir.filePath(QStringLiteral("show.srt"));
+    w->gFileErro = QStringLiteral("|2 - Line is too wide");
+    if (!writable)
+        QVERIFY(QDir(oDir.path()).mkdir(QStringLiteral("show.log")));
+    w->fWindExitDial();
+    QVERIFY(w->radExitSavP);
+    w->radExitSavP->setChecked(true);
+    w->fWindTerm();
+    QVERIFY(w->gExitDone);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QFile oFlog(oDir.filePath(QStringLiteral("show.log")));
+    if (writable) {
+        QVERIFY(oFlog.open(QIODevice::ReadOnly));
+        QCOMPARE(oFlog.readAll(), QByteArray("[Error] Row 2 - Line is too wide\n"));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
+    QVERIFY(w->close());
 }
 
 QTEST_MAIN(tst_shell)

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Every other way out of the program is orderly. A termination signal (SIGTERM, SIGHUP)
+# writes the log of the loaded file and ends the program normally, saving no settings,
+# even while a dialog is open. Under a window manager (openbox, on a private X server), the
+# window manager's close and Alt+F4 open the quit dialog, as Ctrl+Q does, instead of
+# ending the program at once.
+source "$(dirname "$0")/common.sh"
+command -v openbox >/dev/null || fail "openbox is missing"
+command -v wmctrl >/dev/null || fail "wmctrl is missing"
+cp "$MELVO_DATA/e2e-problems.srt" "$E2E_WORK/broken.srt"
+errors=$(printf "[Error] Row 2 (file line 6) - Timecode \xc2\xb7 wrong separator, expected ','\n[Error] Row 2 (file line 9) - Subtitle number \xc2\xb7 unexpected empty line\n[Error] Row 2 (file line 9) - STOPPED BEFORE END OF FILE\n")
+
+# Sends signal $1 and checks the orderly end: exit status 0, the log, no settings.
+signal_end() {
+    local rc=0
+    kill "-$1" "$E2E_PID"
+    for _ in $(seq 1 100); do e2e_alive || break; sleep 0.1; done
+    e2e_alive && fail "the program still runs 10 s after SIG$1"
+    wait "$E2E_PID" || rc=$?
+    E2E_PID=
+    [ "$rc" -eq 0 ] || fail "after SIG$1 the program ended with status $rc, not 0"
+    [ "$(cat "$E2E_WORK/broken.log" 2>&1)" = "$errors" ] || fail "after SIG$1 broken.log reads: $(cat "$E2E_WORK/broken.log" 2>&1)"
+    [ ! -e "$E2E_WORK/Melvo.cfg" ] || fail "SIG$1 saved the settings"
+    rm -f "$E2E_WORK/broken.log"
+}
+
+e2e_start
+open_file broken.srt
+answer_box
+signal_end TERM
+
+# SIGHUP while the quit dialog is open (with "Save settings as default settings" chosen
+# but not confirmed).
+e2e_start
+open_file broken.srt
+answer_box
+s=$(shot menu)
+top=$(menu_top "$s" 600)
+[ -n "$top" ] || fail "no menu bar on the screen"
+key ctrl+q
+click 510 $((top - 150 + 67))
+signal_end HUP
+
+# A private X server with a window manager.
+n=120
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+WM_PID=
+close_wm() {
+    e2e_stop
+    [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}
+trap close_wm EXIT
+for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+export DISPLAY=":$n"
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+WM_PID=$!
+for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
+
+# The quit dialog (300 x 150) stands just above the menu bar, its border and title blue.
+quit_dialog_shown() {
+    local s top
+    s=$(shot dialog)
+    top=$(menu_top "$s" 600)
+    [ -n "$top" ] || fail "no menu bar on the screen"
+    [ "$(colour_pixels "$s" 300 150 490 $((top - 150)) "#0055aa" 5)" -gt 200 ]
+}
+
+e2e_start
+quit_dialog_shown && fail "a quit dialog is on the screen before any close"
+wid=$(xdotool search --onlyvisible --pid "$E2E_PID" | head -1)
+wmctrl -i -c "$wid"
+sleep 1
+e2e_alive || fail "the window manager's close ended the program at once"
+quit_dialog_shown || fail "the window manager's close did not open the quit dialog"
+key Escape
+sleep 0.3
+quit_dialog_shown && fail "Escape did not close the quit dialog"
+xdotool mousemove 640 500
+key alt+F4
+sleep 1
+e2e_alive || fail "Alt+F4 ended the program at once"
+quit_dialog_shown || fail "Alt+F4 did not open the quit dialog"
+s=$(shot menu)
+top=$(menu_top "$s" 600)
+click 684 $((top - 150 + 120))
+e2e_wait_end 10 || fail "the program did not end after Confirm"
+[ ! -e "$E2E_WORK/Melvo.cfg" ] || fail "\"Don't save settings\" wrote Melvo.cfg"
+note "ok"
