@@ -65,6 +65,22 @@ void fEncoUtf8Coun(const QByteArray& pByte, qsizetype& iVali, qsizetype& iInva)
     }
 }
 
+Enco fEncoUtf16(const QByteArray& pByte)
+{
+    const qsizetype iPair = qMin<qsizetype>(pByte.size(), cEncoProbSize) / 2;
+    const char* p = pByte.constData();
+    qsizetype iEven = 0, iOdde = 0;
+    for (qsizetype i = 0; i < iPair; ++i) {
+        iEven += p[2 * i] == 0;
+        iOdde += p[2 * i + 1] == 0;
+    }
+    if (iOdde > 0 && iOdde * 4 >= iPair && iEven * 10 < iOdde)
+        return Utf16LE;
+    if (iEven > 0 && iEven * 4 >= iPair && iOdde * 10 < iEven)
+        return Utf16BE;
+    return Ansi;
+}
+
 Enco fEncoProb(const QByteArray& pByte)
 {
     if (fBytePref(pByte, "\xFF\xFE\x00\x00", 4))
@@ -77,6 +93,9 @@ Enco fEncoProb(const QByteArray& pByte)
         return Utf16LE;
     if (fBytePref(pByte, "\xFE\xFF", 2))
         return Utf16BE;
+    const Enco eUnic = fEncoUtf16(pByte);
+    if (eUnic != Ansi)
+        return eUnic;
     qsizetype iVali = 0, iInva = 0;
     fEncoUtf8Coun(pByte, iVali, iInva);
     return iVali > iInva ? Utf8 : Ansi;
@@ -127,7 +146,9 @@ QString fEncoDeco(const QByteArray& pByte, Enco pEnco)
     default: break;
     }
     QByteArrayView vByte(pByte);
-    if (pEnco == Utf8 && !fBytePref(pByte, "\xEF\xBB\xBF", 3))
+    // UTF-16 is also recognised without its mark: only a mark at the start is dropped.
+    static const char* const cMark[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", "\xFF\xFE\0\0", "\0\0\xFE\xFF"};
+    if (!fBytePref(pByte, cMark[pEnco], iMark))
         iMark = 0;
     vByte = vByte.sliced(qMin<qsizetype>(iMark, vByte.size()));
     // The mark is removed above; a second one would be text of the file.

@@ -17,11 +17,21 @@ enum Enco {
     Utf32BE,
 };
 
-// UTF-16 and UTF-32 are recognised by their byte-order mark only. UTF-8 by its mark, or
-// when the bytes hold more valid multi-byte UTF-8 sequences than bytes invalid in UTF-8,
-// so one stray byte does not turn a UTF-8 file into 8-bit. Everything else, pure ASCII
-// and an empty file included, is 8-bit.
+// UTF-32 is recognised by its byte-order mark only. UTF-16 by its mark, or without one
+// by fEncoUtf16 below. UTF-8 by its mark, or when the bytes hold more valid multi-byte
+// UTF-8 sequences than bytes invalid in UTF-8, so one stray byte does not turn a UTF-8
+// file into 8-bit. Everything else, pure ASCII and an empty file included, is 8-bit.
 Enco fEncoProb(const QByteArray& pByte);
+
+// UTF-16 without a byte-order mark, from the NUL bytes of the first cEncoProbSize bytes
+// (whole byte pairs only): little-endian when at least a quarter of the bytes at odd
+// offsets are NUL and the NUL bytes at even offsets are fewer than a tenth of those;
+// big-endian the other way round. Text of ASCII and Latin-1 letters has a NUL in every
+// high byte; digits, timecodes and line ends keep a SubRip file of Cyrillic or CJK text
+// well above a quarter. 8-bit and UTF-8 text has no NUL bytes, and UTF-32 has as many at
+// both offsets. Ansi when neither holds.
+constexpr int cEncoProbSize = 4096;
+Enco fEncoUtf16(const QByteArray& pByte);
 
 // Counts over the bytes as UTF-8: well-formed sequences of two to four bytes, and bytes
 // that cannot be part of a well-formed sequence.

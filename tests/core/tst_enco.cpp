@@ -8,6 +8,16 @@ using melvoEnco::Enco;
 Q_DECLARE_METATYPE(melvoEnco::Enco)
 
 namespace {
+QByteArray fU16(const QString& sText, bool bBigE)
+{
+    QByteArray bByte;
+    for (const QChar c : sText) {
+        const char cHigh = char(c.unicode() >> 8), cLowe = char(c.unicode() & 0xFF);
+        bByte.append(bBigE ? cHigh : cLowe).append(bBigE ? cLowe : cHigh);
+    }
+    return bByte;
+}
+
 QByteArray fData(const char* pName)
 {
     QFile oFile(QStringLiteral(MELVO_TEST_DATA "/") + QLatin1String(pName));
@@ -23,6 +33,8 @@ class tst_enco : public QObject
 private slots:
     void fEncoProb_data();
     void fEncoProb();
+    void fEncoUtf16_data();
+    void fEncoUtf16();
     void fEncoFile_data();
     void fEncoFile();
     void fEncoAnsi();
@@ -62,6 +74,54 @@ void tst_enco::fEncoProb()
     QCOMPARE(melvoEnco::fEncoProb(bByte), eEnco);
 }
 
+// UTF-16 without a mark: the rule on the NUL bytes of the first 4 KB.
+void tst_enco::fEncoUtf16_data()
+{
+    QTest::addColumn<QByteArray>("bByte");
+    QTest::addColumn<Enco>("eEnco");
+    QTest::addColumn<QString>("sHead"); // the start of the decoded text, when UTF-16
+    const QString sSrtx = QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello there\r\n\r\n");
+    const QString sLati = QString::fromUtf8("éàüçÉÀÜÇ«»");
+    const QString sCjke = QString::fromUtf8("1\n00:00:01,000 --> 00:00:02,000\n一二三　日本語\n");
+    const QString sQuar = QString::fromUtf8("aПри").repeated(50);  // ASCII a quarter of the text
+    const QString sFift = QString::fromUtf8("aПрив").repeated(50); // a fifth
+    const QByteArray bAsci = QByteArray("plain 8-bit text, all ASCII\n").repeated(200);
+    QByteArray bNulx("1\n00:00:01,000 --> 00:00:02,000\nnul");
+    bNulx.append('\0').append("here\n");
+    // clang-format off
+    QTest::newRow("LE, ASCII subrip")               << fU16(sSrtx, false)                 << melvoEnco::Utf16LE << QStringLiteral("1\r\n");
+    QTest::newRow("BE, ASCII subrip")               << fU16(sSrtx, true)                  << melvoEnco::Utf16BE << QStringLiteral("1\r\n");
+    QTest::newRow("LE, Latin-1 letters, no ASCII")  << fU16(sLati, false)                 << melvoEnco::Utf16LE << QString::fromUtf8("éàü");
+    QTest::newRow("BE, Latin-1 letters, no ASCII")  << fU16(sLati, true)                  << melvoEnco::Utf16BE << QString::fromUtf8("éàü");
+    QTest::newRow("LE, CJK with NUL low bytes")     << fU16(sCjke, false)                 << melvoEnco::Utf16LE << QStringLiteral("1\n0");
+    QTest::newRow("BE, CJK with NUL low bytes")     << fU16(sCjke, true)                  << melvoEnco::Utf16BE << QStringLiteral("1\n0");
+    QTest::newRow("LE, a quarter ASCII")            << fU16(sQuar, false)                 << melvoEnco::Utf16LE << QString::fromUtf8("aПри");
+    QTest::newRow("BE, a quarter ASCII")            << fU16(sQuar, true)                  << melvoEnco::Utf16BE << QString::fromUtf8("aПри");
+    QTest::newRow("LE, a fifth ASCII is not found") << fU16(sFift, false)                 << melvoEnco::Ansi << QString();
+    QTest::newRow("LE after 4 KB of ASCII")         << bAsci + fU16(sSrtx, false)         << melvoEnco::Ansi << QString();
+    QTest::newRow("LE, 8-bit after 4 KB")           << fU16(sSrtx.repeated(60), false) + bAsci << melvoEnco::Utf16LE << QStringLiteral("1\r\n");
+    QTest::newRow("odd last byte ignored")          << fU16(sSrtx, false) + "x"           << melvoEnco::Utf16LE << QStringLiteral("1\r\n");
+    QTest::newRow("8-bit ASCII")                    << bAsci                              << melvoEnco::Ansi << QString();
+    QTest::newRow("8-bit Latin-1")                  << QByteArray("d\xE9j\xE0 vu, c\x9Cur\n") << melvoEnco::Ansi << QString();
+    QTest::newRow("8-bit with one NUL byte")        << bNulx                              << melvoEnco::Ansi << QString();
+    QTest::newRow("8-bit padded with NUL bytes")    << bAsci.left(100) + QByteArray(400, '\0') << melvoEnco::Ansi << QString();
+    QTest::newRow("UTF-8 stays UTF-8")              << sLati.toUtf8()                     << melvoEnco::Utf8 << QString();
+    QTest::newRow("UTF-32 LE without a mark")       << QByteArray("a\0\0\0b\0\0\0c\0\0\0", 12) << melvoEnco::Ansi << QString();
+    QTest::newRow("empty")                          << QByteArray()                       << melvoEnco::Ansi << QString();
+    // clang-format on
+}
+
+void tst_enco::fEncoUtf16()
+{
+    QFETCH(QByteArray, bByte);
+    QFETCH(Enco, eEnco);
+    QFETCH(QString, sHead);
+    QCOMPARE(melvoEnco::fEncoProb(bByte), eEnco);
+    // Decoded from the very first byte: no character is taken for a mark.
+    if (!sHead.isEmpty())
+        QCOMPARE(melvoEnco::fEncoDeco(bByte, eEnco).left(sHead.size()), sHead);
+}
+
 void tst_enco::fEncoFile_data()
 {
     QTest::addColumn<QString>("sName");
@@ -74,6 +134,10 @@ void tst_enco::fEncoFile_data()
     QTest::newRow("utf-8 mark, CR LF")      << "srt-crlf-bom.srt"              << melvoEnco::Utf8    << "1";
     QTest::newRow("utf-16 LE")              << "srt-utf16le-bom.srt"           << melvoEnco::Utf16LE << "1";
     QTest::newRow("utf-16 BE")              << "srt-utf16be-bom.srt"           << melvoEnco::Utf16BE << "1";
+    QTest::newRow("utf-16 LE, no mark")     << "srt-utf16le-nomark.srt"        << melvoEnco::Utf16LE << "1";
+    QTest::newRow("utf-16 BE, no mark")     << "srt-utf16be-nomark.srt"        << melvoEnco::Utf16BE << "1";
+    QTest::newRow("utf-16 LE cyrillic, no mark") << "srt-utf16le-nomark-cyrillic.srt" << melvoEnco::Utf16LE << "1";
+    QTest::newRow("utf-16 BE cyrillic, no mark") << "srt-utf16be-nomark-cyrillic.srt" << melvoEnco::Utf16BE << "1";
     QTest::newRow("utf-8, one stray byte")  << "srt-utf8-one-invalid-byte.srt" << melvoEnco::Utf8    << "1";
     QTest::newRow("ascii")                  << "txt-ascii.txt"                 << melvoEnco::Ansi    << "plain ascii\\second part";
     // clang-format on
@@ -89,12 +153,12 @@ void tst_enco::fEncoFile()
     const QStringList lLine = melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, eEnco));
     QVERIFY(!lLine.isEmpty());
     QCOMPARE(lLine.first(), sFirs);
-    if (sName.startsWith(QLatin1String("srt-utf16"))) {
+    if (sName.contains(QLatin1String("cyrillic")))
+        QCOMPARE(lLine.value(2), QString::fromUtf8("Привет, мир"));
+    else if (sName.startsWith(QLatin1String("srt-utf16"))) {
         QCOMPARE(lLine.value(2), QString::fromUtf8("Über “quotes”"));
         QCOMPARE(lLine.value(6), QString::fromUtf8("日本語"));
     }
-    if (sName == QLatin1String("srt-utf8-cyrillic.srt"))
-        QCOMPARE(lLine.value(2), QString::fromUtf8("Привет, мир"));
     if (sName == QLatin1String("srt-utf8-one-invalid-byte.srt")) {
         QCOMPARE(lLine.value(2), QString::fromUtf8("Ça déjà vu"));
         QCOMPARE(lLine.value(6), QStringLiteral(u"stray \uFFFD byte"));

@@ -181,6 +181,12 @@ void tst_files::fLoad_data()
     QTest::newRow("utf-16 BE with its mark")
         << "srt-utf16be-bom.srt" << true << false << 16 << 2 << 1
         << QStringList{QString::fromUtf8("1,3=Über “quotes”"), QString::fromUtf8("2,3=日本語")} << "" << false;
+    QTest::newRow("utf-16 LE without a mark")
+        << "srt-utf16le-nomark.srt" << true << false << 16 << 2 << 1
+        << QStringList{QString::fromUtf8("1,3=Über “quotes”"), QString::fromUtf8("2,3=日本語"), "1,1=00:00:01,000"} << "" << false;
+    QTest::newRow("utf-16 BE cyrillic without a mark")
+        << "srt-utf16be-nomark-cyrillic.srt" << true << false << 16 << 1 << 2
+        << QStringList{QString::fromUtf8("1,3=Привет, мир"), QString::fromUtf8("1,4=Как дела?"), "1,1=00:00:01,000"} << "" << false;
     QTest::newRow("utf-8 with one invalid byte")
         << "srt-utf8-one-invalid-byte.srt" << true << false << 0 << 2 << 1
         << QStringList{QString::fromUtf8("1,3=Ça déjà vu"), QStringLiteral(u"2,3=stray \uFFFD byte")} << "" << false;
