@@ -15,16 +15,17 @@ clock_of() {
     [ -n "$top" ] || fail "no menu bar on the screen"
     read_text "$1" 70 22 $((MENU_X + 134)) $((top + 8)) "0123456789:"
 }
-secs() { local t=$1; echo $((10#${t:0:2} * 3600 + 10#${t:3:2} * 60 + 10#${t:6:2})); }
 shown() { [ "$(bright_pixels "$1" 1278 160 1 1)" -gt 30 ]; }
 
-# The file's times: 25:00:01 to 25:00:02, 25:00:03 to 25:00:05, 25:00:06 to 25:00:08.
-# Seen on a read-out of whole seconds, a subtitle is shown at 25:00:01, :03, :04, :06
-# and :07, and the display is blank at :02 and :05.
+# The file's times: 25:00:01 to 25:00:02.5, 25:00:04.5 to 25:00:09.5. Seen on a read-out
+# of whole seconds S (the clock between S and S + 1), a subtitle is shown all through
+# 25:00:01 and 25:00:05 to :08, and the display is blank all through 25:00:03; the seconds in
+# which a subtitle comes or goes are not judged (the shot of the menu bar and of the
+# display need not be of the same instant).
 expect_at() {
     case $1 in
-        01|03|04|06|07) shown "$2" || fail "clock at 25:00:$1: the subtitle of that time is not shown" ;;
-        02|05) shown "$2" && fail "clock at 25:00:$1: the display is not blank" ;;
+        01|05|06|07|08) shown "$2" || fail "clock at 25:00:$1: the subtitle of that time is not shown" ;;
+        03) shown "$2" && fail "clock at 25:00:$1: the display is not blank" ;;
     esac
     return 0
 }
@@ -37,8 +38,8 @@ t=$(clock_of "$a")
 [ "$t" = "25:00:01" ] || fail "starting at the first subtitle sets the clock to its time in (read: '$t')"
 shown "$a" || fail "the first subtitle is not shown at once on start"
 
-# Let it run about 4 s; every shot must agree with the file's times, and the clock must
-# not leave 25:00:0x (the end of the file is 83 hours away).
+# Let it run up to 25:00:08; every shot must agree with the file's times, and the clock
+# must not leave 25:00:0x (the next subtitle is 83 hours away).
 seen=
 while :; do
     f=$(shot running)
@@ -46,14 +47,14 @@ while :; do
     [[ "$t" =~ ^25:00:0[0-9]$ ]] || fail "unreadable or wrong clock while running: '$t'"
     expect_at "${t:6:2}" "$f"
     shown "$f" && seen="$seen ${t:6:2}"
-    awk -v a="$t0" -v b="$(now)" 'BEGIN { exit !(b - a >= 3.8) }' && break
+    [ "${t:6:2}" -ge 08 ] 2>/dev/null && break
+    awk -v a="$t0" -v b="$(now)" 'BEGIN { exit !(b - a >= 12) }' && fail "after 12 s the clock reads only $t"
     sleep 0.2
 done
 key space
 p=$(shot paused)
-run_secs=$(( $(secs "$(clock_of "$p")") - 90000 ))
-[ "$run_secs" -ge 3 ] || fail "after about 4 s of playback the clock reads only 25:00:0$run_secs"
-case $seen in *03*|*04*) ;; *) fail "the second subtitle was never seen on screen (shown at:$seen)" ;; esac
+[[ "$(clock_of "$p")" =~ ^25:00:(0[89]|1[0-9])$ ]] || fail "paused after 25:00:08 the clock reads '$(clock_of "$p")'"
+case $seen in *0[5-8]*) ;; *) fail "the second subtitle was never seen on screen (shown at:$seen)" ;; esac
 
 e2e_responsive Down
 e2e_alive || fail "the program is no longer running"
