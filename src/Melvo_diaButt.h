@@ -21,7 +21,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // butToolC: further declarations
 };
 
 // An icon button whose owner sets icon, text and tool tip.
@@ -34,7 +33,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // butToolX: further declarations
 };
 
 // A spin box that keeps only its editing keys and passes every other key on.
@@ -47,7 +45,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // butSpin: further declarations
 };
 
 #endif

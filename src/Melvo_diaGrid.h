@@ -66,7 +66,6 @@ public:
     void fMenuMove();
     void fWorkLang(QStringList pCode, QStringList pText);
     QString fL(QString sI);
-    // diaGridSkin: further declarations
     int fGridMenuTopy();
     void fGridButtMove();
     void fGridColsScal();
@@ -106,7 +105,6 @@ public:
     void fGridFind();
     void fGridFindLoop(QString sText, int iFrom);
     void fGridMarkRows();
-    // diaGridC: further declarations
     void fGridMarkTogg(int pRow);
     QDialog* fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sLabl, QString sSave, QString sCanc,
                            QLineEdit*& pLine);

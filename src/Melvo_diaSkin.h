@@ -53,7 +53,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // rowSkin: further declarations
 };
 
 // The menu bar frame.
@@ -79,7 +78,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // menuSkin: further declarations
 };
 
 // The generic dialog frame: the owner adds its content and shows it.
@@ -108,7 +106,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // diaSkin: further declarations
 };
 
 // The colour picker frame.
@@ -138,7 +135,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // diaColoSkin: further declarations
 };
 
 // The font picker frame.
@@ -168,7 +164,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // diaFontSkin: further declarations
 };
 
 // The file picker frame.
@@ -198,7 +193,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // diaFileSkin: further declarations
 };
 
 // The file information frame: fixed width, height resizable from its top and bottom edges.
@@ -239,7 +233,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // diaInfoSkin: further declarations
 };
 
 // A fixed-size group frame of the settings window.
@@ -251,7 +244,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // grpSkin: further declarations
 };
 
 // The one question and notice box: modal, untitled, black on lime green.
@@ -264,7 +256,6 @@ public:
     QPushButton* bY = nullptr;
     QPushButton* bN = nullptr;
     bool fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2);
-    // messSkin: further declarations
 };
 
 #endif

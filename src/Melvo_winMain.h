@@ -269,7 +269,6 @@ public:
     bool eventFilter(QObject* pObje, QEvent* pEven) override;
     bool fFileDropEven(QEvent* pEven);
     QString gArgsFile; // the file given on the command line, opened when the logo goes
-    // shell: further declarations
     // The window manager's close (its button, Alt+F4, a session ending) is the quit command.
     void closeEvent(QCloseEvent* event) override;
     int gMenuTick = 0; // wall-clock ticks since start-up: the logo fades at 1 and goes at 3
@@ -285,7 +284,6 @@ public slots:
     void fWindBackGet(QColor pColo);
     void fWindBackClos();
     void fWindTask();
-    // shell slots: further declarations
 
 public:
     // ------------------------------------------------------------------
@@ -331,7 +329,6 @@ public:
     void fRowsBackDial();
     void fRowsFontDial();
     void fRowsAlig(bool pHori, int pValu);
-    // display: further declarations
     bool sShow = true; // the display frame is shown (fRowsShow)
     objRows& fRowsLine(int iR);
     QLabel* fRowsLabe(int iR);
@@ -433,7 +430,6 @@ public slots:
     void fBackDialClos();
     void fOutlDialClos();
     void fFontDialClos();
-    // display slots: further declarations
 
 public:
     // ------------------------------------------------------------------
@@ -459,7 +455,6 @@ public:
     int iJumpShow = 0;
     qint64 fAutoNano();
     void fAutoElapStar();
-    // playback: further declarations
 
 public slots:
     void fButtNext();
@@ -471,7 +466,6 @@ public slots:
     void fAutoJump();
     void fAutoBack();
     void fJumpBase(int iJ);
-    // playback slots: further declarations
 
 public:
     // ------------------------------------------------------------------
@@ -493,7 +487,6 @@ public:
     bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
-    // files (readers): further declarations
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);
     // What both readers do with the subtitles they read (see the files source).
@@ -523,7 +516,6 @@ public:
     bool fFileWritSrtx(QString sFile);
     void fFileLogx();
     bool fFileWritSave(QString sFile, QString sText);
-    // files (writers, log, info): further declarations
     // The log of the loaded file is written when the file is left (another file opened,
     // quitting, a termination signal) and rewritten after every flag and every edit.
     QString fFlogText();    // the lines of the log as they stand
@@ -538,12 +530,10 @@ public slots:
     void fFileDial();
     void fFileDialCanc();
     void fFileDialRepo(QString sRepo);
-    // files (readers) slots: further declarations
     void fFlogKeep(); // a flag changed: the log follows
     void fFileInfoDial();
     void fFileInfoClos();
     void fFileInfoGoto(int iR, int iC);
-    // files (writers, log, info) slots: further declarations
 
 public:
     // ------------------------------------------------------------------
@@ -584,7 +574,6 @@ public:
     void fGridEditEnab();
     void fGridEditDisa();
     void fGridMarkRows(int row);
-    // grid: further declarations
     // The grid font picker, apart from the shared one of the display lines, so that its
     // toggle closes its own picker only.
     QPointer<diaFontSkin> gGridFontPick;
@@ -608,7 +597,6 @@ public slots:
     void fGridGoto();
     void fGridFind();
     void fGridLink();
-    // grid slots: further declarations
 
 public:
     // ------------------------------------------------------------------
@@ -807,7 +795,6 @@ public:
     void fSettCreaSave();
     void fSettEnab();
     void fSettBase();
-    // settings: further declarations
     bool gExitDone = false;        // fWindExit has ended the program's event loop
     objRows* fConfRows(int iL);    // display line 1..4, or nullptr
     QString fConfValu(int iK);     // value the writer emits for key iK of the key table
@@ -828,7 +815,6 @@ public slots:
     void fWindExitClos();
     void fWindExitCanc();
     void fWindExit();
-    // settings slots: further declarations
     // A termination signal: the log is written and the program ends in order; nobody was
     // asked, so no settings are saved.
     void fWindTerm();
@@ -849,7 +835,6 @@ public slots:
     void fLAll();
     void fHelpDial();
     void fHelpDialClos();
-    // texts slots: further declarations
 
 public:
     // ------------------------------------------------------------------

@@ -5,16 +5,24 @@
 #include "Melvo_diaSkin.h"
 
 #include "melvoEnco.h"
+#include "melvoFlog.h"
 #include "melvoForm.h"
+#include "melvoInfo.h"
 #include "melvoMaxi.h"
 #include "melvoSrtx.h"
+#include "melvoWrit.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -561,17 +569,6 @@ void winMain::fFileDialRepo(QString sRepo)
 }
 
 // ---- writers, log and file information ----
-
-#include "melvoFlog.h"
-#include "melvoInfo.h"
-#include "melvoWrit.h"
-
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QIcon>
-#include <QTableWidget>
 
 // The text of a table cell; a cell without an item reads as empty.
 static QString fFileCell(QTableWidget* pGrid, int iR, int iC)

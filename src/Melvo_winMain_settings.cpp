@@ -947,14 +947,14 @@ void winMain::fSettEnab()
 
 void winMain::fSettBase()
 {
-    // 1. Nothing else stays open over the reset.
+    // Nothing else stays open over the reset.
     fSettClos();
     if (gInfoDial && diaInfo != nullptr)
         diaInfo->close();
     if (gHelpDial && diaHelp != nullptr)
         diaHelp->close();
 
-    // 2. State. Timed playback ends here: its clock stops with it, or it would go on
+    // The state. Timed playback ends here: its clock stops with it, or it would go on
     // moving the subtitles behind a paused timer.
     if (tmrAuto != nullptr && tmrAuto->isActive())
         fAutoPaus();
@@ -973,7 +973,7 @@ void winMain::fSettBase()
     gGridColoDark = true;
     objRowsOutl.valu = 0;
 
-    // 3. Playback read-outs.
+    // The playback read-outs.
     if (labTime != nullptr)
         labTime->setText(QStringLiteral("00:00:00"));
     if (labPuls != nullptr)
@@ -981,16 +981,16 @@ void winMain::fSettBase()
     if (labJump != nullptr)
         labJump->clear();
 
-    // 4.-5.
+    // The frame width limit of the screen, and the display font back to the system family.
     objWind.basW = objWind.widt - 2;
     gRowsFont.setFamily(QApplication::font().family());
 
-    // 6.-7.
+    // The built-in texts, a clear surface and its style.
     fLangFileRead();
     fWindClear();
     fWindStyle();
 
-    // 8.-9.
+    // The grid: no edits counted, its factory row height and font.
     gGridModi = 0;
     gGridRowsHeig = 18;
     gGridFont = QFont(QApplication::font().family(), 9);
@@ -998,13 +998,13 @@ void winMain::fSettBase()
     gGridFont.setItalic(false);
     fGridEditEnab();
 
-    // 10. The factory file, read like any other configuration.
+    // The factory file, read like any other configuration.
     const QString sKeep = gConfFile;
     gConfFile = QStringLiteral(":/Help/Melvo_Default.cfg");
     fConfRead();
     gConfFile = sKeep;
 
-    // 11.
+    // A shown grid and the menu bar go back to their factory places.
     if (gGridShow && diaGrid != nullptr) {
         diaGrid->fRePosi();
         fMenuMove();
