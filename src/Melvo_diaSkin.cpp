@@ -126,8 +126,11 @@ void fDragStar(QFrame* pFram, QMouseEvent* pEven, int& iCx, int& iCy)
 // hold the hosted dialog whole, and is placed again for its new size.
 void fPickFits(QFrame* pFram, QDialog* pDial, QToolButton* pClos, QLabel* pTitl, QFrame* pMenu)
 {
-    const QSize iNeed = pDial->sizeHint().expandedTo(pDial->minimumSizeHint()) + QSize(2, 31);
+    // The frame grows only when the hosted dialog cannot fit in it at all; the dialog then
+    // fills the frame below the title line, so no empty strip is left beside it.
+    const QSize iNeed = pDial->minimumSizeHint() + QSize(2, 31);
     const QSize iSize = pFram->size().expandedTo(iNeed);
+    pDial->resize(iSize - QSize(2, 31));
     if (iSize == pFram->size())
         return;
     pFram->setMinimumSize(iSize);

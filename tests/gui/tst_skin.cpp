@@ -110,6 +110,8 @@ void fPickWhole(QFrame* pFram, QDialog* pDial, QSize pNomi)
 {
     QVERIFY2(pFram->width() >= pNomi.width() && pFram->height() >= pNomi.height(), "smaller than nominal");
     QVERIFY2(QRect(QPoint(0, 0), pFram->size()).contains(pDial->geometry()), "dialog sticks out of the frame");
+    // The dialog fills the frame below its title line: no empty strip beside it.
+    QCOMPARE(pDial->geometry(), QRect(1, 30, pFram->width() - 2, pFram->height() - 31));
     QCOMPARE(pFram->pos(), QPoint((1280 - pFram->width()) / 2, 983 - pFram->height()));
     auto* butClos = pFram->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(butClos);
@@ -784,6 +786,8 @@ void tst_skin::pickerFont()
     QFont iFont(QApplication::font().family(), 31);
     auto* d = new diaFontSkin(winRecv, fraMenu, QStringLiteral("Line font"), iFont);
     fPickWhole(d, d->diaFont, QSize(505, 395));
+    // The dialog fits the frame's own size: the frame does not grow.
+    QCOMPARE(d->size(), QSize(505, 395));
     QVERIFY(d->diaFont->testOption(QFontDialog::DontUseNativeDialog));
     QCOMPARE(d->diaFont->currentFont().pointSize(), 31);
     QVERIFY(!d->styleSheet().contains(QLatin1String("font:")));
