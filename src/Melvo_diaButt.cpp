@@ -17,9 +17,33 @@ bool fButtTips(QToolButton* pButt, QEvent* pEven)
     if (pEven->type() != QEvent::ToolTip)
         return false;
     auto* iHelp = static_cast<QHelpEvent*>(pEven);
-    QToolTip::showText(iHelp->globalPos(), pButt->text(), pButt);
+    fTipsShow(pButt, iHelp->globalPos(), pButt->text());
     return true;
 }
+
+// Hides the tip shown for one widget when the pointer leaves it, and then goes.
+class objTipsHide : public QObject
+{
+public:
+    explicit objTipsHide(QWidget* pWidg) : QObject(pWidg) { pWidg->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEven) override
+    {
+        switch (pEven->type()) {
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::WindowDeactivate:
+            QToolTip::hideText();
+            deleteLater();
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
 
 // Space never clicks a focused button: it steps on as an arrow key would. Escape, Return
 // and Enter are swallowed so that a stray press cannot fire a command.
@@ -54,6 +78,17 @@ void fButtFocu(QToolButton* pButt)
 }
 
 } // namespace
+
+void fTipsShow(QWidget* pWidg, const QPoint& pPosi, const QString& pText)
+{
+    if (pText.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(pPosi, pText, nullptr);
+    if (pWidg && !pWidg->findChild<objTipsHide*>(QString(), Qt::FindDirectChildrenOnly))
+        new objTipsHide(pWidg);
+}
 
 // ---------------------------------------------------------------------------
 // butToolC

@@ -10,6 +10,11 @@
 
 class QKeyEvent;
 
+// Shows a tool tip for a widget in the application's own tip style (black on lime green):
+// shown for the widget itself, the tip would take the unscoped rules of the frames around
+// it instead. The tip goes when the pointer leaves the widget or a button is pressed.
+void fTipsShow(QWidget* pWidg, const QPoint& pPosi, const QString& pText);
+
 // An icon button sized by the code letter that starts its text (L, M, S or R);
 // the rest of the text is its tool tip.
 class butToolC : public QToolButton

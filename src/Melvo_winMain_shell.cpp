@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -60,6 +61,8 @@ winMain::winMain()
     tmrAuto->setInterval(gPuls);
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok);
 
+    // Tips are shown by the window for every widget of the application (see eventFilter).
+    qApp->installEventFilter(this);
     fApplInit();
     fWindStyle();
     fLangFileRead();
@@ -294,6 +297,14 @@ bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
 {
     if (pObje == winWind && fFileDropEven(pEven))
         return true;
+    // Every tip in the application's own style (see fTipsShow).
+    if (pEven->type() == QEvent::ToolTip && pObje->isWidgetType()) {
+        auto* oWidg = static_cast<QWidget*>(pObje);
+        if (!oWidg->toolTip().isEmpty()) {
+            fTipsShow(oWidg, static_cast<QHelpEvent*>(pEven)->globalPos(), oWidg->toolTip());
+            return true;
+        }
+    }
     return QWidget::eventFilter(pObje, pEven);
 }
 

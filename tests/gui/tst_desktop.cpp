@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -49,6 +51,8 @@ private slots:
     void drop_data();
     void drop();
     void dropRefusedWhileClockRuns();
+    void tipsLimeGreen_data();
+    void tipsLimeGreen();
 };
 
 void tst_desktop::argsFileAfterLogo()
@@ -141,6 +145,47 @@ void tst_desktop::dropRefusedWhileClockRuns()
     QTRY_COMPARE(w.gFile, fData(QStringLiteral("e2e-four.txt")));
     QCOMPARE(lAske.size(), 1);
     QCOMPARE(w.gSrtx, false);
+}
+
+void tst_desktop::tipsLimeGreen_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("a menu bar button") << QStringLiteral("butExit");
+    QTest::newRow("the clock read-out") << QStringLiteral("labClok");
+    QTest::newRow("a grid button") << QStringLiteral("butGridInfo");
+}
+
+// Every tip is black on lime green, wherever its widget sits: the frames around a widget
+// carry unscoped style rules that would otherwise paint it as the frame.
+void tst_desktop::tipsLimeGreen()
+{
+    QFETCH(QString, widget);
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.fFileDialRepo(fData(QStringLiteral("e2e-timed.srt")));
+    QWidget* oWidg = w.findChild<QWidget*>(widget);
+    QVERIFY(oWidg);
+    const QPoint oPosi = oWidg->rect().center();
+    QHelpEvent oHelp(QEvent::ToolTip, oPosi, oWidg->mapToGlobal(oPosi));
+    QApplication::sendEvent(oWidg, &oHelp);
+    QWidget* oTips = nullptr;
+    QTRY_VERIFY((oTips = [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("QTipLabel") && t->isVisible())
+                return t;
+        return static_cast<QWidget*>(nullptr);
+    }()));
+    const QImage oImag = oTips->grab().toImage();
+    QCOMPARE(QColor(oImag.pixel(2, oImag.height() / 2)), QColor(0x32, 0xcd, 0x32));
+    int iDark = 0;
+    for (int x = 0; x < oImag.width(); ++x)
+        iDark += qGray(oImag.pixel(x, oImag.height() / 2)) < 60;
+    QVERIFY2(iDark > 0, "no black text on the tip");
+    // Leaving the widget takes the tip away.
+    QEvent oLeav(QEvent::Leave);
+    QApplication::sendEvent(oWidg, &oLeav);
+    QTRY_VERIFY(!oTips->isVisible());
 }
 
 QTEST_MAIN(tst_desktop)
