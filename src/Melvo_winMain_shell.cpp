@@ -221,8 +221,9 @@ void winMain::fMenuCrea()
     connect(butProjPlay, &QToolButton::clicked, this, &winMain::fAutoStar);
     butProjDece = fButt("butProjDece", "L", ":/Imag/Melvo_dece.png", true, 380, 3);
     connect(butProjDece, &QToolButton::clicked, this, &winMain::fAutoDece);
-    texPuls = fLabe("texPuls", QStringLiteral("Speed"), gExplStyl, 416, 1, 26, 15);
+    texPuls = fLabe("texPuls", QStringLiteral("Speed"), gExplStyl, 413, 1, 32, 15);
     texPuls->setContentsMargins(0, 0, 0, 0);
+    texPuls->setAttribute(Qt::WA_TransparentForMouseEvents);
     labPuls = fLabe("labPuls", QString(), gPulsStyl, 416, 16, 26, 20);
     butProjAcce = fButt("butProjAcce", "L", ":/Imag/Melvo_acce.png", true, 441, 3);
     connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);
@@ -280,7 +281,10 @@ void winMain::fMenuAdapt(int m)
         labTime->setGeometry(142, 10, 54, 20);
         butProjPlay->move(206, 3);
         butProjDece->move(286, 3);
-        texPuls->setGeometry(320, 1, 26, 15);
+        // "Speed" is wider than its 26 px box in the 9 px caption font: the caption spreads
+        // 3 px to each side around the same centre, and lets the mouse through to the
+        // buttons beside it.
+        texPuls->setGeometry(317, 1, 32, 15);
         labPuls->setGeometry(320, 16, 26, 20);
         butProjAcce->move(345, 3);
         butProjBack->move(395, 3);

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private slots:
     void dropRefusedWhileClockRuns();
     void tipsLimeGreen_data();
     void tipsLimeGreen();
+    void menuCaptionsWhole();
 };
 
 void tst_desktop::argsFileAfterLogo()
@@ -186,6 +188,24 @@ void tst_desktop::tipsLimeGreen()
     QEvent oLeav(QEvent::Leave);
     QApplication::sendEvent(oWidg, &oLeav);
     QTRY_VERIFY(!oTips->isVisible());
+}
+
+// The captions above the speed and jump read-outs show their whole word, centred over
+// their read-outs ("Speed" was cut to "Speec").
+void tst_desktop::menuCaptionsWhole()
+{
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.fFileDialRepo(fData(QStringLiteral("e2e-timed.srt")));
+    QVERIFY(w.gAuto);
+    for (QLabel* oLabe : {w.texPuls, w.texJump}) {
+        oLabe->ensurePolished();
+        QVERIFY2(oLabe->fontMetrics().horizontalAdvance(oLabe->text()) <= oLabe->contentsRect().width(),
+                 qPrintable(oLabe->text()));
+    }
+    QCOMPARE(w.texPuls->geometry().center().x(), w.labPuls->geometry().center().x());
+    QCOMPARE(w.texJump->geometry().center().x(), w.labJump->geometry().center().x());
 }
 
 QTEST_MAIN(tst_desktop)
