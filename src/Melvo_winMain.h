@@ -9,6 +9,8 @@
 // Members are public: the window is driven by its own signals, timers and keys, and
 // the tests drive and inspect it through the same members.
 
+#include "melvoConf.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
@@ -95,6 +97,22 @@ struct objRows
     int hori = 0;
     int vert = 0;
     int outl = 0;
+};
+
+// What one configuration key addresses in the window (winMain::fConfFiel): an integer, a
+// boolean, a colour or one part of a font. inte2 and bVal2 take the same value when the
+// key is read (a line's saved height or spacing; the menu bar's binding); the writer
+// writes the first. All empty: the frame it belongs to is not built.
+struct objConfFiel
+{
+    enum class Part { None, Fami, Size, Weig, Ital };
+    int* inte = nullptr;
+    int* inte2 = nullptr;
+    bool* bVal = nullptr;
+    bool* bVal2 = nullptr;
+    QColor* colo = nullptr;
+    QFont* font = nullptr;
+    Part part = Part::None;
 };
 
 class winMain : public QWidget
@@ -795,11 +813,14 @@ public:
     void fSettCreaSave();
     void fSettEnab();
     void fSettBase();
-    bool gExitDone = false;        // fWindExit has ended the program's event loop
-    objRows* fConfRows(int iL);    // display line 1..4, or nullptr
-    QString fConfValu(int iK);     // value the writer emits for key iK of the key table
-    QString fConfPathFile();       // per-file configuration path of the loaded file
-    bool fConfSame(QString sPath); // sPath is the loaded subtitle file itself
+    bool gExitDone = false;                           // fWindExit has ended the program's event loop
+    objRows* fConfRows(int iL);                       // display line 1..4, or nullptr
+    QString fConfValu(int iK);                        // value the writer emits for key iK of the key table
+    objConfFiel fConfFiel(const melvoConf::Key& key); // what the key addresses, for reader and writer
+    melvoConf::Rang fConfRang(melvoConf::Boun pBoun); // the window's range of a check of the key table
+    void fConfScre();                                 // the frames read, brought whole onto the screen
+    QString fConfPathFile();                          // per-file configuration path of the loaded file
+    bool fConfSame(QString sPath);                    // sPath is the loaded subtitle file itself
     void fConfProb(QString sPath, QString sErro);
     void fSettCreaRows();
     void fSettCreaGene();

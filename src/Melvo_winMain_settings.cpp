@@ -94,11 +94,6 @@ void fSettText(QLabel* pLabe, const QString& sText)
         pLabe->setText(sText);
 }
 
-QString fBool(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 // The window's buttons, radio buttons and check boxes are clicked, never focused: a
 // clicked control would otherwise keep the operator's keys, Space clicking it again and
 // the arrows walking the focus along the controls instead of stepping the subtitles.
@@ -144,20 +139,144 @@ void winMain::fConfRead(bool pMach)
 
     if (gLang == 1)
         fLAll();
+    fConfScre();
     fRowsFramCent();
     gRowsHcenPrev = gRowsHcen;
     gRowsVcenPrev = gRowsVcen;
     fRowsAdapt();
+    // The lines read may make the display frame taller than the height stored for it.
+    if (fraRows != nullptr) {
+        const melvoConf::Fram oFram =
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objWind.widt, objWind.heig);
+        if (oFram.x != fraRows->iX || oFram.y != fraRows->iY) {
+            fraRows->iX = oFram.x;
+            fraRows->iY = oFram.y;
+            fRowsFram();
+        }
+    }
     if (diaGrid != nullptr)
         diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+}
+
+// A configuration made on another screen, or edited by hand, may put a frame partly or
+// wholly off this one: then the operator could not reach the menu bar, the grid or the
+// dialogs placed beside the menu bar, and the audience would not see the display. Each
+// frame read is fitted whole onto the screen (a frame that is on it stays exactly as
+// read); a grid bound to the menu bar keeps room above and below it for the menu bar.
+void winMain::fConfScre()
+{
+    const int iW = objWind.widt;
+    const int iH = objWind.heig;
+    auto fit = [](int& pX, int& pY, int& pW, int& pH, melvoConf::Fram pFram) {
+        pX = pFram.x;
+        pY = pFram.y;
+        pW = pFram.w;
+        pH = pFram.h;
+    };
+    if (fraRows != nullptr)
+        fit(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH,
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, iW, iH));
+    if (fraMenu != nullptr)
+        fit(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH,
+            melvoConf::fConfFram({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH}, iW, iH));
+    if (diaGrid != nullptr) {
+        const int iMenu = diaGrid->bLink && fraMenu != nullptr ? fraMenu->frameGeometry().height() : 0;
+        melvoConf::Fram oFram = melvoConf::fConfFram({diaGrid->iX, diaGrid->iY - iMenu, diaGrid->iW, diaGrid->iH}, iW,
+                                                     iH - 2 * iMenu, diaGrid->minimumWidth(), diaGrid->minimumHeight());
+        oFram.y += iMenu;
+        fit(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH, oFram);
+    }
+}
+
+// The one map from a key to what it addresses in the window, for the reader and the
+// writer alike. A hidden line keeps its height and spacing aside (heig and spac are 0
+// then): the writer writes what it gets back when shown, and the reader sets both.
+objConfFiel winMain::fConfFiel(const melvoConf::Key& key)
+{
+    using melvoConf::Item;
+    objConfFiel f;
+    objRows* row = fConfRows(key.line);
+    const bool bHide = row != nullptr && !row->show && row->heig == 0;
+    auto font = [&f](QFont& pFont, objConfFiel::Part pPart) {
+        f.font = &pFont;
+        f.part = pPart;
+    };
+    switch (key.item) {
+    case Item::GridH: f.inte = diaGrid ? &diaGrid->iH : nullptr; break;
+    case Item::GridW: f.inte = diaGrid ? &diaGrid->iW : nullptr; break;
+    case Item::GridX: f.inte = diaGrid ? &diaGrid->iX : nullptr; break;
+    case Item::GridY: f.inte = diaGrid ? &diaGrid->iY : nullptr; break;
+    case Item::GridFontFami: font(gGridFont, objConfFiel::Part::Fami); break;
+    case Item::GridFontSize: font(gGridFont, objConfFiel::Part::Size); break;
+    case Item::JumpBase: f.inte = &gJumpBase; break;
+    case Item::Lang: f.inte = &gLang; break;
+    case Item::MenuLink:
+        f.bVal = diaGrid ? &diaGrid->bLink : nullptr;
+        f.bVal2 = fraMenu ? &fraMenu->bLink : nullptr;
+        break;
+    case Item::MenuX: f.inte = fraMenu ? &fraMenu->iX : nullptr; break;
+    case Item::MenuY: f.inte = fraMenu ? &fraMenu->iY : nullptr; break;
+    case Item::MenuW: f.inte = fraMenu ? &fraMenu->iW : nullptr; break;
+    case Item::MenuH: f.inte = fraMenu ? &fraMenu->iH : nullptr; break;
+    case Item::RowBackColo: f.colo = &row->colB; break;
+    case Item::RowFontItal: font(row->font, objConfFiel::Part::Ital); break;
+    case Item::RowFontName: font(row->font, objConfFiel::Part::Fami); break;
+    case Item::RowFontSize: font(row->font, objConfFiel::Part::Size); break;
+    case Item::RowFontWeig: font(row->font, objConfFiel::Part::Weig); break;
+    case Item::RowHeig:
+        f.inte = bHide ? &row->savH : &row->heig;
+        f.inte2 = bHide ? &row->heig : &row->savH;
+        break;
+    case Item::RowHori: f.inte = &row->hori; break;
+    case Item::RowOutl: f.inte = &row->outl; break;
+    case Item::RowRota: f.inte = &row->rota; break;
+    case Item::RowShow: f.bVal = &row->show; break;
+    case Item::RowSpac:
+        f.inte = bHide ? &row->savS : &row->spac;
+        f.inte2 = bHide ? &row->spac : &row->savS;
+        break;
+    case Item::RowTextColo: f.colo = &row->colF; break;
+    case Item::RowVert: f.inte = &row->vert; break;
+    case Item::RowWidt: f.inte = &row->widt; break;
+    case Item::RowX: f.inte = &row->x; break;
+    case Item::RowY: f.inte = &row->y; break;
+    case Item::RowsHone: f.inte = &objRowsHeig.valu; break;
+    case Item::RowsNumb: f.inte = &objRowsNumb.valu; break;
+    case Item::RowsSpac: f.inte = &objRowsSpac.valu; break;
+    case Item::RowsX: f.inte = fraRows ? &fraRows->iX : nullptr; break;
+    case Item::RowsY: f.inte = fraRows ? &fraRows->iY : nullptr; break;
+    case Item::RowsW: f.inte = fraRows ? &fraRows->iW : nullptr; break;
+    case Item::RowsH: f.inte = fraRows ? &fraRows->iH : nullptr; break;
+    case Item::TextOutlColo: f.colo = &gOutlColo; break;
+    case Item::TextSecoItal: f.bVal = &gSecoItal; break;
+    case Item::TextSecoText: f.bVal = &gSecoText; break;
+    case Item::OutpScre: f.inte = &gOutpScre; break;
+    case Item::SrtxKeep: f.bVal = &gSrtxKeep; break;
+    }
+    return f;
+}
+
+// The range of the checks that depend on the window: the bounded settings and the screen.
+melvoConf::Rang winMain::fConfRang(melvoConf::Boun pBoun)
+{
+    using melvoConf::Boun;
+    auto rang = [](const objMinMax& o) { return melvoConf::Rang{o.mini, o.maxi, o.val0}; };
+    switch (pBoun) {
+    case Boun::Numb: return rang(objRowsNumb);
+    case Boun::Heig: return rang(objRowsHeig);
+    case Boun::Spac: return rang(objRowsSpac);
+    case Boun::Widt: return rang(objRowsWidt);
+    // A screen that is not there (unplugged, or another machine's) is the one surface.
+    case Boun::Scre: return {0, int(QGuiApplication::screens().size()) - 1, 0};
+    case Boun::Scrx: return {0, objWind.widt, 0};
+    case Boun::Scry: return {0, objWind.heig, 0};
+    default: return {};
+    }
 }
 
 void winMain::fConfConf(QString sVari, QString sValu)
 {
     using melvoConf::Item;
-    const int iValu = melvoConf::fConfInte(sValu);
-    const bool bValu = melvoConf::fConfBool(sValu);
-
     if (sVari == QLatin1String("test")) {
         QMessageBox::information(
             this, QStringLiteral("test"),
@@ -168,142 +287,60 @@ void winMain::fConfConf(QString sVari, QString sValu)
     if (iK < 0)
         return;
     const melvoConf::Key& key = melvoConf::fConfKeys().at(iK);
-    objRows* row = fConfRows(key.line);
-    const QString sColo = melvoConf::fConfColo(sValu, key.fact);
+    const melvoConf::Valu valu = melvoConf::fConfTake(key, sValu, fConfRang(key.boun));
+    const objConfFiel fiel = fConfFiel(key);
+    if (!valu.keep) {
+        for (int* i : {fiel.inte, fiel.inte2})
+            if (i)
+                *i = valu.inte;
+        for (bool* b : {fiel.bVal, fiel.bVal2})
+            if (b)
+                *b = valu.bVal;
+        if (fiel.colo)
+            *fiel.colo = QColor(valu.text);
+        if (fiel.font) {
+            switch (fiel.part) {
+            case objConfFiel::Part::Fami: fiel.font->setFamily(valu.text); break;
+            case objConfFiel::Part::Size: fiel.font->setPointSize(valu.inte); break;
+            case objConfFiel::Part::Weig: fiel.font->setLegacyWeight(valu.inte); break;
+            case objConfFiel::Part::Ital: fiel.font->setItalic(valu.bVal); break;
+            case objConfFiel::Part::None: break;
+            }
+        }
+    }
 
+    // The controls that show a setting follow it.
     switch (key.item) {
-    case Item::GridH:
-        if (diaGrid)
-            diaGrid->iH = iValu;
-        break;
-    case Item::GridW:
-        if (diaGrid)
-            diaGrid->iW = iValu;
-        break;
-    case Item::GridX:
-        if (diaGrid)
-            diaGrid->iX = iValu;
-        break;
-    case Item::GridY:
-        if (diaGrid)
-            diaGrid->iY = iValu;
-        break;
-    case Item::GridFontFami: gGridFont.setFamily(sValu); break;
-    case Item::GridFontSize:
-        if (iValu > 0)
-            gGridFont.setPointSize(iValu);
-        break;
     case Item::JumpBase:
-        gJumpBase = iValu;
         if (spiJumpBase)
-            spiJumpBase->setValue(iValu / 100);
+            spiJumpBase->setValue(gJumpBase / 100);
         break;
     case Item::Lang:
-        gLang = (iValu < 0 || iValu > 1) ? 0 : iValu;
         if (radLangEngl && gLang == 0)
             radLangEngl->setChecked(true);
         if (radLangOthe && gLang == 1)
             radLangOthe->setChecked(true);
         break;
     case Item::MenuLink:
-        if (diaGrid)
-            diaGrid->bLink = bValu;
-        if (fraMenu)
-            fraMenu->bLink = bValu;
         if (butGridLink)
-            butGridLink->setIcon(QIcon(bValu ? QStringLiteral(":/Imag/Melvo_link_none.png")
-                                             : QStringLiteral(":/Imag/Melvo_link_done.png")));
+            butGridLink->setIcon(QIcon(valu.bVal ? QStringLiteral(":/Imag/Melvo_link_none.png")
+                                                 : QStringLiteral(":/Imag/Melvo_link_done.png")));
         break;
-    case Item::MenuX:
-        if (fraMenu)
-            fraMenu->iX = iValu;
-        break;
-    case Item::MenuY:
-        if (fraMenu)
-            fraMenu->iY = iValu;
-        break;
-    case Item::MenuW:
-        if (fraMenu)
-            fraMenu->iW = iValu;
-        break;
-    case Item::MenuH:
-        if (fraMenu)
-            fraMenu->iH = iValu;
-        break;
-    case Item::RowBackColo: row->colB = QColor(sColo); break;
-    case Item::RowFontItal: row->font.setItalic(bValu); break;
-    case Item::RowFontName: row->font.setFamily(sValu); break;
-    case Item::RowFontSize:
-        if (iValu > 0)
-            row->font.setPointSize(iValu);
-        break;
-    case Item::RowFontWeig: row->font.setLegacyWeight(melvoConf::fConfWeig(iValu)); break;
-    case Item::RowHeig:
-        row->heig = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
-        row->savH = row->heig;
-        break;
-    case Item::RowHori: row->hori = iValu; break;
-    case Item::RowOutl: row->outl = iValu; break;
-    case Item::RowRota: row->rota = iValu; break;
     case Item::RowShow: {
-        row->show = bValu;
         QRadioButton* rad[5] = {nullptr, radShedSho1, radShedSho2, radShedSho3, radShedSho4};
         if (rad[key.line])
-            rad[key.line]->setChecked(bValu);
+            rad[key.line]->setChecked(valu.bVal);
         break;
     }
-    case Item::RowSpac:
-        row->spac = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
-        row->savS = row->spac;
-        break;
-    case Item::RowTextColo: row->colF = QColor(sColo); break;
-    case Item::RowVert: row->vert = iValu; break;
-    case Item::RowWidt:
-        row->widt = melvoConf::fConfBoun(iValu, objRowsWidt.mini, objRowsWidt.maxi, objRowsWidt.val0);
-        break;
-    case Item::RowX: row->x = iValu; break;
-    case Item::RowY: row->y = iValu; break;
-    case Item::RowsHone:
-        objRowsHeig.valu = melvoConf::fConfBoun(iValu, objRowsHeig.mini, objRowsHeig.maxi, objRowsHeig.val0);
-        break;
-    case Item::RowsNumb:
-        objRowsNumb.valu = melvoConf::fConfBoun(iValu, objRowsNumb.mini, objRowsNumb.maxi, objRowsNumb.val0);
-        break;
-    case Item::RowsSpac:
-        objRowsSpac.valu = melvoConf::fConfBoun(iValu, objRowsSpac.mini, objRowsSpac.maxi, objRowsSpac.val0);
-        break;
-    case Item::RowsX:
-        if (fraRows)
-            fraRows->iX = iValu;
-        break;
-    case Item::RowsY:
-        if (fraRows)
-            fraRows->iY = iValu;
-        break;
-    case Item::RowsW:
-        if (fraRows)
-            fraRows->iW = iValu;
-        break;
-    case Item::RowsH:
-        if (fraRows)
-            fraRows->iH = iValu;
-        break;
-    case Item::TextOutlColo: gOutlColo = QColor(sColo); break;
     case Item::TextSecoItal:
-        gSecoItal = bValu;
         if (chkSecoItal)
-            chkSecoItal->setChecked(bValu);
+            chkSecoItal->setChecked(valu.bVal);
         break;
     case Item::TextSecoText:
-        gSecoText = bValu;
         if (chkSecoText)
-            chkSecoText->setChecked(bValu);
+            chkSecoText->setChecked(valu.bVal);
         break;
-    case Item::OutpScre:
-        // A screen that is not there (unplugged, or another machine's) is the one surface.
-        gOutpScre = melvoConf::fConfBoun(iValu, 0, int(QGuiApplication::screens().size()) - 1, 0);
-        break;
-    case Item::SrtxKeep: gSrtxKeep = bValu; break;
+    default: break;
     }
 }
 
@@ -313,61 +350,25 @@ void winMain::fConfConf(QString sVari, QString sValu)
 
 QString winMain::fConfValu(int iK)
 {
-    using melvoConf::Item;
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     if (iK < 0 || iK >= keys.size())
         return {};
     const melvoConf::Key& key = keys.at(iK);
-    const objRows* row = fConfRows(key.line);
-    auto num = [](int i) { return QString::number(i); };
-    // A hidden line keeps its height and spacing aside (heig and spac are 0 then): write
-    // what it gets back when shown, so the file keeps it.
-    const bool bHide = row != nullptr && !row->show && row->heig == 0;
-
-    switch (key.item) {
-    case Item::GridH: return diaGrid ? num(diaGrid->iH) : key.fact;
-    case Item::GridW: return diaGrid ? num(diaGrid->iW) : key.fact;
-    case Item::GridX: return diaGrid ? num(diaGrid->iX) : key.fact;
-    case Item::GridY: return diaGrid ? num(diaGrid->iY) : key.fact;
-    case Item::GridFontFami: return gGridFont.family();
-    case Item::GridFontSize: return num(gGridFont.pointSize());
-    case Item::JumpBase: return num(gJumpBase);
-    case Item::Lang: return num(gLang);
-    case Item::MenuLink: return diaGrid ? fBool(diaGrid->bLink) : key.fact;
-    case Item::MenuX: return fraMenu ? num(fraMenu->iX) : key.fact;
-    case Item::MenuY: return fraMenu ? num(fraMenu->iY) : key.fact;
-    case Item::MenuW: return fraMenu ? num(fraMenu->iW) : key.fact;
-    case Item::MenuH: return fraMenu ? num(fraMenu->iH) : key.fact;
-    case Item::RowBackColo: return row->colB.name();
-    case Item::RowFontItal: return fBool(row->font.italic());
-    case Item::RowFontName: return row->font.family();
-    case Item::RowFontSize: return num(row->font.pointSize());
-    case Item::RowFontWeig: return num(row->font.legacyWeight());
-    case Item::RowHeig: return num(bHide ? row->savH : row->heig);
-    case Item::RowHori: return num(row->hori);
-    case Item::RowOutl: return num(row->outl);
-    case Item::RowRota: return num(row->rota);
-    case Item::RowShow: return fBool(row->show);
-    case Item::RowSpac: return num(bHide ? row->savS : row->spac);
-    case Item::RowTextColo: return row->colF.name();
-    case Item::RowVert: return num(row->vert);
-    case Item::RowWidt: return num(row->widt);
-    case Item::RowX: return num(row->x);
-    case Item::RowY: return num(row->y);
-    case Item::RowsHone: return num(objRowsHeig.valu);
-    case Item::RowsNumb: return num(objRowsNumb.valu);
-    case Item::RowsSpac: return num(objRowsSpac.valu);
-    case Item::RowsX: return fraRows ? num(fraRows->iX) : key.fact;
-    case Item::RowsY: return fraRows ? num(fraRows->iY) : key.fact;
-    case Item::RowsW: return fraRows ? num(fraRows->iW) : key.fact;
-    case Item::RowsH: return fraRows ? num(fraRows->iH) : key.fact;
-    case Item::TextOutlColo: return gOutlColo.name();
-    case Item::TextSecoItal: return fBool(gSecoItal);
-    case Item::TextSecoText: return fBool(gSecoText);
-    case Item::OutpScre: return num(gOutpScre);
-    case Item::SrtxKeep: return fBool(gSrtxKeep);
-    }
-    return {};
+    const objConfFiel fiel = fConfFiel(key);
+    melvoConf::Valu valu;
+    if (fiel.inte)
+        valu.inte = *fiel.inte;
+    else if (fiel.bVal)
+        valu.bVal = *fiel.bVal;
+    else if (fiel.colo)
+        valu.text = fiel.colo->name();
+    else if (fiel.font) {
+        valu.text = fiel.font->family();
+        valu.inte = fiel.part == objConfFiel::Part::Weig ? fiel.font->legacyWeight() : fiel.font->pointSize();
+        valu.bVal = fiel.font->italic();
+    } else // a frame not built: its factory value
+        return key.fact;
+    return melvoConf::fConfShow(key, valu);
 }
 
 QString winMain::fConfPathFile()

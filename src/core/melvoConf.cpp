@@ -15,19 +15,19 @@ QList<Key> fKeysBuil()
         k.append(Key{QString::fromUtf8(sKey), pItem, pLine, pKind, pBoun, sFact, QString::fromUtf8(sComm)});
     };
     const Boun n = Boun::None;
-    add("Grid-H", Item::GridH, 0, Kind::Inte, n, QStringLiteral("160"), "grid frame height");
-    add("Grid-W", Item::GridW, 0, Kind::Inte, n, QStringLiteral("1278"), "grid frame width");
-    add("Grid-X", Item::GridX, 0, Kind::Inte, n, QStringLiteral("1"), "grid frame left");
-    add("Grid-Y", Item::GridY, 0, Kind::Inte, n, QStringLiteral("550"), "grid frame top");
+    add("Grid-H", Item::GridH, 0, Kind::Inte, Boun::Scry, QStringLiteral("160"), "grid frame height");
+    add("Grid-W", Item::GridW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1278"), "grid frame width");
+    add("Grid-X", Item::GridX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1"), "grid frame left");
+    add("Grid-Y", Item::GridY, 0, Kind::Inte, Boun::Scry, QStringLiteral("550"), "grid frame top");
     add("GridFontFami", Item::GridFontFami, 0, Kind::Text, n, sFami, "grid font");
-    add("GridFontSize", Item::GridFontSize, 0, Kind::Inte, n, QStringLiteral("9"), "grid font size");
+    add("GridFontSize", Item::GridFontSize, 0, Kind::Inte, Boun::Posi, QStringLiteral("9"), "grid font size");
     add("JumpBase", Item::JumpBase, 0, Kind::Inte, n, QStringLiteral("200"), "jump base (1/10 sec.)");
-    add("Lang", Item::Lang, 0, Kind::Inte, n, QStringLiteral("0"), "0=english,1=other (from Melvo_Lang.txt)");
+    add("Lang", Item::Lang, 0, Kind::Inte, Boun::Lang, QStringLiteral("0"), "0=english,1=other (from Melvo_Lang.txt)");
     add("MenuLink", Item::MenuLink, 0, Kind::Bool, n, QStringLiteral("true"), "menu linked to grid");
-    add("Menu-X", Item::MenuX, 0, Kind::Inte, n, QStringLiteral("527"), "menu left");
-    add("Menu-Y", Item::MenuY, 0, Kind::Inte, n, QStringLiteral("759"), "menu top");
-    add("Menu-W", Item::MenuW, 0, Kind::Inte, n, QStringLiteral("226"), "menu width");
-    add("Menu-H", Item::MenuH, 0, Kind::Inte, n, QStringLiteral("40"), "menu height");
+    add("Menu-X", Item::MenuX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("527"), "menu left");
+    add("Menu-Y", Item::MenuY, 0, Kind::Inte, Boun::Scry, QStringLiteral("759"), "menu top");
+    add("Menu-W", Item::MenuW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("226"), "menu width");
+    add("Menu-H", Item::MenuH, 0, Kind::Inte, Boun::Scry, QStringLiteral("40"), "menu height");
     for (int iL = 1; iL <= 4; ++iL) {
         const QString sR = QStringLiteral("Row%1").arg(iL);
         auto row = [&](const char* sSuff, Item pItem, Kind pKind, Boun pBoun, const QString& sFact,
@@ -39,8 +39,10 @@ QList<Key> fKeysBuil()
             QStringLiteral("line %1 backcolour").arg(iL));
         row("FontItal", Item::RowFontItal, Kind::Bool, n, QStringLiteral("false"), b + QStringLiteral("font italic"));
         row("FontName", Item::RowFontName, Kind::Text, n, sFami, b + QStringLiteral("font"));
-        row("FontSize", Item::RowFontSize, Kind::Inte, n, QStringLiteral("22"), b + QStringLiteral("font size"));
-        row("FontWeig", Item::RowFontWeig, Kind::Inte, n, QStringLiteral("50"), b + QStringLiteral("font weight"));
+        row("FontSize", Item::RowFontSize, Kind::Inte, Boun::Posi, QStringLiteral("22"),
+            b + QStringLiteral("font size"));
+        row("FontWeig", Item::RowFontWeig, Kind::Inte, Boun::Weig, QStringLiteral("50"),
+            b + QStringLiteral("font weight"));
         row("Heig", Item::RowHeig, Kind::Inte, Boun::Heig, QStringLiteral("30"), b + QStringLiteral("height"));
         row("Hori", Item::RowHori, Kind::Inte, n, QStringLiteral("0"),
             b + QStringLiteral("alignment hori. (left=-1,center=0,right=1)"));
@@ -53,16 +55,16 @@ QList<Key> fKeysBuil()
         row("Vert", Item::RowVert, Kind::Inte, n, QStringLiteral("0"),
             b + QStringLiteral("alignment vert. (top=1,center=0,bottom=-1)"));
         row("Widt", Item::RowWidt, Kind::Inte, Boun::Widt, QStringLiteral("1278"), b + QStringLiteral("width"));
-        row("-X", Item::RowX, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
-        row("-Y", Item::RowY, Kind::Inte, n, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
+        row("-X", Item::RowX, Kind::Inte, Boun::Scrx, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
+        row("-Y", Item::RowY, Kind::Inte, Boun::Scry, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
     }
     add("RowsHone", Item::RowsHone, 0, Kind::Inte, Boun::Heig, QStringLiteral("30"), "height of one line");
     add("RowsNumb", Item::RowsNumb, 0, Kind::Inte, Boun::Numb, QStringLiteral("4"), "number of lines (min=1,max=4)");
     add("RowsSpac", Item::RowsSpac, 0, Kind::Inte, Boun::Spac, QStringLiteral("0"), "space between lines");
-    add("Rows-X", Item::RowsX, 0, Kind::Inte, n, QStringLiteral("1"), "display frame left");
-    add("Rows-Y", Item::RowsY, 0, Kind::Inte, n, QStringLiteral("1"), "display frame top");
-    add("Rows-W", Item::RowsW, 0, Kind::Inte, n, QStringLiteral("1278"), "display frame width");
-    add("Rows-H", Item::RowsH, 0, Kind::Inte, n, QStringLiteral("120"), "display frame height");
+    add("Rows-X", Item::RowsX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1"), "display frame left");
+    add("Rows-Y", Item::RowsY, 0, Kind::Inte, Boun::Scry, QStringLiteral("1"), "display frame top");
+    add("Rows-W", Item::RowsW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1278"), "display frame width");
+    add("Rows-H", Item::RowsH, 0, Kind::Inte, Boun::Scry, QStringLiteral("120"), "display frame height");
     add("TextOutlColo", Item::TextOutlColo, 0, Kind::Colo, n, QStringLiteral("#7f7f7f"), "text outline colour");
     add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, QStringLiteral("false"), "Second text line in italic");
     add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, QStringLiteral("false"),
@@ -127,6 +129,61 @@ int fConfBoun(int pValu, int pMini, int pMaxi, int pVal0)
 int fConfWeig(int pValu)
 {
     return qBound(0, pValu, 99);
+}
+
+Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang)
+{
+    Valu v;
+    switch (pKey.kind) {
+    case Kind::Bool: v.bVal = fConfBool(sValu); return v;
+    case Kind::Colo: v.text = fConfColo(sValu, pKey.fact); return v;
+    case Kind::Text: v.text = sValu; return v;
+    case Kind::Inte: break;
+    }
+    const int iValu = fConfInte(sValu);
+    switch (pKey.boun) {
+    case Boun::None: v.inte = iValu; break;
+    case Boun::Numb:
+    case Boun::Heig:
+    case Boun::Spac:
+    case Boun::Widt:
+    case Boun::Scre: v.inte = fConfBoun(iValu, pRang.mini, pRang.maxi, pRang.val0); break;
+    case Boun::Lang: v.inte = fConfBoun(iValu, 0, 1, 0); break;
+    case Boun::Weig: v.inte = fConfWeig(iValu); break;
+    case Boun::Posi:
+        v.inte = iValu;
+        v.keep = iValu <= 0;
+        break;
+    case Boun::Scrx:
+    case Boun::Scry: v.inte = qBound(0, iValu, qMax(0, pRang.maxi)); break;
+    }
+    return v;
+}
+
+QString fConfShow(const Key& pKey, const Valu& pValu)
+{
+    switch (pKey.kind) {
+    case Kind::Inte: return QString::number(pValu.inte);
+    case Kind::Bool: return pValu.bVal ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Colo:
+    case Kind::Text: return pValu.text;
+    }
+    return {};
+}
+
+Fram fConfFram(Fram pFram, int pScreW, int pScreH, int pMiniW, int pMiniH)
+{
+    // Sizes first, so that the corner's range (the screen less the size) cannot overflow.
+    auto fit = [](int pPosi, int pSize, int pScre, int pMini, int& iPosi, int& iSize) {
+        const int iScre = qMax(0, pScre);
+        const int iMini = qBound(0, pMini, iScre);
+        iSize = qBound(iMini, pSize, iScre);
+        iPosi = qBound(0, pPosi, iScre - iSize);
+    };
+    Fram f;
+    fit(pFram.x, pFram.w, pScreW, pMiniW, f.x, f.w);
+    fit(pFram.y, pFram.h, pScreH, pMiniH, f.y, f.h);
+    return f;
 }
 
 QString fConfLine(const QString& sText, const QString& sComm)

@@ -15,8 +15,16 @@ namespace melvoConf {
 
 enum class Kind { Inte, Bool, Colo, Text };
 
-// Which bounded setting an integer is checked against; out of range gives its factory value.
-enum class Boun { None, Numb, Heig, Spac, Widt, Scre };
+// The check an integer gets when it is read (fConfTake):
+// - Numb, Heig, Spac, Widt, Scre: a bounded setting of the window (its range from the
+//   window, Rang); out of range gives the range's factory value;
+// - Lang: 0 or 1, anything else 0;
+// - Weig: a font weight on the 0..99 scale, clamped to the nearest bound;
+// - Posi: a font size; 0 or less leaves the field as it is;
+// - Scrx, Scry: a position or size on the screen, across (Scrx) or down (Scry): clamped
+//   to 0..the screen's width or height (the range from the window), so that no arithmetic
+//   on it can overflow; the frame it belongs to is then fitted whole (fConfFram).
+enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry };
 
 // What a key sets. The per-line items carry the line number in Key::line.
 enum class Item {
@@ -82,6 +90,48 @@ const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
 int fConfFind(const QString& sKey);
+
+// The range of a check that depends on the window: the bounded settings and the screen.
+struct Rang
+{
+    int mini = 0;
+    int maxi = 0;
+    int val0 = 0;
+};
+
+// A value as its field takes it: the integer of an Inte key, the boolean of a Bool key,
+// the text of a Colo key ("#" and six lower-case digits) or of a Text key. keep: the
+// field is left as it is.
+struct Valu
+{
+    int inte = 0;
+    bool bVal = false;
+    QString text;
+    bool keep = false;
+};
+
+// What the text sValu read for key pKey becomes: its kind's conversion, then its check
+// (pRang serves the checks that depend on the window). The one place the reader's rules
+// live.
+Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang);
+
+// The text the writer writes for a value of key pKey.
+QString fConfShow(const Key& pKey, const Valu& pValu);
+
+// A frame's rectangle as a configuration stores it.
+struct Fram
+{
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// A stored frame brought onto a screen of pScreW x pScreH pixels: each size within
+// pMiniW/pMiniH..the screen's, then the corner within 0..the screen less the size, so
+// that the whole frame is on the screen. A frame that is on the screen comes back
+// exactly as stored. Any int goes in; nothing overflows.
+Fram fConfFram(Fram pFram, int pScreW, int pScreH, int pMiniW = 0, int pMiniH = 0);
 
 // Decimal integer; 0 when the text is not a number that fits.
 int fConfInte(const QString& sValu);

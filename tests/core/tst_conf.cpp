@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 #include <QtTest>
+#include <limits>
 
 using namespace melvoConf;
 
@@ -23,6 +24,11 @@ private slots:
     void conversions();
     void bounds_data();
     void bounds();
+    void take_data();
+    void take();
+    void show();
+    void fram_data();
+    void fram();
     void badInput();
 };
 
@@ -215,6 +221,114 @@ void tst_conf::bounds()
     QFETCH(int, val0);
     QFETCH(int, result);
     QCOMPARE(fConfBoun(valu, mini, maxi, val0), result);
+}
+
+void tst_conf::take_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mini"); // the window's range, for the keys that need one
+    QTest::addColumn<int>("maxi");
+    QTest::addColumn<int>("val0");
+    QTest::addColumn<QString>("result"); // as the writer writes it; empty: the field is kept
+    // clang-format off
+    QTest::newRow("RowsNumb 0 gives 4")          << "RowsNumb"     << "0"       << 1   << 4    << 4    << "4";
+    QTest::newRow("RowsNumb 2 kept")             << "RowsNumb"     << "2"       << 1   << 4    << 4    << "2";
+    QTest::newRow("Row1Heig 10 gives 30")        << "Row1Heig"     << "10"      << 20  << 100  << 30   << "30";
+    QTest::newRow("RowsSpac -11 gives 0")        << "RowsSpac"     << "-11"     << -10 << 200  << 0    << "0";
+    QTest::newRow("Row2Widt past the screen")    << "Row2Widt"     << "5000"    << 100 << 1278 << 1278 << "1278";
+    QTest::newRow("Lang 2 gives 0")              << "Lang"         << "2"       << 0   << 0    << 0    << "0";
+    QTest::newRow("Lang 1 kept")                 << "Lang"         << "1"       << 0   << 0    << 0    << "1";
+    QTest::newRow("weight 150 clamped")          << "Row1FontWeig" << "150"     << 0   << 0    << 0    << "99";
+    QTest::newRow("weight -5 clamped")           << "Row1FontWeig" << "-5"      << 0   << 0    << 0    << "0";
+    QTest::newRow("font size 0 keeps the size")  << "Row3FontSize" << "0"       << 0   << 0    << 0    << "";
+    QTest::newRow("grid font size -1 kept")      << "GridFontSize" << "-1"      << 0   << 0    << 0    << "";
+    QTest::newRow("grid font size 12")           << "GridFontSize" << "12"      << 0   << 0    << 0    << "12";
+    QTest::newRow("a screen that is there")      << "OutpScre"     << "1"       << 0   << 2    << 0    << "1";
+    QTest::newRow("a screen that is not")        << "OutpScre"     << "3"       << 0   << 2    << 0    << "0";
+    QTest::newRow("Rows-X on the screen kept")   << "Rows-X"       << "200"     << 0   << 1280 << 0    << "200";
+    QTest::newRow("Rows-X 2147483647")           << "Rows-X"       << "2147483647" << 0 << 1280 << 0   << "1280";
+    QTest::newRow("Menu-Y -5000")                << "Menu-Y"       << "-5000"   << 0   << 1024 << 0    << "0";
+    QTest::newRow("Grid-H past the screen")      << "Grid-H"       << "99999"   << 0   << 1024 << 0    << "1024";
+    QTest::newRow("Row1-Y negative")             << "Row1-Y"       << "-2147483648" << 0 << 1024 << 0  << "0";
+    QTest::newRow("JumpBase as read")            << "JumpBase"     << "-300"    << 0   << 0    << 0    << "-300";
+    QTest::newRow("not a number is 0")           << "Row1Rota"     << "x1"      << 0   << 0    << 0    << "0";
+    QTest::newRow("boolean")                     << "MenuLink"     << "true"    << 0   << 0    << 0    << "true";
+    QTest::newRow("boolean in capitals")         << "SrtxKeep"     << "TRUE"    << 0   << 0    << 0    << "false";
+    QTest::newRow("colour in capitals")          << "Row1TextColo" << "#00FF00" << 0   << 0    << 0    << "#00ff00";
+    QTest::newRow("bad colour gives default")    << "TextOutlColo" << "#00ff0"  << 0   << 0    << 0    << "#7f7f7f";
+    QTest::newRow("family as read")              << "Row1FontName" << "Arial Narrow" << 0 << 0  << 0    << "Arial Narrow";
+    // clang-format on
+}
+
+// Every check of the reader, from the key table, in the one function that applies them.
+void tst_conf::take()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, mini);
+    QFETCH(int, maxi);
+    QFETCH(int, val0);
+    QFETCH(QString, result);
+    const int iK = fConfFind(key);
+    QVERIFY(iK >= 0);
+    const Key& k = fConfKeys().at(iK);
+    const Valu v = fConfTake(k, text, Rang{mini, maxi, val0});
+    QCOMPARE(v.keep, result.isEmpty());
+    if (!result.isEmpty())
+        QCOMPARE(fConfShow(k, v), result);
+}
+
+// What the writer writes is taken back unchanged, for every key at its factory value.
+void tst_conf::show()
+{
+    for (const Key& k : fConfKeys()) {
+        const Rang r{-10, 5000, 0};
+        const Valu v = fConfTake(k, k.fact, r);
+        QVERIFY2(!v.keep, qPrintable(k.key));
+        QCOMPARE(fConfShow(k, v), k.fact);
+    }
+}
+
+void tst_conf::fram_data()
+{
+    QTest::addColumn<QList<int>>("stored"); // x, y, w, h
+    QTest::addColumn<QList<int>>("screen"); // w, h, least w, least h
+    QTest::addColumn<QList<int>>("fitted");
+    const int M = std::numeric_limits<int>::max();
+    const int m = std::numeric_limits<int>::min();
+    using L = QList<int>;
+    // clang-format off
+    QTest::newRow("factory display frame kept")  << L{1, 1, 1278, 120}      << L{1280, 1024, 0, 0}     << L{1, 1, 1278, 120};
+    QTest::newRow("factory grid kept")           << L{1, 550, 1278, 160}    << L{1280, 1024, 500, 160} << L{1, 550, 1278, 160};
+    QTest::newRow("factory menu bar kept")       << L{527, 759, 226, 40}    << L{1280, 1024, 0, 0}     << L{527, 759, 226, 40};
+    QTest::newRow("touching every edge kept")    << L{0, 0, 1280, 1024}     << L{1280, 1024, 0, 0}     << L{0, 0, 1280, 1024};
+    QTest::newRow("right and bottom edge kept")  << L{1054, 984, 226, 40}   << L{1280, 1024, 0, 0}     << L{1054, 984, 226, 40};
+    QTest::newRow("menu at -5000")               << L{-5000, -5000, 226, 40} << L{1280, 1024, 0, 0}    << L{0, 0, 226, 40};
+    QTest::newRow("display at 99999")            << L{99999, 99999, 1278, 120} << L{1280, 1024, 0, 0}  << L{2, 904, 1278, 120};
+    QTest::newRow("one pixel past the right")    << L{3, 1, 1278, 120}      << L{1280, 1024, 0, 0}     << L{2, 1, 1278, 120};
+    QTest::newRow("x of the largest int")        << L{M, M, 1278, 120}      << L{1280, 1024, 0, 0}     << L{2, 904, 1278, 120};
+    QTest::newRow("every value the largest int") << L{M, M, M, M}           << L{1280, 1024, 0, 0}     << L{0, 0, 1280, 1024};
+    QTest::newRow("every value the least int")   << L{m, m, m, m}           << L{1280, 1024, 0, 0}     << L{0, 0, 0, 0};
+    QTest::newRow("wider than the screen")       << L{10, 10, 5000, 120}    << L{1280, 1024, 0, 0}     << L{0, 10, 1280, 120};
+    QTest::newRow("grid below its least size")   << L{100, 100, 10, 10}     << L{1280, 1024, 500, 160} << L{100, 100, 500, 160};
+    QTest::newRow("least size past a tiny screen") << L{5, 5, 800, 600}     << L{400, 300, 500, 160}   << L{0, 0, 400, 300};
+    QTest::newRow("made on a larger screen")     << L{2000, 1200, 700, 100} << L{1024, 768, 0, 0}      << L{324, 668, 700, 100};
+    QTest::newRow("no screen at all")            << L{5, 5, 10, 10}         << L{0, 0, 0, 0}           << L{0, 0, 0, 0};
+    // clang-format on
+}
+
+// The clamp rule of every frame read: the whole frame on the screen, a frame that is on
+// it exactly as stored, and no overflow for any stored value (the build runs this under
+// the sanitizers too).
+void tst_conf::fram()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, screen);
+    QFETCH(QList<int>, fitted);
+    const Fram f = fConfFram({stored[0], stored[1], stored[2], stored[3]}, screen[0], screen[1], screen[2], screen[3]);
+    QCOMPARE((QList<int>{f.x, f.y, f.w, f.h}), fitted);
+    QVERIFY(f.x >= 0 && f.y >= 0 && f.x + f.w <= qMax(0, screen[0]) && f.y + f.h <= qMax(0, screen[1]));
 }
 
 void tst_conf::badInput()

@@ -203,7 +203,9 @@ void tst_settings::readerCases_data()
     QTest::newRow("weight below 0 clamped")       << QByteArray("Row2FontWeig=-5\n")          << "Row2FontWeig" << "0";
     QTest::newRow("40 digits count 0")            << QByteArray("Row1Rota=1234567890123456789012345678901234567890\n") << "Row1Rota" << "0";
     QTest::newRow("-0 is 0")                      << QByteArray("Row1Rota=-0\n")              << "Row1Rota" << "0";
-    QTest::newRow("only Rows-X=200")              << QByteArray("Rows-X=200\n")               << "Rows-X"   << "200";
+    QTest::newRow("only Rows-X=2")                << QByteArray("Rows-X=2\n")                 << "Rows-X"   << "2";
+    // The frame (1278 wide) would stand past the right edge: it is fitted onto the screen.
+    QTest::newRow("Rows-X=200 past the right edge") << QByteArray("Rows-X=200\n")             << "Rows-X"   << "2";
     QTest::newRow("Row4Spac ignored")             << QByteArray("Row4Spac=50\n")              << "" << "";
     QTest::newRow("key in small letters ignored") << QByteArray("rowsnumb=3\nROWS-X=5\n")     << "" << "";
     QTest::newRow("lines without = skipped")      << QByteArray("RowsNumb\n' RowsNumb=2\n\n") << "" << "";
@@ -243,7 +245,7 @@ void tst_settings::readerCases()
     if (key == QLatin1String("Lang"))
         QVERIFY(w->radLangEngl->isChecked());
     if (key == QLatin1String("Rows-X"))
-        QCOMPARE(w->fraRows->x(), 200);
+        QCOMPARE(w->fraRows->x(), 2);
     if (key.isEmpty())
         QCOMPARE(w->objRow4.spac, 0);
 }
@@ -290,7 +292,7 @@ void tst_settings::roundTrip()
         case Item::RowOutl: v = QString::number(l * 2); break;
         case Item::RowWidt: v = QString::number(900 + l); break;
         case Item::RowX: v = QString::number(l); break;
-        case Item::RowY: v = QString::number(-5 * l); break;
+        case Item::RowY: v = QString::number(5 * l); break;
         case Item::RowsNumb: v = QStringLiteral("3"); break;
         case Item::RowsHone: v = QStringLiteral("44"); break;
         case Item::RowsSpac: v = QStringLiteral("-7"); break;
@@ -299,7 +301,7 @@ void tst_settings::roundTrip()
         case Item::GridFontSize: v = QStringLiteral("13"); break;
         case Item::OutpScre: v = QStringLiteral("0"); break; // the one screen there is
         case Item::SrtxKeep: v = QStringLiteral("true"); break;
-        default: v = QString::number(-(i + 2) * 3); break; // frames: any integer is stored as read
+        default: v = QString::number((i + 2) * 3); break; // frames: any place on the screen is stored as read
         }
         want << v;
         w->fConfConf(k.key, v);
@@ -380,7 +382,8 @@ void tst_settings::hiddenLineKept()
 void tst_settings::startupReadsDefault()
 {
     w.reset();
-    fWrit(QStringLiteral("./Melvo.cfg"), "RowsNumb=2\r\nRows-X=200\r\nRow1TextColo=#ff0000\r\nTextSecoItal=true\r\n");
+    fWrit(QStringLiteral("./Melvo.cfg"),
+          "RowsNumb=2\r\nRows-W=1000\r\nRows-X=200\r\nRow1TextColo=#ff0000\r\nTextSecoItal=true\r\n");
     w = std::make_unique<winMain>();
     QCOMPARE(w->objRowsNumb.valu, 2);
     QCOMPARE(w->fraRows->iX, 200);
@@ -478,7 +481,7 @@ void tst_settings::diagnosticKey()
 // Large and odd files are applied or skipped line by line and leave the program usable.
 void tst_settings::badFiles()
 {
-    QByteArray big;
+    QByteArray big = "Rows-W=900\n";
     for (int i = 0; i < 100000; ++i)
         big += "Rows-X=" + QByteArray::number(i % 500 + 1) + "=9'x'y\n";
     big += "Rows-X=321\n";
