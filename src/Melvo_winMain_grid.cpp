@@ -411,6 +411,11 @@ void winMain::fGridFocus()
 {
     if (!diaGrid || !griText)
         return;
+    // With the settings window open and holding the keyboard, the keys stay there: they
+    // travel on to the window's table from it as from the grid, and Escape still closes it.
+    QWidget* oFocu = QApplication::focusWidget();
+    if (diaSett && diaSett->isVisible() && oFocu && (oFocu == diaSett || diaSett->isAncestorOf(oFocu)))
+        return;
     diaGrid->activateWindow();
     griText->setFocus();
 }

@@ -745,6 +745,9 @@ void winMain::fSettCreaGene()
     spiJumpBase->setObjectName(QStringLiteral("spiJumpBase"));
     spiJumpBase->setStyleSheet(gSpinStyl);
     spiJumpBase->setGeometry(10, 120, 36, 24);
+    // A plain spin box keeps Down and Space: it takes the keyboard only when clicked, never
+    // by itself when its page is shown.
+    spiJumpBase->setFocusPolicy(Qt::ClickFocus);
     spiJumpBase->setRange(1, 10);
     spiJumpBase->setValue(gJumpBase / 100);
     connect(spiJumpBase, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fJumpBase);

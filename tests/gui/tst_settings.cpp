@@ -158,6 +158,8 @@ private slots:
     void keysAfterClick();
     void resetStopsClock();
     void layoutAndScreenshots();
+    void generalPageLeavesKeys();
+    void escapeAfterStep();
 };
 
 void tst_settings::init()
@@ -1025,6 +1027,50 @@ void tst_settings::layoutAndScreenshots()
         if (!w->diaExit->rect().contains(but->geometry()))
             problems << but->objectName() + QStringLiteral(" outside the quit dialog");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// The General page, shown after a spin box of the Display page had the keyboard, does not
+// hand it to the jump-step spin box, which would keep Down and Space for itself.
+void tst_settings::generalPageLeavesKeys()
+{
+    w->setGeometry(0, 0, 1280, 1024);
+    w->show();
+    w->fSettEnab();
+    w->fSettShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w->winWind));
+    w->winWind->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->winWind));
+    w->tabSett->setCurrentWidget(w->tabRows);
+    w->spiRowsDimH->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->spiRowsDimH));
+    w->tabSett->setCurrentWidget(w->tabGene);
+    QVERIFY(QApplication::focusWidget() != static_cast<QWidget*>(w->spiJumpBase));
+    const int iJump = w->spiJumpBase->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w->spiJumpBase->value(), iJump);
+    QCOMPARE(w->spiJumpBase->text(), QString::number(iJump));
+}
+
+// A step that shows a subtitle while the settings window holds the keyboard leaves it
+// there: Escape then still closes the window.
+void tst_settings::escapeAfterStep()
+{
+    w->setGeometry(0, 0, 1280, 1024);
+    w->show();
+    const QString sPath = QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt");
+    w->fFileDialRepo(sPath);
+    QVERIFY(w->gGridShow);
+    w->fSettShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w->winWind));
+    w->winWind->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->winWind));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w->gRows, 1);
+    QVERIFY(w->diaSett->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w->diaSett->isVisible());
 }
 
 QTEST_MAIN(tst_settings)
