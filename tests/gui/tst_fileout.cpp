@@ -3,6 +3,7 @@
 
 #include "Melvo_diaGrid.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
 
 namespace {
 // Lays out the subtitle table as the readers do; each subtitle is {time in, time out,
@@ -60,30 +64,6 @@ void fTestWrit(const QString& sFile, const QByteArray& baData)
     QVERIFY(oFile.open(QIODevice::WriteOnly));
     oFile.write(baData);
 }
-
-// Answers every modal box that opens while it lives, and keeps what they said.
-struct objTestMess
-{
-    QStringList lText;
-    QList<int> lButt;
-    QTimer oPoll;
-    objTestMess()
-    {
-        oPoll.setInterval(10);
-        QObject::connect(&oPoll, &QTimer::timeout, [this] {
-            auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!oBox)
-                return;
-            lText.append(oBox->text());
-            lButt.append(oBox->buttons().size());
-            if (!oBox->buttons().isEmpty())
-                oBox->buttons().first()->click();
-            else
-                oBox->reject();
-        });
-        oPoll.start();
-    }
-};
 
 const QList<QStringList> lSrtx{
     {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"), QStringLiteral("Caf\u00e9"),
@@ -138,7 +118,7 @@ private slots:
         QVERIFY(fTestFill(w, lSrtx, srtx));
         w.gGridSave = true;
         const QString sFile = oDir.filePath(QStringLiteral("gone/saved.srt"));
-        objTestMess oMess;
+        objTestModa oMess({}, objTestAnsw::Firs);
         QCOMPARE(srtx ? w.fFileWritSrtx(sFile) : w.fFileWrit(sFile), false);
         QCOMPARE(w.gGridSave, true);
         QVERIFY(!QFile::exists(sFile));
@@ -224,7 +204,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sNewx));
         winMain w;
         w.show();
-        objTestMess oMess;
+        objTestModa oMess({}, objTestAnsw::Firs);
         w.fFileDialRepo(sOldx);
         QVERIFY(w.gGridShow);
         QVERIFY(!QFile::exists(oDir.filePath(QStringLiteral("broken.log"))));
@@ -247,7 +227,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
         winMain w;
         w.show();
-        objTestMess oMess;
+        objTestModa oMess({}, objTestAnsw::Firs);
         w.fFileDialRepo(sFile);
         QVERIFY(w.gGridShow);
         QVERIFY(!QFile::exists(sFlog));
@@ -273,7 +253,7 @@ private slots:
         QVERIFY(QDir(oDir.path()).mkdir(QStringLiteral("film.log")));
         winMain w;
         w.show();
-        objTestMess oMess;
+        objTestModa oMess({}, objTestAnsw::Firs);
         w.fFileDialRepo(sFile);
         w.fGridMarkRows(2);
         QCOMPARE(oMess.lText.size(), 1);
@@ -504,7 +484,7 @@ private slots:
         QCOMPARE(oMpeg.exitCode(), 0);
 
         winMain w;
-        objTestMess oMess;
+        objTestModa oMess({}, objTestAnsw::Firs);
         w.gFile = sBack;
         w.gSrtx = true;
         w.fFileReadSrtx();

@@ -4,6 +4,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,49 +17,13 @@
 #include <QTest>
 #include <QTimer>
 
+using melvoTestKit::objTestModa;
+
 namespace {
 QString fData(const QString& sName)
 {
     return QStringLiteral(MELVO_TEST_DATA "/") + sName;
 }
-
-// Answers every modal box that opens while it lives, with the answers given in turn (true:
-// first button) and then with the first button, and keeps the texts shown.
-struct objTestMess
-{
-    QStringList lText;
-    QList<bool> lAnsw;
-    QTimer oPoll;
-    explicit objTestMess(QList<bool> pAnsw = {}) : lAnsw(std::move(pAnsw))
-    {
-        oPoll.setInterval(5);
-        QObject::connect(&oPoll, &QTimer::timeout, [this] {
-            auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!oBox)
-                return;
-            // The box shows each "|"-separated part on a line of its own.
-            QStringList lLine = oBox->text().split(QLatin1Char('\n'));
-            for (QString& sLine : lLine)
-                sLine = sLine.trimmed();
-            lText.append(lLine.join(QLatin1Char('|')));
-            const bool bFirs = lAnsw.isEmpty() ? true : lAnsw.takeFirst();
-            const QList<QAbstractButton*> lButt = oBox->buttons();
-            QAbstractButton* pButt = nullptr;
-            // The box lists its buttons in no fixed order: pick by the accept role.
-            for (QAbstractButton* b : lButt) {
-                const QMessageBox::ButtonRole eRole = oBox->buttonRole(b);
-                const bool bYess = eRole == QMessageBox::AcceptRole || eRole == QMessageBox::YesRole;
-                if (bYess == bFirs || lButt.size() == 1)
-                    pButt = b;
-            }
-            if (pButt)
-                pButt->click();
-            else
-                oBox->reject();
-        });
-        oPoll.start();
-    }
-};
 
 QString fCell(winMain& w, int iR, int iC)
 {
@@ -114,7 +79,7 @@ void tst_files::fPickSrtx()
     auto* pName = pDial->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(pName);
     pName->setText(QStringLiteral("srt-crlf-bom.srt"));
-    objTestMess oMess;
+    objTestModa oMess;
     QTest::keyClick(pName, Qt::Key_Return);
     QTRY_VERIFY(w.gGridShow);
     QCOMPARE(w.gFileDial, false);
@@ -147,7 +112,7 @@ void tst_files::fPickSrtx()
     int iWidt = int(w.gFileMaxiLeng[0] / 1.3);
     iWidt = qMax(100, iWidt + iWidt % 2);
     QCOMPARE(w.fraRows->iW, iWidt);
-    QCOMPARE(oMess.lText, QStringList());
+    QCOMPARE(oMess.lLine, QStringList());
     // The progress bar lives only while reading.
     QCOMPARE(w.winWind->findChildren<QProgressBar*>().size(), 0);
 }
@@ -242,7 +207,7 @@ void tst_files::fLoad()
     QFETCH(QString, sErro);
     QFETCH(bool, bCrit);
     winMain w;
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileDialRepo(fData(sName));
     QCOMPARE(w.gSrtx, bSrtx);
     QCOMPARE(w.gFileEnco, bEnco);
@@ -263,8 +228,8 @@ void tst_files::fLoad()
     else
         QCOMPARE(w.gFileErro, sErro);
     const QString sCrit = w.fL(QStringLiteral("FileProbCritMess"));
-    QCOMPARE(oMess.lText.contains(sCrit), bCrit);
-    QCOMPARE(oMess.lText.count(sCrit), bCrit ? 1 : 0);
+    QCOMPARE(oMess.lLine.contains(sCrit), bCrit);
+    QCOMPARE(oMess.lLine.count(sCrit), bCrit ? 1 : 0);
 }
 
 void tst_files::fLoadFail_data()
@@ -280,7 +245,7 @@ void tst_files::fLoadFail()
     QFETCH(QString, sKind);
     QTemporaryDir oDir;
     winMain w;
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileDialRepo(fData(QStringLiteral("srt-nul-byte.srt")));
     QVERIFY(!w.gFileErro.isEmpty());
     QVERIFY(w.gGridShow);
@@ -290,8 +255,8 @@ void tst_files::fLoadFail()
         QVERIFY(QDir().mkdir(sPath));
     }
     w.fFileDialRepo(sPath);
-    QCOMPARE(oMess.lText.size(), 1);
-    const QStringList lLine = oMess.lText.first().split(QLatin1Char('|'));
+    QCOMPARE(oMess.lLine.size(), 1);
+    const QStringList lLine = oMess.lLine.first().split(QLatin1Char('|'));
     QCOMPARE(lLine.size(), 3);
     QCOMPARE(lLine.at(0), w.fL(QStringLiteral("FileProbWarnMess")));
     QCOMPARE(lLine.at(1), sPath);
@@ -313,7 +278,7 @@ void tst_files::fLongLine()
     const QString sText = oDir.filePath(QStringLiteral("long.txt"));
     fWrit(sText, "short\n" + bLong + "\nlast\n");
     winMain w;
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileDialRepo(sText);
     QCOMPARE(w.gRowsMaxi, 4);
     QCOMPARE(fCell(w, 2, 3).size(), bLong.size());
@@ -321,7 +286,7 @@ void tst_files::fLongLine()
     QCOMPARE(w.gFileErro, QStringLiteral("|2 - Line is too wide"));
     // The question at the line, then, fitting the display, the notice that the widest
     // line does not fit the screen (as for any too-wide line the operator keeps).
-    QCOMPARE(oMess.lText,
+    QCOMPARE(oMess.lLine,
              (QStringList{w.fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QStringLiteral("2")),
                           w.fL(QStringLiteral("msgFontWideMess"))}));
     QCOMPARE(w.gGridShow, true);
@@ -335,9 +300,9 @@ void tst_files::fWideRefuse()
     fWrit(sFile, "1\n00:00:01,000 --> 00:00:02,000\nshort\n\n2\n00:00:03,000 --> 00:00:04,000\n" +
                      QByteArray(400, 'W') + "\n\n3\n00:00:05,000 --> 00:00:06,000\nafter\n");
     winMain w;
-    objTestMess oMess({false});
+    objTestModa oMess({false});
     w.fFileDialRepo(sFile);
-    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(oMess.lLine.size(), 1);
     QCOMPARE(w.gFileErro, fE(2, 7, QStringLiteral(u"Text line \u00B7 line length > 99 char.")) +
                               QStringLiteral("|2 - Line is too wide"));
     QCOMPARE(w.gGridShow, false);
@@ -357,7 +322,7 @@ void tst_files::fCarrOverFiles()
     fWrit(sSeco, "1\n00:00:01,000 --> 00:00:02,000\nstill underlined\nclose</u>\n\n"
                  "2\n00:00:03,000 --> 00:00:04,000\nplain\n");
     winMain w;
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileDialRepo(sFirs);
     QCOMPARE(fCell(w, 2, 3), QStringLiteral("ends <u>open</u>"));
     w.fFileDialRepo(sSeco);
@@ -388,11 +353,11 @@ void tst_files::fPickCancel()
 {
     winMain w;
     w.show();
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileDialRepo(fData(QStringLiteral("srt-cr-only.srt")));
     QVERIFY(w.gGridShow);
     w.fFileDial();
-    QCOMPARE(oMess.lText, QStringList{w.fL(QStringLiteral("FileProbOpenMess"))});
+    QCOMPARE(oMess.lLine, QStringList{w.fL(QStringLiteral("FileProbOpenMess"))});
     QVERIFY(w.gFileDial);
     QVERIFY(w.diaFile);
     QTest::keyClick(w.diaFile.data(), Qt::Key_Escape);
@@ -407,11 +372,11 @@ void tst_files::fPickConfirmNo()
 {
     winMain w;
     w.show();
-    objTestMess oMess({false});
+    objTestModa oMess({false});
     const QString sFile = fData(QStringLiteral("srt-cr-only.srt"));
     w.fFileDialRepo(sFile);
     w.fFileDial();
-    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(oMess.lLine.size(), 1);
     QCOMPARE(w.gFileDial, false);
     QVERIFY(!w.diaFile);
     QCOMPARE(w.gFile, sFile);
@@ -421,7 +386,7 @@ void tst_files::fPickConfirmNo()
 void tst_files::fMaxiColumn()
 {
     winMain w;
-    objTestMess oMess;
+    objTestModa oMess;
     w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     QCOMPARE(w.fFileTextMaxi(300, 200, 10, 1, 1, 4), false);
     QCOMPARE(w.fFileTextMaxi(900, 500, 20, 2, 2, 1), false); // time column: listed only
@@ -434,11 +399,11 @@ void tst_files::fMaxiColumn()
     QCOMPARE(w.gFileMaxiChar[1], 10);
     // As wide as the usable screen still fits; one pixel more asks.
     QCOMPARE(w.fFileTextMaxi(10, w.objWind.basW, 1, 3, 3, 3), false);
-    QCOMPARE(oMess.lText.size(), 0);
+    QCOMPARE(oMess.lLine.size(), 0);
     w.gFileErro.clear();
     oMess.lAnsw = {false};
     QCOMPARE(w.fFileTextMaxi(10, w.objWind.basW + 1, 1, 4, 7, 3), true);
-    QCOMPARE(oMess.lText.size(), 1);
+    QCOMPARE(oMess.lLine.size(), 1);
     QCOMPARE(w.gFileErro, QStringLiteral("|7 - Line is too wide"));
     QCOMPARE(w.gFileMaxiColu[0], 10); // from the line that fitted, not the refused one
     QCOMPARE(w.gFileMaxiLeng[0], w.objWind.basW);

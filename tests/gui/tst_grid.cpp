@@ -2,6 +2,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,61 +24,10 @@
 
 #include <functional>
 
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
+
 namespace {
-// Answers every modal window that opens while it lives: message boxes are answered with
-// their first or their last button and their text is kept; any other dialog goes to pDial.
-class ModalPoke : public QObject
-{
-public:
-    explicit ModalPoke(std::function<void(QDialog*)> pDial = {}, bool pYes = true) : fDial(std::move(pDial)), bYes(pYes)
-    {
-        connect(&oTime, &QTimer::timeout, this, [this] { fPoke(); });
-        oTime.start(5);
-    }
-    QStringList lisMess;
-    int iDial = 0;
-
-private:
-    void fPoke()
-    {
-        QWidget* oModa = QApplication::activeModalWidget();
-        if (!oModa || lisDone.contains(oModa))
-            return;
-        if (auto* oBox = qobject_cast<QMessageBox*>(oModa)) {
-            lisDone.append(oModa);
-            lisMess.append(oBox->text());
-            const QList<QAbstractButton*> lisButt = oBox->buttons();
-            QAbstractButton* oPick = nullptr;
-            for (QAbstractButton* b : lisButt) {
-                QMessageBox::ButtonRole r = oBox->buttonRole(b);
-                if ((bYes && r == QMessageBox::YesRole) || (!bYes && r == QMessageBox::NoRole))
-                    oPick = b;
-            }
-            if (!oPick && !lisButt.isEmpty())
-                oPick = lisButt.first();
-            if (oPick)
-                oPick->click();
-            else
-                oBox->done(0);
-            return;
-        }
-        if (auto* oDial = qobject_cast<QDialog*>(oModa)) {
-            if (!oDial->isVisible())
-                return;
-            lisDone.append(oModa);
-            ++iDial;
-            if (fDial)
-                fDial(oDial);
-            else
-                oDial->done(0);
-        }
-    }
-    std::function<void(QDialog*)> fDial;
-    bool bYes = true;
-    QTimer oTime;
-    QList<QPointer<QWidget>> lisDone;
-};
-
 using Rows = QList<QStringList>;
 
 // The button shows exactly this image of the resources.
@@ -109,7 +59,7 @@ private:
     winMain* w = nullptr;
     void fFill(const Rows& pRows, bool pSrtx, int pLines = 2);
     QString fCell(int r, int c) { return w->fGridCellText(r, c); }
-    bool fEdit(int r, int c, const QString& sText, ModalPoke** pPoke = nullptr);
+    bool fEdit(int r, int c, const QString& sText, objTestModa** pPoke = nullptr);
     void fKeys(int iKey, Qt::KeyboardModifiers iMods);
 
 private slots:
@@ -223,10 +173,10 @@ void tst_grid::fFill(const Rows& pRows, bool pSrtx, int pLines)
     w->griText->setCurrentCell(0, 1);
 }
 
-bool tst_grid::fEdit(int r, int c, const QString& sText, ModalPoke** pPoke)
+bool tst_grid::fEdit(int r, int c, const QString& sText, objTestModa** pPoke)
 {
     const int iModi = w->gGridModi;
-    auto* oPoke = new ModalPoke([sText](QDialog* d) {
+    auto* oPoke = new objTestModa({}, objTestAnsw::Yess, [sText](QDialog* d) {
         QLineEdit* oLine = d->findChild<QLineEdit*>();
         if (!oLine) {
             d->done(0);
@@ -360,13 +310,13 @@ void tst_grid::resetKeepsContents()
     // Ctrl+R asks first; "No" leaves everything as it is.
     w->griText->setCurrentCell(3, 3);
     {
-        ModalPoke oPoke({}, false);
+        objTestModa oPoke({}, objTestAnsw::NoNo);
         w->fClearGrid();
-        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.lText.size(), 1);
     }
     QCOMPARE(w->griText->currentRow(), 3);
     {
-        ModalPoke oPoke({}, true);
+        objTestModa oPoke;
         w->fClearGrid();
     }
     QCOMPARE(w->griText->currentRow(), 0);
@@ -479,10 +429,10 @@ void tst_grid::editRefused()
     fFill(fSampRows(), srtx);
     if (locked)
         w->fGridEditDisa();
-    ModalPoke* oPoke = nullptr;
+    objTestModa* oPoke = nullptr;
     QVERIFY(!fEdit(row, colu, QStringLiteral("never"), &oPoke));
     QCOMPARE(oPoke->iDial, 0);
-    QCOMPARE(oPoke->lisMess, QStringList{QStringLiteral("Nothing to edit. ")});
+    QCOMPARE(oPoke->lText, QStringList{QStringLiteral("Nothing to edit. ")});
     delete oPoke;
     QCOMPARE(w->gGridSave, false);
     for (int r = 0; r <= w->gRowsMaxi; ++r)
@@ -494,7 +444,7 @@ void tst_grid::editCancelledOrUntouched()
     fFill(fSampRows(), true);
     {
         // Closed without confirming (Escape).
-        ModalPoke oPoke([](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
             d->findChild<QLineEdit*>()->setModified(true);
             QTest::keyClick(d, Qt::Key_Escape);
@@ -503,12 +453,12 @@ void tst_grid::editCancelledOrUntouched()
     }
     {
         // Confirmed without typing.
-        ModalPoke oPoke([this](QDialog*) { w->butEditSave->click(); });
+        objTestModa oPoke({}, objTestAnsw::Yess, [this](QDialog*) { w->butEditSave->click(); });
         w->fGridEdit(1, 3);
         QCOMPARE(oPoke.iDial, 1);
     }
     {
-        ModalPoke oPoke([this](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [this](QDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
             d->findChild<QLineEdit*>()->setModified(true);
             w->butEditCanc->click();
@@ -525,7 +475,7 @@ void tst_grid::editCancelledOrUntouched()
 void tst_grid::editTypedAndDeleted()
 {
     fFill(fSampRows(), true);
-    ModalPoke oPoke([](QDialog* d) {
+    objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) {
         QLineEdit* oLine = d->findChild<QLineEdit*>();
         QVERIFY(!oLine->hasSelectedText());
         QTest::keyClick(oLine, Qt::Key_X);
@@ -547,11 +497,11 @@ void tst_grid::edit99thRefused()
         QVERIFY(fEdit(1 + i % 5, 3, QStringLiteral("edit %1").arg(i + 1)));
     QCOMPARE(w->gGridModi, 98);
     const QString sBefo = fCell(4, 4);
-    ModalPoke* oPoke = nullptr;
+    objTestModa* oPoke = nullptr;
     QVERIFY(!fEdit(4, 4, QStringLiteral("one too many"), &oPoke));
     QCOMPARE(oPoke->iDial, 0);
-    QCOMPARE(oPoke->lisMess.size(), 1);
-    QCOMPARE(oPoke->lisMess.first(), QStringLiteral("Too many edits: save the file to go on editing. "));
+    QCOMPARE(oPoke->lText.size(), 1);
+    QCOMPARE(oPoke->lText.first(), QStringLiteral("Too many edits: save the file to go on editing. "));
     delete oPoke;
     QCOMPARE(w->gGridModi, 98);
     QCOMPARE(fCell(4, 4), sBefo);
@@ -616,7 +566,7 @@ void tst_grid::saveState()
 {
     fFill(fSampRows(), true);
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         w->fGridSave();
         QCOMPARE(oPoke.iDial, 0);
     }
@@ -624,13 +574,13 @@ void tst_grid::saveState()
     QVERIFY(fEdit(2, 3, QStringLiteral("two")));
     {
         // Cancelled save dialog: nothing written, the edits stay unsaved.
-        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) { d->reject(); });
         w->fGridSave();
         QCOMPARE(oPoke.iDial, 1);
     }
     QCOMPARE(w->gGridSave, true);
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         w->gPlay = true;
         w->fGridSave();
         w->gPlay = false;
@@ -645,15 +595,15 @@ void tst_grid::saveState()
     QCOMPARE(w->gGridSave, false);
     // The unsaved-edits question only comes with unsaved edits.
     {
-        ModalPoke oPoke({}, false);
+        objTestModa oPoke({}, objTestAnsw::NoNo);
         w->fGridModi();
-        QCOMPARE(oPoke.lisMess.size(), 0);
+        QCOMPARE(oPoke.lText.size(), 0);
     }
     QVERIFY(fEdit(3, 3, QStringLiteral("three")));
     {
-        ModalPoke oPoke({}, false);
+        objTestModa oPoke({}, objTestAnsw::NoNo);
         w->fGridModi();
-        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.lText.size(), 1);
         QCOMPARE(oPoke.iDial, 0);
     }
     // Leaving the file while the clock runs: "Yes" pauses the clock and the save dialog
@@ -663,9 +613,9 @@ void tst_grid::saveState()
     w->fAutoStar();
     QCOMPARE(w->gPlay, true);
     {
-        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) { d->reject(); });
         w->fGridModi();
-        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.lText.size(), 1);
         QCOMPARE(oPoke.iDial, 1);
     }
     QCOMPARE(w->gPlay, false);
@@ -697,7 +647,7 @@ void tst_grid::saveWrites()
     QVERIFY(fEdit(1, 3, QStringLiteral("corrected")));
     const QString sPath = oTemp.filePath(QStringLiteral("saved.txt"));
     {
-        ModalPoke oPoke([sPath](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [sPath](QDialog* d) {
             auto* oFile = qobject_cast<QFileDialog*>(d);
             QVERIFY(oFile);
             oFile->selectFile(sPath);
@@ -736,7 +686,7 @@ void tst_grid::saveFailureStops()
     QVERIFY(fEdit(1, 3, QStringLiteral("corrected")));
     const QString sPath = oTemp.filePath(QStringLiteral("gone/film.srt"));
     {
-        ModalPoke oPoke([sPath](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [sPath](QDialog* d) {
             auto* oFile = qobject_cast<QFileDialog*>(d);
             QVERIFY(oFile);
             oFile->selectFile(sPath);
@@ -747,11 +697,10 @@ void tst_grid::saveFailureStops()
         else
             w->fFileDial();
         QCOMPARE(oPoke.iDial, 1);
-        QCOMPARE(oPoke.lisMess.size(), 2);
+        QCOMPARE(oPoke.lText.size(), 2);
         QVERIFY(
-            oPoke.lisMess.at(0).startsWith(w->fL(QStringLiteral("GridTextModiMess")).section(QLatin1Char('|'), 0, 0)));
-        QVERIFY2(oPoke.lisMess.at(1).startsWith(w->fL(QStringLiteral("msgFileWritProb"))),
-                 qPrintable(oPoke.lisMess.at(1)));
+            oPoke.lText.at(0).startsWith(w->fL(QStringLiteral("GridTextModiMess")).section(QLatin1Char('|'), 0, 0)));
+        QVERIFY2(oPoke.lText.at(1).startsWith(w->fL(QStringLiteral("msgFileWritProb"))), qPrintable(oPoke.lText.at(1)));
     }
     QVERIFY(!QFile::exists(sPath));
     QCOMPARE(w->gGridSave, true);
@@ -803,16 +752,16 @@ void tst_grid::factoryResetKeepsFile()
     w->gGridSave = unsaved;
     {
         // Yes to every question; the save dialog is cancelled.
-        ModalPoke oPoke([](QDialog* d) { d->reject(); });
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) { d->reject(); });
         w->fSettBaseDial();
         QStringList lWant;
         if (unsaved)
             lWant << w->fL(QStringLiteral("GridTextModiMess"));
         lWant << w->fL(QStringLiteral("msgCleaAllMess"));
-        QCOMPARE(oPoke.lisMess.size(), lWant.size());
+        QCOMPARE(oPoke.lText.size(), lWant.size());
         for (int i = 0; i < lWant.size(); ++i)
-            QVERIFY2(oPoke.lisMess.at(i).startsWith(lWant.at(i).section(QLatin1Char('|'), 0, 0)),
-                     qPrintable(oPoke.lisMess.at(i)));
+            QVERIFY2(oPoke.lText.at(i).startsWith(lWant.at(i).section(QLatin1Char('|'), 0, 0)),
+                     qPrintable(oPoke.lText.at(i)));
         QCOMPARE(oPoke.iDial, unsaved ? 1 : 0);
     }
     // The settings are the factory's ...
@@ -861,7 +810,7 @@ void tst_grid::gotoDialog()
     fFill(fSampRows(), true);
     bool bStay = false;
     QString sLabl;
-    ModalPoke oPoke([&](QDialog* d) {
+    objTestModa oPoke({}, objTestAnsw::Yess, [&](QDialog* d) {
         QLineEdit* oLine = d->findChild<QLineEdit*>();
         sLabl = d->findChild<QLabel*>()->text();
         oLine->setText(text);
@@ -885,13 +834,13 @@ void tst_grid::findDialog()
 {
     fFill(fSampRows(), true);
     auto fFind = [this](const QString& sText) {
-        ModalPoke oPoke([sText](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [sText](QDialog* d) {
             QLineEdit* oLine = d->findChild<QLineEdit*>();
             oLine->setText(sText);
             QTest::keyClick(oLine, Qt::Key_Return);
         });
         fKeys(Qt::Key_F, Qt::ControlModifier);
-        return oPoke.lisMess;
+        return oPoke.lText;
     };
     QCOMPARE(fFind(QStringLiteral("LOVE")), QStringList());
     QCOMPARE(w->griText->currentRow(), 1);
@@ -901,15 +850,15 @@ void tst_grid::findDialog()
 
     // Two hits in row 4: F3 goes on to the next row, and never wraps.
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         fKeys(Qt::Key_F3, Qt::NoModifier);
         QCOMPARE(w->griText->currentRow(), 4);
         QCOMPARE(w->griText->currentColumn(), 3);
         fKeys(Qt::Key_F3, Qt::NoModifier);
-        QCOMPARE(oPoke.lisMess, QStringList{QStringLiteral("End of file reached. ")});
+        QCOMPARE(oPoke.lText, QStringList{QStringLiteral("End of file reached. ")});
         QCOMPARE(w->griText->currentRow(), 4);
         fKeys(Qt::Key_F3, Qt::NoModifier);
-        QCOMPARE(oPoke.lisMess.size(), 2);
+        QCOMPARE(oPoke.lText.size(), 2);
         QCOMPARE(w->griText->gFindFrom, 5);
     }
 
@@ -922,9 +871,9 @@ void tst_grid::findDialog()
     QCOMPARE(fFind(QStringLiteral("here 5")), QStringList());
     QCOMPARE(w->griText->currentRow(), 5);
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         fKeys(Qt::Key_F3, Qt::NoModifier);
-        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.lText.size(), 1);
     }
     QCOMPARE(fFind(QStringLiteral("here 5")), QStringList());
     QCOMPARE(w->griText->currentRow(), 5);
@@ -935,34 +884,36 @@ void tst_grid::findEmptyKeepsPrevious()
     fFill(fSampRows(), false);
     {
         // F3 before any search does nothing.
-        ModalPoke oPoke;
+        objTestModa oPoke;
         fKeys(Qt::Key_F3, Qt::NoModifier);
-        QCOMPARE(oPoke.lisMess.size(), 0);
+        QCOMPARE(oPoke.lText.size(), 0);
         QCOMPARE(w->griText->currentRow(), 0);
     }
     {
-        ModalPoke oPoke([](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
+        objTestModa oPoke({}, objTestAnsw::Yess,
+                          [](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
         fKeys(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(oPoke.iDial, 1);
-        QCOMPARE(oPoke.lisMess.size(), 0);
+        QCOMPARE(oPoke.lText.size(), 0);
     }
     QCOMPARE(w->griText->gFindText, QString());
     QCOMPARE(w->griText->currentRow(), 0);
     w->griText->gFindText = QStringLiteral("plain");
     {
-        ModalPoke oPoke([](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
+        objTestModa oPoke({}, objTestAnsw::Yess,
+                          [](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return); });
         fKeys(Qt::Key_F, Qt::ControlModifier);
     }
     QCOMPARE(w->griText->gFindText, QStringLiteral("plain"));
     // Plain text: the hidden time columns are not searched.
     {
-        ModalPoke oPoke([](QDialog* d) {
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) {
             d->findChild<QLineEdit*>()->setText(QStringLiteral("00:00"));
             QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return);
         });
         w->griText->item(2, 1)->setText(QStringLiteral("00:00"));
         fKeys(Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(oPoke.lisMess.size(), 1);
+        QCOMPARE(oPoke.lText.size(), 1);
     }
 }
 
@@ -971,14 +922,14 @@ void tst_grid::findButtonsRefusedWhilePlaying()
     fFill(fSampRows(), true);
     w->gPlay = true;
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         w->fGridFind();
         w->fGridGoto();
         QCOMPARE(oPoke.iDial, 0);
     }
     w->gPlay = false;
     {
-        ModalPoke oPoke;
+        objTestModa oPoke;
         w->fGridGoto();
         w->fGridFind();
         QCOMPARE(oPoke.iDial, 2);
@@ -1150,9 +1101,9 @@ void tst_grid::fontChangeAsksNothing()
     QFont oFont = w->gGridFont;
     oFont.setPointSize(12);
     {
-        ModalPoke oPoke({}, false);
+        objTestModa oPoke({}, objTestAnsw::NoNo);
         w->fGridFontGet(oFont);
-        QCOMPARE(oPoke.lisMess, QStringList());
+        QCOMPARE(oPoke.lText, QStringList());
     }
     QCOMPARE(w->gFileErro, QStringLiteral("|3 - Line is too wide"));
     QCOMPARE(w->objWind.basW, 20);

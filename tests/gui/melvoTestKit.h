@@ -1,0 +1,120 @@
+#ifndef MELVO_TESTKIT_H
+#define MELVO_TESTKIT_H
+
+// What the GUI tests share: answering the modal boxes and dialogs the program opens, from
+// inside their own event loops, while keeping what they said.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace melvoTestKit {
+// One answer to a message box: its Yes (or accept) button, its No (or reject) button, its
+// first button, the Return key, the Escape key, or the button whose text contains a text.
+struct objTestAnsw
+{
+    enum Kind
+    {
+        Yess,
+        NoNo,
+        Firs,
+        Retu,
+        Esca,
+        Text
+    };
+    Kind kind = Yess;
+    QString text;
+    objTestAnsw(Kind pKind = Yess) : kind(pKind) {}
+    objTestAnsw(const char* pText) : kind(Text), text(QString::fromUtf8(pText)) {}
+    objTestAnsw(QString pText) : kind(Text), text(std::move(pText)) {}
+    objTestAnsw(bool pYess) : kind(pYess ? Yess : NoNo) {}
+};
+
+// Answers every modal window that opens while it lives: message boxes with the answers
+// given in turn and then with pRest; other modal dialogs by pDial (or by closing them).
+class objTestModa : public QObject
+{
+public:
+    explicit objTestModa(QList<objTestAnsw> pAnsw = {}, objTestAnsw pRest = objTestAnsw::Yess,
+                         std::function<void(QDialog*)> pDial = {})
+        : lAnsw(std::move(pAnsw)), oRest(std::move(pRest)), fDial(std::move(pDial))
+    {
+        oPoll.setInterval(5);
+        connect(&oPoll, &QTimer::timeout, this, [this] { fPoll(); });
+        oPoll.start();
+    }
+
+    QList<objTestAnsw> lAnsw; // the answers still to give
+    QStringList lText;        // each box's text, as the program set it
+    QStringList lLine; // the same, each shown line trimmed, joined by "|"
+    QList<int> lButt;  // each box's number of buttons
+    int iDial = 0;     // modal dialogs other than message boxes
+
+private:
+    void fPoll()
+    {
+        QWidget* oModa = QApplication::activeModalWidget();
+        if (!oModa || !oModa->isVisible())
+            return;
+        for (const QPointer<QWidget>& oDone : std::as_const(lDone))
+            if (oDone == oModa)
+                return;
+        lDone.append(oModa);
+        if (auto* oBox = qobject_cast<QMessageBox*>(oModa)) {
+            fBoxx(oBox, lAnsw.isEmpty() ? oRest : lAnsw.takeFirst());
+            return;
+        }
+        ++iDial;
+        if (auto* oDial = qobject_cast<QDialog*>(oModa); oDial && fDial)
+            fDial(oDial);
+        else if (auto* oDial = qobject_cast<QDialog*>(oModa))
+            oDial->done(0);
+        else
+            oModa->close();
+    }
+
+    void fBoxx(QMessageBox* pBox, const objTestAnsw& pAnsw)
+    {
+        lText.append(pBox->text());
+        QStringList lPart = pBox->text().split(QLatin1Char('\n'));
+        for (QString& sPart : lPart)
+            sPart = sPart.trimmed();
+        lLine.append(lPart.join(QLatin1Char('|')));
+        const QList<QAbstractButton*> lList = pBox->buttons();
+        lButt.append(int(lList.size()));
+        if (pAnsw.kind == objTestAnsw::Retu || pAnsw.kind == objTestAnsw::Esca) {
+            QTest::keyClick(pBox, pAnsw.kind == objTestAnsw::Retu ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        QAbstractButton* oPick = nullptr;
+        for (QAbstractButton* oButt : lList) {
+            const QMessageBox::ButtonRole eRole = pBox->buttonRole(oButt);
+            const bool bYess = eRole == QMessageBox::AcceptRole || eRole == QMessageBox::YesRole;
+            if (!oPick && ((pAnsw.kind == objTestAnsw::Yess && bYess) || (pAnsw.kind == objTestAnsw::NoNo && !bYess) ||
+                           (pAnsw.kind == objTestAnsw::Text && oButt->text().contains(pAnsw.text))))
+                oPick = oButt;
+        }
+        // A box of one button has one answer; so has a box asked for its first button.
+        if (!oPick && !lList.isEmpty() && (lList.size() == 1 || pAnsw.kind != objTestAnsw::NoNo))
+            oPick = lList.first();
+        if (oPick)
+            oPick->click();
+        else
+            pBox->reject();
+    }
+
+    objTestAnsw oRest;
+    std::function<void(QDialog*)> fDial;
+    QList<QPointer<QWidget>> lDone;
+    QTimer oPoll;
+};
+} // namespace melvoTestKit
+
+#endif
