@@ -20,15 +20,7 @@ namespace melvoTestKit {
 // first button, the Return key, the Escape key, or the button whose text contains a text.
 struct objTestAnsw
 {
-    enum Kind
-    {
-        Yess,
-        NoNo,
-        Firs,
-        Retu,
-        Esca,
-        Text
-    };
+    enum Kind { Yess, NoNo, Firs, Retu, Esca, Text };
     Kind kind = Yess;
     QString text;
     objTestAnsw(Kind pKind = Yess) : kind(pKind) {}
@@ -53,9 +45,9 @@ public:
 
     QList<objTestAnsw> lAnsw; // the answers still to give
     QStringList lText;        // each box's text, as the program set it
-    QStringList lLine; // the same, each shown line trimmed, joined by "|"
-    QList<int> lButt;  // each box's number of buttons
-    int iDial = 0;     // modal dialogs other than message boxes
+    QStringList lLine;        // the same, each shown line trimmed, joined by "|"
+    QList<int> lButt;         // each box's number of buttons
+    int iDial = 0;            // modal dialogs other than message boxes
 
 private:
     void fPoll()

@@ -8,6 +8,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 #include "melvoConf.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,9 @@
 
 #include <memory>
 
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
+
 namespace {
 
 void fWrit(const QString& sPath, const QByteArray& data)
@@ -44,38 +48,6 @@ QByteArray fRead(const QString& sPath)
         return {};
     return file.readAll();
 }
-
-// Answers every modal message box that appears while it lives: the button whose text is
-// the next answer (or the first button when none is left), and records each box's text.
-class oAnsw : public QObject
-{
-public:
-    explicit oAnsw(QStringList pAnsw = {}) : answ(std::move(pAnsw))
-    {
-        tmr.setInterval(10);
-        connect(&tmr, &QTimer::timeout, this, [this]() { fStep(); });
-        tmr.start();
-    }
-    QStringList seen;
-    QStringList answ;
-    QTimer tmr;
-
-private:
-    void fStep()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.append(box->text());
-        const QString sWant = answ.isEmpty() ? QString() : answ.takeFirst();
-        for (QAbstractButton* b : box->buttons())
-            if (sWant.isEmpty() || b->text().contains(sWant)) {
-                b->click();
-                return;
-            }
-        box->buttons().value(0)->click();
-    }
-};
 
 // A message as the box shows it, whatever breaks its lines: one blank between words.
 QString fFlat(QString s)
@@ -311,9 +283,9 @@ void tst_settings::roundTrip()
     QCOMPARE(fValu(w.get()), want);
 
     {
-        oAnsw answ;
+        objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(1);
-        QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+        QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
     }
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     const QList<QByteArray> lines = data.split('\n');
@@ -346,9 +318,9 @@ void tst_settings::writePerFile()
     QVERIFY(QDir().mkpath(QStringLiteral("sub")));
     fWrit(QStringLiteral("sub/film.txt"), "Hello\\World\n");
     w->gFile = QDir::currentPath() + QStringLiteral("/sub/film.txt");
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->fSettSaveFile();
-    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
     QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 88);
     QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
@@ -372,7 +344,7 @@ void tst_settings::hiddenLineKept()
     QCOMPARE(w->radShedSho3->isChecked(), false);
     w->fShedNumb(); // as the visibility control does: the line's height and spacing go aside
     QCOMPARE(w->objRow3.heig, 0);
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->fConfWrit(1);
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     QVERIFY2(data.contains("\nRow3Heig=37 "), data.constData());
@@ -449,9 +421,9 @@ void tst_settings::machineKeysKept()
     fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n");
     fWrit(QStringLiteral("./film.cfg"), "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\n");
     {
-        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        objTestModa answ({w->fL(QStringLiteral("butYeYe"))}, objTestAnsw::Firs);
         w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
-        QVERIFY(!answ.seen.isEmpty());
+        QVERIFY(!answ.lText.isEmpty());
     }
     QVERIFY(w->gConf);
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
@@ -459,7 +431,7 @@ void tst_settings::machineKeysKept()
     QCOMPARE(w->gSrtxKeep, true);
 
     for (int pT : {1, 2}) {
-        oAnsw answ;
+        objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(pT);
         const QByteArray data = fRead(pT == 1 ? QStringLiteral("./Melvo.cfg") : QStringLiteral("./film.cfg"));
         const QList<QByteArray> lines = data.split('\n');
@@ -475,9 +447,9 @@ void tst_settings::diagnosticKey()
 {
     fWrit(QStringLiteral("./conf.cfg"), "Row1Spac=5\nRow2Spac=7\ntest=1\n");
     w->gConfFile = QStringLiteral("./conf.cfg");
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->fConfRead();
-    QCOMPARE(answ.seen, QStringList{QStringLiteral("objRow1.spac 5, objRow2.spac 7")});
+    QCOMPARE(answ.lText, QStringList{QStringLiteral("objRow1.spac 5, objRow2.spac 7")});
 }
 
 // Large and odd files are applied or skipped line by line and leave the program usable.
@@ -495,9 +467,9 @@ void tst_settings::badFiles()
     w->fConfRead();
     QCOMPARE(w->objRow1.heig, 30);
     QCOMPARE(w->objRow1.rota, 0);
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->fConfWrit(1);
-    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
 }
 
 // A target that cannot be written is reported by path and the old file is kept; nothing
@@ -507,44 +479,44 @@ void tst_settings::writeFailures()
     const QString sWarn = w->fL(QStringLiteral("msgFileWritProb"));
     {
         w->gFile = QDir::currentPath() + QStringLiteral("/no_such_folder/film.srt");
-        oAnsw answ;
+        objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(2);
-        QCOMPARE(answ.seen.size(), 1);
-        QVERIFY2(fFlat(answ.seen.at(0)).startsWith(fFlat(sWarn)), qPrintable(answ.seen.at(0)));
-        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("no_such_folder")), qPrintable(answ.seen.at(0)));
-        QVERIFY(!answ.seen.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
+        QCOMPARE(answ.lText.size(), 1);
+        QVERIFY2(fFlat(answ.lText.at(0)).startsWith(fFlat(sWarn)), qPrintable(answ.lText.at(0)));
+        QVERIFY2(answ.lText.at(0).contains(QStringLiteral("no_such_folder")), qPrintable(answ.lText.at(0)));
+        QVERIFY(!answ.lText.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
     }
     {
         // A subtitle file named like its own configuration.
         fWrit(QStringLiteral("./notes.cfg"), "subtitle text\n");
         w->gFile = QDir::currentPath() + QStringLiteral("/notes.cfg");
-        oAnsw answ;
+        objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(2);
-        QCOMPARE(answ.seen.size(), 1);
-        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("notes.cfg")), qPrintable(answ.seen.at(0)));
+        QCOMPARE(answ.lText.size(), 1);
+        QVERIFY2(answ.lText.at(0).contains(QStringLiteral("notes.cfg")), qPrintable(answ.lText.at(0)));
         QCOMPARE(fRead(QStringLiteral("./notes.cfg")), QByteArray("subtitle text\n"));
         // Nor is it offered as one when opened.
         QVERIFY(!w->fFileConf());
-        QCOMPARE(answ.seen.size(), 1);
+        QCOMPARE(answ.lText.size(), 1);
     }
     {
         QVERIFY(QDir().mkdir(QStringLiteral("./Melvo.cfg")));
-        oAnsw answ;
+        objTestModa answ({}, objTestAnsw::Firs);
         w->fSettSaveGlob();
-        QCOMPARE(answ.seen.size(), 1);
-        QVERIFY2(answ.seen.at(0).contains(QStringLiteral("Melvo.cfg")), qPrintable(answ.seen.at(0)));
+        QCOMPARE(answ.lText.size(), 1);
+        QVERIFY2(answ.lText.at(0).contains(QStringLiteral("Melvo.cfg")), qPrintable(answ.lText.at(0)));
         QVERIFY(QFileInfo(QStringLiteral("./Melvo.cfg")).isDir());
     }
     // Still usable: a good target saves.
     QDir().rmdir(QStringLiteral("./Melvo.cfg"));
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->fConfWrit(1);
-    QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
+    QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
     // Kinds other than 1 and 2 write nothing.
     QFile::remove(QStringLiteral("./Melvo.cfg"));
     w->fConfWrit(3);
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
-    QCOMPARE(answ.seen.size(), 1);
+    QCOMPARE(answ.lText.size(), 1);
 }
 
 void tst_settings::factoryReset()
@@ -558,16 +530,16 @@ void tst_settings::factoryReset()
     w->gWork = true;
     const QStringList before = fValu(w.get());
     {
-        oAnsw answ({w->fL(QStringLiteral("butNoNo"))});
+        objTestModa answ({w->fL(QStringLiteral("butNoNo"))}, objTestAnsw::Firs);
         w->fSettBaseDial();
-        QCOMPARE(fFlat(answ.seen), QStringList{fFlat(w->fL(QStringLiteral("msgCleaAllMess")))});
+        QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgCleaAllMess")))});
     }
     QCOMPARE(fValu(w.get()), before);
     QVERIFY(w->gWork);
     {
-        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        objTestModa answ({w->fL(QStringLiteral("butYeYe"))}, objTestAnsw::Firs);
         w->fSettBaseDial();
-        QCOMPARE(answ.seen.size(), 1);
+        QCOMPARE(answ.lText.size(), 1);
     }
     QVERIFY(!w->gWork);
     QVERIFY(w->gSett);
@@ -613,13 +585,13 @@ void tst_settings::perFileQuestion()
     w->gConf = true;
     const QStringList before = fValu(w.get());
 
-    oAnsw answ(answer.isEmpty() ? QStringList() : QStringList{w->fL(answer)});
+    objTestModa answ(answer.isEmpty() ? QList<objTestAnsw>() : QList<objTestAnsw>{w->fL(answer)}, objTestAnsw::Firs);
     const bool bGot = w->fFileConf();
     QCOMPARE(bGot, result);
     QCOMPARE(w->gConf, result);
-    QCOMPARE(answ.seen.size(), exists ? 1 : 0);
+    QCOMPARE(answ.lText.size(), exists ? 1 : 0);
     if (exists)
-        QCOMPARE(fFlat(answ.seen.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
+        QCOMPARE(fFlat(answ.lText.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
     QCOMPARE(w->gConfFile, result ? QDir::currentPath() + QStringLiteral("/film.cfg") : QStringLiteral("./Melvo.cfg"));
     if (bGot) {
         w->fConfRead();
@@ -642,10 +614,10 @@ void tst_settings::openWithOwnSettings()
     w->fConfConf(QStringLiteral("Row2TextColo"), QStringLiteral("#0000ff")); // gone with the factory reset
     QVERIFY(!w->gSett);
     {
-        oAnsw answ({w->fL(QStringLiteral("butYeYe"))});
+        objTestModa answ({w->fL(QStringLiteral("butYeYe"))}, objTestAnsw::Firs);
         w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
-        QVERIFY(!answ.seen.isEmpty());
-        QCOMPARE(fFlat(answ.seen.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
+        QVERIFY(!answ.lText.isEmpty());
+        QCOMPARE(fFlat(answ.lText.at(0)), fFlat(w->fL(QStringLiteral("FileConfExisMess"))));
     }
     QVERIFY(w->gConf);
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
@@ -719,16 +691,16 @@ void tst_settings::quitConfirm()
                                                                                        : choice);
     QVERIFY(rad);
     rad->setChecked(true);
-    oAnsw answ;
+    objTestModa answ({}, objTestAnsw::Firs);
     w->butExitExit->click();
     QVERIFY(w->gExitDone);
     QVERIFY(!w->gExitDial);
-    QCOMPARE(answ.seen.size(), boxes);
+    QCOMPARE(answ.lText.size(), boxes);
     QCOMPARE(QFileInfo(QStringLiteral("./Melvo.cfg")).isFile(), globalCfg);
     QCOMPARE(QFile::exists(QStringLiteral("./film.cfg")), fileCfg);
     QVERIFY(QFile::exists(QStringLiteral("./film.log")));
     if (choice == QLatin1String("broken"))
-        QVERIFY(!answ.seen.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
+        QVERIFY(!answ.lText.at(0).contains(w->fL(QStringLiteral("msgConfWriteDone"))));
     QFile::remove(QStringLiteral("./film.log"));
     QFile::remove(QStringLiteral("./film.cfg"));
 }
