@@ -7,6 +7,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 #include "melvoLang.h"
 
 #include <QAbstractButton>
@@ -42,20 +43,6 @@ double fImagLumi(const QImage& pImag)
             sWeig += a;
         }
     return sWeig > 0 ? sSum / sWeig : 0;
-}
-
-// Answers the next modal message box with Return and keeps its text.
-void fMessAnsw(QString* pText)
-{
-    QTimer::singleShot(20, [pText]() {
-        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!m) {
-            fMessAnsw(pText);
-            return;
-        }
-        *pText = m->text();
-        QTest::keyClick(m, Qt::Key_Return);
-    });
 }
 
 void fFileWrit(const QString& pName, const QByteArray& pData)
@@ -400,10 +387,10 @@ void tst_texts::languageFileFailureKeepsTable()
     const QStringList sCode = w->gLangCode;
     const QStringList sText = w->gLangText;
 
-    QString sMess;
-    fMessAnsw(&sMess);
+    melvoTestKit::objTestModa oModa({}, melvoTestKit::objTestAnsw::Retu);
     fLangSet(*w, 1);
-    QTRY_VERIFY(!sMess.isEmpty());
+    QTRY_VERIFY(!oModa.lText.isEmpty());
+    const QString sMess = oModa.lText.first();
     QVERIFY2(sMess.startsWith(QStringLiteral("Cannot read file:")), qPrintable(sMess));
     QCOMPARE(sMess.count(QLatin1Char('\n')), 2);
     QVERIFY2(sMess.section(QLatin1Char('\n'), 1, 1).endsWith(cLangFile), qPrintable(sMess));
