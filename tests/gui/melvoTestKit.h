@@ -47,6 +47,7 @@ public:
     QStringList lText;        // each box's text, as the program set it
     QStringList lLine;        // the same, each shown line trimmed, joined by "|"
     QList<int> lButt;         // each box's number of buttons
+    QStringList lClas;        // the class of every modal window answered
     int iDial = 0;            // modal dialogs other than message boxes
 
 private:
@@ -59,6 +60,7 @@ private:
             if (oDone == oModa)
                 return;
         lDone.append(oModa);
+        lClas.append(QString::fromLatin1(oModa->metaObject()->className()));
         if (auto* oBox = qobject_cast<QMessageBox*>(oModa)) {
             fBoxx(oBox, lAnsw.isEmpty() ? oRest : lAnsw.takeFirst());
             return;

@@ -2,6 +2,7 @@
 // gone, and a file dropped on the surface opens as if chosen in the picker.
 
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,25 +128,10 @@ void tst_desktop::dropRefusedWhileClockRuns()
     // and on Yes opens the other file.
     w.fAutoStar();
     QVERIFY(!w.gPlay);
-    QStringList lAske;
-    QTimer oAnsw;
-    oAnsw.setInterval(5);
-    QObject::connect(&oAnsw, &QTimer::timeout, [&lAske] {
-        if (auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            lAske.append(oBox->text());
-            for (QAbstractButton* oButt : oBox->buttons())
-                if (oBox->buttonRole(oButt) == QMessageBox::YesRole ||
-                    oBox->buttonRole(oButt) == QMessageBox::AcceptRole) {
-                    oButt->click();
-                    return;
-                }
-            oBox->reject();
-        }
-    });
-    oAnsw.start();
+    melvoTestKit::objTestModa oModa;
     QCOMPARE(fDrop(w, oData.get()), true);
     QTRY_COMPARE(w.gFile, fData(QStringLiteral("e2e-four.txt")));
-    QCOMPARE(lAske.size(), 1);
+    QCOMPARE(oModa.lLine, QStringList{w.fL(QStringLiteral("FileProbOpenMess"))});
     QCOMPARE(w.gSrtx, false);
 }
 

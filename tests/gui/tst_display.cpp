@@ -5,6 +5,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,6 +75,9 @@ oInk fInk(const QImage& pImag)
 
 const QString sLong = QStringLiteral("Line 1 - Line 1 - Line 1 - Line 1 - Line 1");
 } // namespace
+
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
 
 class tst_display : public QObject
 {
@@ -354,14 +358,9 @@ void tst_display::widthOfHugeLine()
     w->gWork = true;
     w->gFileMaxiRows[0] = 1;
     w->gFileMaxiColo[0] = 3;
-    QString sSeen;
-    QTimer::singleShot(0, [&sSeen]() {
-        if (auto* wBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            sSeen = wBox->text();
-            QTest::keyClick(wBox, Qt::Key_Return);
-        }
-    });
+    auto oModa = std::make_unique<objTestModa>(QList<objTestAnsw>{}, objTestAnsw::Retu);
     w->fRowsWidtCalc();
+    QString sSeen = oModa->lText.join(QLatin1Char('\n'));
     QVERIFY2(w->gFileMaxiLeng[0] > 33554432, qPrintable(QString::number(w->gFileMaxiLeng[0])));
     QCOMPARE(w->fraRows->iW, 1278);
     QVERIFY2(sSeen.contains(w->fL(QStringLiteral("msgFontWideMess"))), qPrintable(sSeen));
@@ -376,14 +375,9 @@ void tst_display::widthTooWide()
     w->gWork = true;
     w->gFileMaxiRows[0] = 1;
     w->gFileMaxiColo[0] = 3;
-    QString sSeen;
-    QTimer::singleShot(0, [&sSeen]() {
-        if (auto* wBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            sSeen = wBox->text();
-            QTest::keyClick(wBox, Qt::Key_Return);
-        }
-    });
+    auto oModa = std::make_unique<objTestModa>(QList<objTestAnsw>{}, objTestAnsw::Retu);
     w->fRowsWidtCalc();
+    QString sSeen = oModa->lText.join(QLatin1Char('\n'));
     QVERIFY(w->gFileMaxiLeng[0] > 1700);
     QCOMPARE(w->fraRows->iW, 1278);
     QCOMPARE(w->objRow1.widt, 1278);
@@ -392,11 +386,11 @@ void tst_display::widthTooWide()
 
     // A narrow file: no message, the width follows the widest line.
     w->griText->item(1, 3)->setText(QStringLiteral("  Hello  "));
-    sSeen.clear();
+    oModa->lText.clear();
     w->fRowsWidtCalc();
     QCOMPARE(w->fraRows->iW, 100);
     QVERIFY(w->gFileMaxiLeng[0] > 0);
-    QVERIFY(sSeen.isEmpty());
+    QVERIFY(oModa->lText.isEmpty());
 }
 
 void tst_display::drawOutlineRim()

@@ -7,6 +7,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_fadShow.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 #include "melvoStyl.h"
 
 #include <QApplication>
@@ -35,6 +36,9 @@ enum Setu {
 }
 Q_DECLARE_METATYPE(Setu)
 
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
+
 class tst_shell : public QObject
 {
     Q_OBJECT
@@ -43,9 +47,6 @@ private:
     void fTablFill(winMain& w, bool pAuto);
     QMap<QString, int> fStat(winMain& w);
     QString fStatDiff(const QMap<QString, int>& a, const QMap<QString, int>& b);
-    void fMessAnsw(const QString& sButt, int iTry = 25);
-    int gAnswGene = 0;
-    QString gAnswSeen;
 private slots:
     void surface();
     void menuBar_data();
@@ -135,33 +136,6 @@ QString tst_shell::fStatDiff(const QMap<QString, int>& a, const QMap<QString, in
             s << i.key() + QLatin1Char(':') + QString::number(i.value()) + QLatin1Char('>') +
                      QString::number(b.value(i.key()));
     return s.join(QLatin1Char(' '));
-}
-
-// Answers the next modal window from inside its own event loop: the button with the
-// given text, or Escape when the text is empty. Records the class of what it answered,
-// so that an unexpected question fails the test instead of hanging it.
-void tst_shell::fMessAnsw(const QString& sButt, int iTry)
-{
-    const int iGene = gAnswGene;
-    QTimer::singleShot(20, this, [this, sButt, iTry, iGene]() {
-        if (iGene != gAnswGene)
-            return;
-        QWidget* oModa = QApplication::activeModalWidget();
-        if (!oModa) {
-            if (iTry > 0)
-                fMessAnsw(sButt, iTry - 1);
-            return;
-        }
-        gAnswSeen = QString::fromLatin1(oModa->metaObject()->className());
-        QMessageBox* oBox = qobject_cast<QMessageBox*>(oModa);
-        if (oBox && !sButt.isEmpty()) {
-            for (QAbstractButton* oButt : oBox->buttons())
-                if (oButt->text() == sButt)
-                    oButt->click();
-            return;
-        }
-        QTest::keyClick(oModa, Qt::Key_Escape);
-    });
 }
 
 void tst_shell::surface()
@@ -562,15 +536,18 @@ void tst_shell::keyTable()
         w->tmrAuto->stop(); // the clock is not under test here
     }
     const QMap<QString, int> oBefo = fStat(*w);
-    ++gAnswGene;
-    gAnswSeen.clear();
-    fMessAnsw(answ.isEmpty() ? QString() : w->fL(answ));
-    QKeyEvent oEven(QEvent::KeyPress, key, modi, QString(), repe);
-    QApplication::sendEvent(w.get(), &oEven);
-    QString sDiff = fStatDiff(oBefo, fStat(*w));
-    if (!gAnswSeen.isEmpty())
-        sDiff += (sDiff.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("box:") + gAnswSeen;
-    ++gAnswGene;
+    // A question is answered with the given button, or with Escape; an unexpected one
+    // shows in the difference instead of hanging the test.
+    const objTestAnsw oAnsw = answ.isEmpty() ? objTestAnsw(objTestAnsw::Esca) : objTestAnsw(w->fL(answ));
+    QString sDiff;
+    {
+        objTestModa oModa({oAnsw}, objTestAnsw::Esca);
+        QKeyEvent oEven(QEvent::KeyPress, key, modi, QString(), repe);
+        QApplication::sendEvent(w.get(), &oEven);
+        sDiff = fStatDiff(oBefo, fStat(*w));
+        if (!oModa.lClas.isEmpty())
+            sDiff += (sDiff.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("box:") + oModa.lClas.first();
+    }
     QCOMPARE(sDiff, diff);
 }
 
