@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -82,6 +83,7 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pW
     labTitl = new QLabel(pTitl, this);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, iW, 30);
+    sTitlName = pTitl;
 
     auto fHand = [this](const QString& sImag, Qt::CursorShape iShap) {
         QFrame* oHand = new QFrame(this);
@@ -230,9 +232,28 @@ void diaGridSkin::fGridSizeHori(bool pLeft, int pGx)
         fMenuMove();
 }
 
+void diaGridSkin::fGridTitl(const QString& pName, const QString& pRest)
+{
+    sTitlName = pName;
+    sTitlRest = pRest;
+    fGridTitlElid();
+}
+
+void diaGridSkin::fGridTitlElid()
+{
+    labTitl->ensurePolished(); // the title style's bold font is the one drawn
+    const QFontMetrics oMetr(labTitl->font());
+    const int iRoom = labTitl->contentsRect().width() - oMetr.horizontalAdvance(sTitlRest);
+    const QString sName = oMetr.horizontalAdvance(sTitlName) <= iRoom
+                              ? sTitlName
+                              : oMetr.elidedText(sTitlName, Qt::ElideMiddle, qMax(0, iRoom));
+    labTitl->setText(sName + sTitlRest);
+}
+
 void diaGridSkin::fGridSizeBord()
 {
     labTitl->resize(iW, 30);
+    fGridTitlElid();
     fraSizT->resize(iW, 5);
     fraSizL->resize(5, iH);
     fraSizB->setGeometry(0, iH - 5, iW, 5);

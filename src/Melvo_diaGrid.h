@@ -71,6 +71,12 @@ public:
     void fGridColsScal();
     QTableWidget* fGridTabl();
     int iWidtMaxi = 0;
+    // The title: the file name, elided in the middle when the title bar is too narrow,
+    // then the rest (subtitle count, widest row, last time), which is never cut.
+    QString sTitlName;
+    QString sTitlRest;
+    void fGridTitl(const QString& pName, const QString& pRest);
+    void fGridTitlElid();
 signals:
     void sMoved();
 

@@ -300,14 +300,15 @@ void winMain::fGridTitle()
 {
     if (!diaGrid)
         return;
-    QString sTitl = QFileInfo(gFile).fileName() + QStringLiteral("  \u00b7  ") + QString::number(gRowsMaxi - 1) +
-                    QStringLiteral(" ") + fL(QStringLiteral("diaGridTitlLine")) + QStringLiteral(" (") +
+    QString sRest = QStringLiteral("  \u00b7  ") + QString::number(gRowsMaxi - 1) + QStringLiteral(" ") +
+                    fL(QStringLiteral("diaGridTitlLine")) + QStringLiteral(" (") +
                     fL(QStringLiteral("diaGridTitlWidt")) + QStringLiteral(": ") + QString::number(gFileMaxiRows[0]);
     if (gSrtx)
-        sTitl += QStringLiteral(" \u00b7 ") + fL(QStringLiteral("diaGridTitlEnd")) + QStringLiteral(": ") +
+        sRest += QStringLiteral(" \u00b7 ") + fL(QStringLiteral("diaGridTitlEnd")) + QStringLiteral(": ") +
                  gSrtxStop.left(8);
-    sTitl += QStringLiteral(")");
-    diaGrid->labTitl->setText(sTitl);
+    sRest += QStringLiteral(")");
+    // A long file name gives way in its middle; the count and the times always show.
+    diaGrid->fGridTitl(QFileInfo(gFile).fileName(), sRest);
 }
 
 void winMain::fGridColo()

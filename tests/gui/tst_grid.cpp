@@ -108,6 +108,8 @@ private slots:
     void fontChangeAsksNothing();
     void colourScheme();
     void title();
+    void titleElidesName_data();
+    void titleElidesName();
 
     void frameProportionalColumns();
     void frameHeights();
@@ -1138,6 +1140,50 @@ void tst_grid::title()
     w->fGridTitle();
     QCOMPARE(w->diaGrid->labTitl->text(), QStringLiteral("<b>talk%1.txt  \u00b7  245 subtitles (widest: 17)"));
     QCOMPARE(w->diaGrid->labTitl->textFormat(), Qt::PlainText);
+}
+
+// A long file name gives way in its middle, at any frame width: the subtitle count, the
+// widest row and the last time always show whole, and the title fits its bar.
+void tst_grid::titleElidesName_data()
+{
+    QTest::addColumn<int>("iWidt");
+    QTest::addColumn<bool>("bElid");
+    QTest::newRow("narrowest frame") << 500 << true;
+    QTest::newRow("middle width") << 600 << true;
+    QTest::newRow("whole screen") << 1278 << false;
+}
+
+void tst_grid::titleElidesName()
+{
+    QFETCH(int, iWidt);
+    QFETCH(bool, bElid);
+    const QString sName = QStringLiteral("The.Long.Film.Title.2019.Director.Cut.1080p.BluRay.x264.en.srt");
+    QCOMPARE(sName.size(), 62);
+    const QString sRest = QStringLiteral("  \u00b7  245 subtitles (widest: 17 \u00b7 last: 83:20:02)");
+    w->gFile = QStringLiteral("/films/") + sName;
+    w->gSrtx = true;
+    w->gRowsMaxi = 246;
+    w->gFileMaxiRows[0] = 17;
+    w->gSrtxStop = QStringLiteral("83:20:02,000");
+    w->diaGrid->fGridSizeInit(1278, 7);
+    w->fGridTitle();
+    // The title follows the frame's width as the operator resizes it.
+    w->diaGrid->fGridSizeHori(false, w->diaGrid->x() + iWidt);
+    QCOMPARE(w->diaGrid->width(), iWidt);
+    QLabel* oTitl = w->diaGrid->labTitl;
+    const QString sText = oTitl->text();
+    QVERIFY2(sText.endsWith(sRest), qPrintable(sText));
+    const QString sShow = sText.left(sText.size() - sRest.size());
+    QCOMPARE(sShow == sName, !bElid);
+    if (bElid) {
+        QVERIFY2(sShow.contains(QChar(0x2026)), qPrintable(sShow));
+        QVERIFY2(sShow.startsWith(QStringLiteral("The.Lo")), qPrintable(sShow));
+        QVERIFY2(sShow.endsWith(QStringLiteral(".en.srt")), qPrintable(sShow));
+    }
+    QVERIFY(QFontMetrics(oTitl->font()).horizontalAdvance(sText) <= oTitl->contentsRect().width());
+    // Back to the whole width, the whole name shows again.
+    w->diaGrid->fGridSizeHori(false, w->diaGrid->x() + 1278);
+    QCOMPARE(oTitl->text(), sName + sRest);
 }
 
 // ----------------------------------------------------------------------------
