@@ -144,8 +144,14 @@ void winMain::fConfRead(bool pMach)
     gRowsHcenPrev = gRowsHcen;
     gRowsVcenPrev = gRowsVcen;
     fRowsAdapt();
-    // The lines read may make the display frame taller than the height stored for it.
+    // The lines read may make the display frame taller than the height stored for it. A top
+    // for line 1 that takes the lines past the screen's bottom is raised as far as needed.
     if (fraRows != nullptr) {
+        const int iOver = fraRows->iH - objWind.heig;
+        if (iOver > 0 && objRow1.y > 0) {
+            objRow1.y = qMax(0, objRow1.y - iOver);
+            fRowsAdapt();
+        }
         const melvoConf::Fram oFram =
             melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objWind.widt, objWind.heig);
         if (oFram.x != fraRows->iX || oFram.y != fraRows->iY) {

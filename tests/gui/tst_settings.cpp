@@ -180,6 +180,18 @@ void tst_settings::readerCases_data()
     QTest::newRow("only Rows-X=2")                << QByteArray("Rows-X=2\n")                 << "Rows-X"   << "2";
     // The frame (1278 wide) would stand past the right edge: it is fitted onto the screen.
     QTest::newRow("Rows-X=200 past the right edge") << QByteArray("Rows-X=200\n")             << "Rows-X"   << "2";
+    QTest::newRow("Rows-X the largest int")       << QByteArray("Rows-X=2147483647\n")        << "Rows-X"   << "2";
+    QTest::newRow("Rows-Y 99999 to the bottom")   << QByteArray("Rows-Y=99999\n")             << "Rows-Y"   << "904";
+    QTest::newRow("Rows-W past the screen")       << QByteArray("Rows-W=99999\n")             << "Rows-W"   << "1280";
+    QTest::newRow("Menu-X -5000")                 << QByteArray("Menu-X=-5000\n")             << "Menu-X"   << "0";
+    QTest::newRow("Menu-Y -5000")                 << QByteArray("Menu-Y=-5000\n")             << "Menu-Y"   << "0";
+    QTest::newRow("Menu-Y past the bottom")       << QByteArray("Menu-Y=1000\n")              << "Menu-Y"   << "984";
+    QTest::newRow("Grid-X -5000")                 << QByteArray("Grid-X=-5000\n")             << "Grid-X"   << "0";
+    // A grid bound to the menu bar leaves the menu bar's height free above it.
+    QTest::newRow("Grid-Y -5000, bound")          << QByteArray("Grid-Y=-5000\n")             << "Grid-Y"   << "40";
+    QTest::newRow("Grid-Y -5000, unbound")        << QByteArray("MenuLink=false\nGrid-Y=-5000\n") << "Grid-Y" << "0";
+    // Line 1 so low that the lines would pass the screen's bottom: raised until they fit.
+    QTest::newRow("Row1-Y the largest int")       << QByteArray("Row1-Y=2147483647\n")        << "Row1-Y"   << "904";
     QTest::newRow("Row4Spac ignored")             << QByteArray("Row4Spac=50\n")              << "" << "";
     QTest::newRow("key in small letters ignored") << QByteArray("rowsnumb=3\nROWS-X=5\n")     << "" << "";
     QTest::newRow("lines without = skipped")      << QByteArray("RowsNumb\n' RowsNumb=2\n\n") << "" << "";
@@ -208,6 +220,15 @@ void tst_settings::readerCases()
     for (int i = 0; i < before.size(); ++i) {
         const QString sKey = melvoConf::fConfKeys().at(i).key;
         if (i == iKey || file.contains(sKey.toLatin1() + '=') || file.contains(sKey.toLatin1() + ' '))
+            continue;
+        // Fitting a frame onto the screen may move the rest of that frame: its corner, and for
+        // the display frame its height and the lines' tops.
+        auto fram = [](const QString& k) {
+            if (k.startsWith(QLatin1String("Row")) && k.contains(QLatin1Char('-')))
+                return QStringLiteral("Rows");
+            return k.startsWith(QLatin1String("Grid-")) || k.startsWith(QLatin1String("Menu-")) ? k.left(4) : QString();
+        };
+        if (!fram(key).isEmpty() && fram(key) == fram(sKey))
             continue;
         if (file.contains("RowsNumb=2") &&
             (sKey.startsWith(QLatin1String("Row3")) || sKey.startsWith(QLatin1String("Row4")) ||
