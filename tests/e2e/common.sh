@@ -24,9 +24,10 @@ trap e2e_stop EXIT
 command -v xdotool >/dev/null || fail "xdotool is missing"
 command -v import >/dev/null || fail "ImageMagick is missing"
 
-# Starts the program in the work folder and waits until its window is on the screen.
+# Starts the program in the work folder (or in the folder $1) and waits until its window
+# is on the screen.
 e2e_start() {
-    cd "$E2E_WORK"
+    cd "${1:-$E2E_WORK}"
     "$MELVO_BIN" >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt" &
     E2E_PID=$!
     local i
@@ -169,15 +170,23 @@ bright_top() {
     case $g in 0x0*|"") ;; *) echo "${g##*+}" ;; esac
 }
 
-# Clicks the first (1) or second (2) button of the two-button question box on the screen
-# (the buttons sit side by side along its bottom edge).
+# Clicks the first (1) or second (2) button of the two-button question box on the screen:
+# the runs of the row 22 px above the box's bottom edge that are not lime are its buttons.
 answer_button() {
-    local s g w h x y
+    local s g w h x y runs
     s=$(shot question)
     g=$(lime_box "$s")
     [ -n "$g" ] || fail "no question box on the screen"
     IFS='x+' read -r w h x y <<<"$g"
-    click $((x + w * (2 * ${1:-1} - 1) / 4)) $((y + h - 22))
+    runs=$(convert "$s" -crop "${w}x1+${x}+$((y + h - 22))" +repage -fuzz 10% -fill black +opaque "#32cd32" \
+        -colorspace Gray -threshold 30% txt: |
+        awk -F'[,:]' 'NR > 1 { dark = ($0 ~ /#000000|black/) }
+            dark && !was { start = $1 } !dark && was { print int((start + $1) / 2) }
+            { was = dark }')
+    local cx
+    cx=$(sed -n "${1:-1}p" <<<"$runs")
+    [ -n "$cx" ] || fail "button ${1:-1} not found on the question box"
+    click $((x + cx)) $((y + h - 22))
 }
 
 # Prints the text of the question box on the screen (black on lime green), read by OCR.
