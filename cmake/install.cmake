@@ -5,11 +5,16 @@ include(GNUInstallDirs)
 install(TARGETS Melvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/melvo-launch DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/melvo)
 
-# The menu entry starts the launcher by its installed path.
-set(MELVO_LAUNCHER ${CMAKE_INSTALL_FULL_LIBEXECDIR}/melvo/melvo-launch)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/org.melvo.Melvo.desktop.in
-               ${PROJECT_BINARY_DIR}/packaging/org.melvo.Melvo.desktop @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/org.melvo.Melvo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts the launcher by its installed path, which is known only when
+# installing: the prefix of `cmake --install --prefix`, or the package's (/usr).
+install(CODE "
+    file(READ \"${PROJECT_SOURCE_DIR}/packaging/org.melvo.Melvo.desktop.in\" sDesk)
+    string(REPLACE \"@MELVO_LAUNCHER@\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/melvo/melvo-launch\"
+           sDesk \"\${sDesk}\")
+    file(WRITE \"${PROJECT_BINARY_DIR}/packaging/menu/org.melvo.Melvo.desktop\" \"\${sDesk}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+         FILES \"${PROJECT_BINARY_DIR}/packaging/menu/org.melvo.Melvo.desktop\")
+")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.melvo.Melvo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The program's own icon, drawn 128 x 128 by tools/melvoIcon.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/Imag/melvo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
@@ -17,6 +22,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/Imag/melvo.png DESTINATION ${CMAKE
 # Debian keeps manual pages and changelogs compressed, without a time stamp.
 find_program(MELVO_GZIP gzip REQUIRED)
 set(MELVO_PACK ${PROJECT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${MELVO_PACK})
 add_custom_command(OUTPUT ${MELVO_PACK}/Melvo.1.gz ${MELVO_PACK}/changelog.gz
     COMMAND ${MELVO_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/Melvo.1 > ${MELVO_PACK}/Melvo.1.gz
     COMMAND ${MELVO_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${MELVO_PACK}/changelog.gz
