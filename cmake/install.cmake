@@ -31,6 +31,7 @@ add_custom_target(melvo_pack_docs ALL DEPENDS ${MELVO_PACK}/Melvo.1.gz ${MELVO_P
 install(FILES ${MELVO_PACK}/Melvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(MELVO_DOC ${CMAKE_INSTALL_DATADIR}/doc/melvo)
 install(FILES ${MELVO_PACK}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/resources/Help/Melvo_Lang_En.txt
         DESTINATION ${MELVO_DOC})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${MELVO_DOC}/examples)
 
