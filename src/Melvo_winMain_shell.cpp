@@ -282,9 +282,10 @@ void winMain::fMenuAdapt(int m)
         butProjPlay->move(206, 3);
         butProjDece->move(286, 3);
         // "Speed" is wider than its 26 px box in the 9 px caption font: the caption spreads
-        // 3 px to each side around the same centre, and lets the mouse through to the
-        // buttons beside it.
+        // 3 px to each side around the same centre, above the faster button that it then
+        // reaches into, and lets the mouse through to the buttons beside it.
         texPuls->setGeometry(317, 1, 32, 15);
+        texPuls->raise();
         labPuls->setGeometry(320, 16, 26, 20);
         butProjAcce->move(345, 3);
         butProjBack->move(395, 3);

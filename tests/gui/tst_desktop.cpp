@@ -187,8 +187,17 @@ void tst_desktop::menuCaptionsWhole()
     QVERIFY(w.gAuto);
     for (QLabel* oLabe : {w.texPuls, w.texJump}) {
         oLabe->ensurePolished();
-        QVERIFY2(oLabe->fontMetrics().horizontalAdvance(oLabe->text()) <= oLabe->contentsRect().width(),
-                 qPrintable(oLabe->text()));
+        const int iText = oLabe->fontMetrics().horizontalAdvance(oLabe->text());
+        QVERIFY2(iText <= oLabe->contentsRect().width(), qPrintable(oLabe->text()));
+        // No widget stacked above the caption covers its word.
+        const QRect oText(oLabe->geometry().center().x() - iText / 2, oLabe->y(), iText, oLabe->height());
+        const QObjectList& lSibl = oLabe->parentWidget()->children();
+        for (qsizetype i = lSibl.indexOf(oLabe) + 1; i < lSibl.size(); ++i) {
+            auto* oWidg = qobject_cast<QWidget*>(lSibl.at(i));
+            if (oWidg && oWidg->isVisible())
+                QVERIFY2(!oWidg->geometry().intersects(oText),
+                         qPrintable(oLabe->text() + QStringLiteral(" under ") + oWidg->objectName()));
+        }
     }
     QCOMPARE(w.texPuls->geometry().center().x(), w.labPuls->geometry().center().x());
     QCOMPARE(w.texJump->geometry().center().x(), w.labJump->geometry().center().x());
