@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 namespace {
@@ -526,16 +527,33 @@ void diaGridC::fGridMarkTogg(int pRow)
     QString sMark = oMark ? oMark->text() : QString();
     if (sMark == QStringLiteral("E"))
         return;
-    QFont oFont = oMark ? oMark->font() : font();
-    QTableWidgetItem* oNewx = new QTableWidgetItem();
-    oNewx->setFont(oFont);
-    oNewx->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (sMark != QStringLiteral("I")) {
-        oNewx->setText(QStringLiteral("I"));
+    // A cell without a mark holds no item; the table's font serves every cell.
+    if (sMark == QStringLiteral("I")) {
+        delete takeItem(pRow, 0);
+    } else {
+        QTableWidgetItem* oNewx = new QTableWidgetItem(QStringLiteral("I"));
+        oNewx->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         oNewx->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_flag.png")));
+        setItem(pRow, 0, oNewx);
     }
-    setItem(pRow, 0, oNewx);
     emit sMarkTogg();
+}
+
+void diaGridC::fCellFont(const QFont& pFont)
+{
+    if (gCellFont == pFont && gCellFont.resolveMask() == pFont.resolveMask())
+        return;
+    gCellFont = pFont;
+    // The rows keep their heights (set by the window); the cells are drawn anew.
+    viewport()->update();
+}
+
+void diaGridC::initViewItemOption(QStyleOptionViewItem* pOpti) const
+{
+    QTableWidget::initViewItemOption(pOpti);
+    // As an item's own font would be: what it leaves unset comes from the widget's.
+    pOpti->font = gCellFont.resolve(pOpti->font);
+    pOpti->fontMetrics = QFontMetrics(pOpti->font);
 }
 
 void diaGridC::fGridMarkRows()

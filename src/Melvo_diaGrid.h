@@ -112,6 +112,10 @@ public:
     void fGridFindLoop(QString sText, int iFrom);
     void fGridMarkRows();
     void fGridMarkTogg(int pRow);
+    // The font of every cell: one for the whole table, not one per item. The frame's
+    // style sheet sets the widget's own font, so the cells take this one as they are drawn.
+    QFont gCellFont;
+    void fCellFont(const QFont& pFont);
     QDialog* fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sLabl, QString sSave, QString sCanc,
                            QLineEdit*& pLine);
 public slots:
@@ -124,6 +128,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* pOpti) const override;
 };
 
 // Sends a copy of a key press (same key and modifiers, empty text, count 1) to pTarg.

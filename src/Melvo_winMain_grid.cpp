@@ -77,6 +77,7 @@ void winMain::fGridCrea()
     griText->setSelectionBehavior(QAbstractItemView::SelectRows);
     griText->setSelectionMode(QAbstractItemView::SingleSelection);
     griText->setStyleSheet(gGriCStyl);
+    griText->fCellFont(gGridFont);
     griText->verticalHeader()->setMinimumSectionSize(1);
     griText->horizontalHeader()->setMinimumSectionSize(0);
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
@@ -116,9 +117,7 @@ void winMain::fGridZero()
     griText->setRowCount(0);
     griText->setColumnCount(7);
     griText->setRowCount(2);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 7; ++c)
-            fGridItemSetx(QString(), r, c);
+    griText->fCellFont(gGridFont);
     if (gSrtx) {
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 1);
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 2);
@@ -127,10 +126,15 @@ void winMain::fGridZero()
     }
 }
 
+// Only a cell with text holds an item; an empty cell reads as empty text. The grid font is
+// the table's own, set once for every cell (fGridZero, fGridFontSize).
 void winMain::fGridItemSetx(QString text, int row, int column)
 {
+    if (text.isEmpty()) {
+        delete griText->takeItem(row, column);
+        return;
+    }
     QTableWidgetItem* oItem = new QTableWidgetItem(text);
-    oItem->setFont(gGridFont);
     oItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(row, column, oItem);
 }
@@ -381,6 +385,7 @@ void winMain::fGridFontSize()
     if (!gWork || !griText)
         return;
 
+    griText->fCellFont(gGridFont);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     // Every line was already checked against the screen when the file was read: measuring
     // again for the grid must not ask that question a second time nor log it twice.
@@ -395,7 +400,6 @@ void winMain::fGridFontSize()
             QTableWidgetItem* oItem = griText->item(r, c);
             if (!oItem)
                 continue;
-            oItem->setFont(gGridFont);
             if (c < 1 || c > iColu)
                 continue;
             const QString sText = oItem->text();

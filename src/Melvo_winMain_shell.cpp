@@ -120,6 +120,9 @@ void winMain::fWindCrea()
     const QPixmap oCurs(QStringLiteral(":/Imag/Melvo_curV.png"));
     if (!oCurs.isNull())
         winWind->setCursor(QCursor(oCurs));
+    // The black surface's sheet is set now, on a surface without children: set first by
+    // the first file's clear, it would re-polish every widget of the program then.
+    fWindClear();
 }
 
 // Setting a style sheet re-polishes every widget it reaches, even when the text is the

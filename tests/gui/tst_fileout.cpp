@@ -153,9 +153,9 @@ private slots:
         QVERIFY(fTestFill(w, lSubs, srtx));
         w.gFile = oDir.filePath(srtx ? QStringLiteral("show.srt") : QStringLiteral("show.txt"));
         w.gFileErro = QStringLiteral("|12 (file line 50) - Timecode \u00b7 wrong hours format|3 - Line is too wide");
-        w.griText->item(7, 0)->setText(QStringLiteral("I"));
-        w.griText->item(4, 0)->setText(QStringLiteral("E"));
-        w.griText->item(2, 0)->setText(QStringLiteral("E"));
+        w.fGridItemSetx(QStringLiteral("I"), 7, 0);
+        w.fGridItemSetx(QStringLiteral("E"), 4, 0);
+        w.fGridItemSetx(QStringLiteral("E"), 2, 0);
         // edits: row 4, then row 2, then row 4 again with texts that look like placeholders
         const int iRows[] = {4, 2, 4};
         const QString sOldx[] = {QStringLiteral("line 4"), QStringLiteral("line 2"), QStringLiteral("%1 |a")};
@@ -284,7 +284,7 @@ private slots:
         w.gFile = oDir.filePath(QStringLiteral("talk.log"));
         fTestWrit(w.gFile, "the subtitles\n");
         w.gFileErro = QStringLiteral("|1 - Line is too wide");
-        w.griText->item(2, 0)->setText(QStringLiteral("I"));
+        w.fGridItemSetx(QStringLiteral("I"), 2, 0);
         w.fFileLogx();
         QCOMPARE(fTestRead(w.gFile), QByteArray("the subtitles\n"));
         QCOMPARE(QDir(oDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("talk.log")});

@@ -28,7 +28,7 @@ QString fData(const QString& sName)
 QString fCell(winMain& w, int iR, int iC)
 {
     QTableWidgetItem* pItem = w.griText->item(iR, iC);
-    return pItem ? pItem->text() : QStringLiteral("<no item>");
+    return pItem ? pItem->text() : QString(); // an empty cell holds no item
 }
 
 QString fE(int iLine, int iRows, const QString& sDeta)
@@ -61,6 +61,7 @@ private slots:
     void fPickConfirmNo();
     void fMaxiColumn();
     void fProbes();
+    void fFirstLoadStyle();
 };
 
 // The whole road: the open command, the real picker, the SubRip reader, the grid shown.
@@ -423,6 +424,33 @@ void tst_files::fProbes()
     QCOMPARE(w.gFileUnic, 0);
     w.fFileEncoding(fData(QStringLiteral("no-such-file.srt")));
     QCOMPARE(w.gFileEnco, true);
+}
+
+// The surface has its sheet from the start: the first file opened re-polishes nothing.
+void tst_files::fFirstLoadStyle()
+{
+    struct objStylCoun : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject*, QEvent* pEven) override
+        {
+            iCoun += pEven->type() == QEvent::StyleChange;
+            return false;
+        }
+    } oCoun;
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString sSurf = w.winWind->styleSheet();
+    QCOMPARE(sSurf, QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
+    qApp->installEventFilter(&oCoun);
+    objTestModa oMess;
+    w.fFileDialRepo(fData(QStringLiteral("srt-crlf-bom.srt")));
+    qApp->removeEventFilter(&oCoun);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.winWind->styleSheet(), sSurf);
+    // A sheet set on the surface restyles each of its hundreds of widgets.
+    QVERIFY2(oCoun.iCoun < 20, qPrintable(QString::number(oCoun.iCoun)));
 }
 
 QTEST_MAIN(tst_files)

@@ -220,7 +220,7 @@ void tst_grid::tableLayout()
     QCOMPARE(w->griText->columnCount(), 7);
     QCOMPARE(fCell(0, 1), srtx ? QStringLiteral("00:00:00,000") : QString());
     QCOMPARE(fCell(1, 2), srtx ? QStringLiteral("99:99:99,999") : QString());
-    QVERIFY(w->griText->item(1, 6));
+    QVERIFY(!w->griText->item(1, 6)); // an empty cell holds no item
 
     fFill(fSampRows(), srtx);
     QCOMPARE(w->gRowsMaxi, 6);
@@ -230,8 +230,13 @@ void tst_grid::tableLayout()
     for (int r = 0; r <= w->gRowsMaxi; ++r) {
         QCOMPARE(w->griText->verticalHeaderItem(r)->text(), QString::number(r));
         QCOMPARE(w->griText->rowHeight(r), 18);
-        for (int c = 0; c < 7; ++c)
-            QCOMPARE(w->griText->item(r, c)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        for (int c = 0; c < 7; ++c) {
+            // Items only where a cell has text, each with the grid's two flags.
+            const QTableWidgetItem* pItem = w->griText->item(r, c);
+            QCOMPARE(pItem != nullptr, !fCell(r, c).isEmpty());
+            if (pItem)
+                QCOMPARE(pItem->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        }
     }
     QCOMPARE(w->griText->horizontalHeader()->height(), 2);
     QCOMPARE(w->griText->columnWidth(0), 20);
@@ -404,7 +409,7 @@ void tst_grid::editReplacesFlag()
     QCOMPARE(fCell(1, 0), QStringLiteral("E"));
     w->fGridUndo();
     QCOMPARE(fCell(1, 0), QString());
-    QVERIFY(w->griText->item(1, 0)->icon().isNull());
+    QVERIFY(!w->griText->item(1, 0)); // neither mark nor icon
 }
 
 void tst_grid::editRefused_data()
@@ -913,7 +918,7 @@ void tst_grid::findEmptyKeepsPrevious()
             d->findChild<QLineEdit*>()->setText(QStringLiteral("00:00"));
             QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Return);
         });
-        w->griText->item(2, 1)->setText(QStringLiteral("00:00"));
+        w->fGridItemSetx(QStringLiteral("00:00"), 2, 1);
         fKeys(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(oPoke.lText.size(), 1);
     }
@@ -946,7 +951,7 @@ void tst_grid::flags()
     QVERIFY(!w->griText->item(3, 0)->icon().isNull());
     w->fGridMarkRows(3);
     QCOMPARE(fCell(3, 0), QString());
-    QVERIFY(w->griText->item(3, 0)->icon().isNull());
+    QVERIFY(!w->griText->item(3, 0)); // neither mark nor icon
     w->fGridMarkRows(0);
     w->fGridMarkRows(6);
     w->fGridMarkRows(-1);
@@ -1088,7 +1093,9 @@ void tst_grid::fontSize()
     fFill(fSampRows(), true);
     w->fGridFontGet(oFont);
     QCOMPARE(w->griText->rowHeight(3), height);
-    QCOMPARE(w->griText->item(3, 4)->font().pointSize(), points);
+    // One font for the whole table: no cell carries one of its own.
+    QCOMPARE(w->griText->gCellFont.pointSize(), points);
+    QVERIFY(!w->griText->item(3, 4)->data(Qt::FontRole).isValid());
     const int iWide = QFontMetrics(w->gGridFont).horizontalAdvance(QStringLiteral("<i>second italic</i>"));
     QCOMPARE(w->gFileMaxiColu[1], iWide);
 }
