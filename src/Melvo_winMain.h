@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -508,7 +509,8 @@ public:
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);
     // What both readers do with the subtitles they read (see the files source).
-    bool fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro, class QProgressBar* pProg);
+    bool fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
+                        const std::function<bool(int)>& fPump);
     void fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto);
     void fFileTagsTake(const melvoForm::Carry& oCarr);
     static int fFileWidt(const QFontMetrics& oMetr, const QString& sText);
@@ -526,6 +528,7 @@ public:
     // be opened (the operator has been told, and no file is left loaded).
     bool fFileLoad(QStringList& lLine);
     void fFileFail(QString sErro);
+    void fFileDrop();
     class QProgressBar* fFileProg(int iMaxi);
 
     // The writers report whether the file was saved; on failure the target is untouched,

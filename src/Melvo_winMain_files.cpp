@@ -12,13 +12,16 @@
 #include "melvoSrtx.h"
 #include "melvoWrit.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -75,6 +78,74 @@ private:
     qint64 iBarW;
     qint64 iBarM;
     qint64 iBarP = -1;
+};
+
+// While a file loads, from its first half second on: the screen is repainted at least every
+// 40 ms and Escape asks the load to stop. The keys, clicks, drops and closes that arrive
+// meanwhile are dropped: nothing else may run in the middle of a load. A question of the
+// load itself (a modal box) gets its events as usual.
+class objLoadPump : public QObject
+{
+public:
+    objLoadPump(QProgressBar* pProg, int pLine) : fProgSet(pProg), iLine(pLine) { oTime.start(); }
+    ~objLoadPump() override
+    {
+        if (bFilt)
+            qApp->removeEventFilter(this);
+    }
+    // The reading (pStor false) or the storing has reached file line iRows: the bar shows
+    // the reading in its first half and the storing in its second. True: stop the load.
+    bool operator()(int iRows, bool pStor)
+    {
+        fProgSet(int((qint64(iRows) + (pStor ? iLine : 0)) / 2));
+        const qint64 iTime = oTime.elapsed();
+        if (iTime >= cWait && iTime - iLast >= cStep) {
+            iLast = iTime;
+            if (!bFilt)
+                qApp->installEventFilter(this);
+            bFilt = true;
+            bPump = true;
+            QCoreApplication::processEvents();
+            bPump = false;
+        }
+        return bStop;
+    }
+    bool bStop = false;
+
+protected:
+    bool eventFilter(QObject* pObje, QEvent* pEven) override
+    {
+        Q_UNUSED(pObje);
+        if (!bPump || QApplication::activeModalWidget())
+            return false;
+        switch (pEven->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(pEven)->key() == Qt::Key_Escape)
+                bStop = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Close: return true;
+        default: return false;
+        }
+    }
+
+private:
+    static constexpr qint64 cWait = 500;
+    static constexpr qint64 cStep = 40;
+    objProgStep fProgSet;
+    int iLine;
+    QElapsedTimer oTime;
+    qint64 iLast = 0;
+    bool bFilt = false;
+    bool bPump = false;
 };
 
 // One stored line with the widths the statistics need.
@@ -152,6 +223,17 @@ QString winMain::fGridTextClean(QString sText)
 
 void winMain::fFileFail(QString sErro)
 {
+    fFileDrop();
+    messSkin oMess;
+    oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbWarnMess")) + QStringLiteral("|%1|%2").arg(gFile, sErro),
+                fL(QStringLiteral("butOkOk")), QString());
+}
+
+// What a file that cannot be opened leaves, and a load the operator stopped: no grid, no
+// playback, no file loaded. The reading's own state (carried styles, previous time out)
+// stays as it was before.
+void winMain::fFileDrop()
+{
     // Nothing of the file before may stay behind: quitting would log its problems, flags
     // and edits under the name of the file that failed.
     gWork = false;
@@ -167,9 +249,6 @@ void winMain::fFileFail(QString sErro)
     fGridZero();
     if (griText)
         gRowsMaxi = griText->rowCount() - 1;
-    messSkin oMess;
-    oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbWarnMess")) + QStringLiteral("|%1|%2").arg(gFile, sErro),
-                fL(QStringLiteral("butOkOk")), QString());
 }
 
 bool winMain::fFileLoad(QStringList& lLine)
@@ -248,12 +327,14 @@ void winMain::fFileReadDone(int pLine)
 // to the next line too wide for the screen goes in at once, then its lines are offered to
 // the statistics in file order; a refused line leaves the table, the problems and the
 // reading's state (carried styles, previous time out) as they were at that line, and
-// gives true.
-bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro, QProgressBar* pProg)
+// gives true. fPump is told the file line each subtitle was read at, and returns true to
+// stop the load there (true then too).
+bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
+                             const std::function<bool(int)>& fPump)
 {
-    objProgStep fProgSet(pProg);
-    // Subtitles measured at a time: the lines of a long file are not all held twice.
-    constexpr size_t cPart = 4096;
+    // Subtitles measured at a time: the lines of a long file are not all held twice, and
+    // the screen is kept alive between two parts.
+    constexpr size_t cPart = 2048;
     std::vector<objWidtJob> lJobs;
     qsizetype iErro = 0;
     for (size_t j = 0; j < lSubt.size();) {
@@ -278,7 +359,8 @@ bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QS
                 const melvoForm::Subt& oSubt = lSubt[j];
                 gFileErro += QStringView(sErro).mid(iErro, oSubt.iErro - iErro);
                 iErro = oSubt.iErro;
-                fProgSet(oSubt.iRows);
+                if (fPump(oSubt.iRows))
+                    return true;
                 for (int k = 0; k < oSubt.iMeas; ++k) {
                     const objWidtJob& oJob = lJobs[iJob++];
                     if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, int(j) + 1, oSubt.iLine, k + 3)) {
@@ -309,6 +391,9 @@ void winMain::fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iF
         const QSignalBlocker oBlok(oModl);
         for (int r = 0; r < iCoun; ++r) {
             const melvoForm::Subt& oSubt = lSubt[iFrom + size_t(r)];
+            // The row's label, its index, as the grid's layout gives every row: set here, a
+            // long file's layout finds it done.
+            griText->setVerticalHeaderItem(iFirs + r, new QTableWidgetItem(QString::number(iFirs + r)));
             fGridItemSetx(QString(), iFirs + r, 0);
             fGridItemSetx(oSubt.sTinx, iFirs + r, 1);
             fGridItemSetx(oSubt.sTout, iFirs + r, 2);
@@ -332,12 +417,17 @@ void winMain::fFileRead()
     if (!griText || !fFileLoad(lLine))
         return;
     const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
+    objLoadPump fPump(pProg.get(), int(lLine.size()));
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
-    const melvoForm::TextResu oRead = melvoForm::fTextRead(lLine, {bB, bI, bU});
+    const melvoForm::TextResu oRead =
+        melvoForm::fTextRead(lLine, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
     lLine.clear();
-    if (fFileRowsStore(oRead.lSubt, QString(), pProg.get()))
+    if (oRead.bStop || fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
+        if (fPump.bStop)
+            fFileDrop();
         return;
+    }
     fFileTagsTake(oRead.oCarr);
     fFileReadDone(oRead.iPart);
     fManuInit();
@@ -407,13 +497,18 @@ void winMain::fFileReadSrtx()
     if (!griText || !fFileLoad(lLine))
         return;
     std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
+    objLoadPump fPump(pProg.get(), int(lLine.size()));
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by
     // block up to a too-wide question, with the problems of the lines read so far.
-    const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(lLine, gSrtxPrev, {bB, bI, bU});
+    const melvoSrtx::Resu oRead =
+        melvoSrtx::fReadAll(lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
     lLine.clear();
-    if (fFileRowsStore(oRead.lBloc, oRead.sErro, pProg.get()))
+    if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
+        if (fPump.bStop)
+            fFileDrop();
         return;
+    }
     fFileTagsTake(oRead.oCarr);
     gSrtxPrev = oRead.iPrev;
     gSrtxStop = oRead.sStop;

@@ -118,6 +118,9 @@ void winMain::fGridZero()
     griText->setColumnCount(7);
     griText->setRowCount(2);
     griText->fCellFont(gGridFont);
+    // Rows come in at the grid's row height: the layout after a load has none to change.
+    griText->verticalHeader()->setMinimumSectionSize(1);
+    griText->verticalHeader()->setDefaultSectionSize(gGridRowsHeig);
     if (gSrtx) {
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 1);
         fGridItemSetx(QStringLiteral("00:00:00,000"), 0, 2);

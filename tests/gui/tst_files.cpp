@@ -62,6 +62,8 @@ private slots:
     void fMaxiColumn();
     void fProbes();
     void fFirstLoadStyle();
+    void fLoadEscape_data();
+    void fLoadEscape();
 };
 
 // The whole road: the open command, the real picker, the SubRip reader, the grid shown.
@@ -451,6 +453,76 @@ void tst_files::fFirstLoadStyle()
     QCOMPARE(w.winWind->styleSheet(), sSurf);
     // A sheet set on the surface restyles each of its hundreds of widgets.
     QVERIFY2(oCoun.iCoun < 20, qPrintable(QString::number(oCoun.iCoun)));
+}
+
+void tst_files::fLoadEscape_data()
+{
+    QTest::addColumn<bool>("bSrtx");
+    QTest::newRow("SubRip") << true;
+    QTest::newRow("plain text") << false;
+}
+
+// Escape during a long load stops it cleanly: no grid, no playback, no question or notice,
+// as after a file that cannot be opened; the styles carried from the file before stay.
+void tst_files::fLoadEscape()
+{
+    QFETCH(bool, bSrtx);
+    QTemporaryDir oDir;
+    const QString sOpen = oDir.filePath(QStringLiteral("open.txt"));
+    fWrit(sOpen, "plain\nends <i>open\n");
+    // Enough subtitles for a load that lasts well past its first half second.
+    const QString sLong = oDir.filePath(bSrtx ? QStringLiteral("long.srt") : QStringLiteral("long.txt"));
+    QByteArray bByte;
+    for (int i = 1; i <= 400000; ++i) {
+        if (bSrtx)
+            bByte += QByteArray::number(i) + "\n00:00:01,000 --> 00:00:02,000\nline " + QByteArray::number(i) + "\n\n";
+        else
+            bByte += "line " + QByteArray::number(i) + "\\second\n";
+    }
+    fWrit(sLong, bByte);
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    objTestModa oMess;
+    w.fFileDialRepo(sOpen);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.bI, true);
+    const int iPrev = w.gSrtxPrev;
+
+    // The first events handled during the load: the operator presses Escape.
+    bool bSent = false;
+    QTimer::singleShot(0, &w, [&] {
+        bSent = true;
+        QTest::keyClick(w.fraMenu, Qt::Key_Escape);
+    });
+    struct objPainCoun : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject* pObje, QEvent* pEven) override
+        {
+            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
+            return false;
+        }
+    } oPain;
+    qApp->installEventFilter(&oPain);
+    w.fFileDialRepo(sLong);
+    qApp->removeEventFilter(&oPain);
+    QVERIFY2(bSent, "the load ended before it could be stopped");
+    QVERIFY(oPain.iCoun > 0);
+    QCOMPARE(w.gGridShow, false);
+    QCOMPARE(w.gWork, false);
+    QCOMPARE(w.gAuto, false);
+    QCOMPARE(w.gManu, false);
+    QCOMPARE(w.griText->rowCount(), 2);
+    QCOMPARE(w.gRowsMaxi, 1);
+    QCOMPARE(w.gFileErro, QString());
+    QCOMPARE(w.gSrtxStop, QString());
+    QCOMPARE(w.gFileMaxiLeng[0], 0);
+    QCOMPARE(w.gFile, sLong);
+    QCOMPARE(w.bI, true);
+    QCOMPARE(w.gSrtxPrev, iPrev);
+    QCOMPARE(oMess.lLine, QStringList());
+    QCOMPARE(w.winWind->findChildren<QProgressBar*>().size(), 0);
 }
 
 QTEST_MAIN(tst_files)
