@@ -189,12 +189,36 @@ answer_button() {
     click $((x + cx)) $((y + h - 22))
 }
 
-# Prints the text of the question box on the screen (black on lime green), read by OCR.
+# Prints the text of the question box on the screen (black on lime green), read by OCR (one
+# thread: on a busy machine the threads of the recogniser wait for each other);
+# waits up to 5 s for a box to come.
 box_text() {
-    local s g f="$E2E_WORK/ocr-box-$RANDOM.png"
-    s=$(shot box-text)
-    g=$(lime_box "$s")
+    local s g i f="$E2E_WORK/ocr-box-$RANDOM.png"
+    for i in $(seq 1 25); do
+        s=$(shot box-text)
+        g=$(lime_box "$s")
+        [ -z "$g" ] || break
+        sleep 0.2
+    done
     [ -n "$g" ] || return 0
     convert "$s" -crop "$g" +repage -resize 300% -colorspace Gray -threshold 40% "$f"
-    tesseract "$f" - --psm 6 2>/dev/null | tr '\n' ' '
+    OMP_THREAD_LIMIT=1 tesseract "$f" - --psm 6 2>/dev/null | tr '\n' ' '
+}
+
+# Waits (at most 5 s) until the screen above the menu bar is the same in two shots 0.3 s
+# apart: what the last command opened or loaded has been drawn.
+e2e_settle() {
+    local a b i top
+    top=$(menu_top "$(shot settle)" "${E2E_MENU_X:-600}")
+    [ -n "$top" ] || top=980
+    a=$(shot settle)
+    convert "$a" -crop "1280x${top}+0+0" +repage "$a.top.png"
+    for i in $(seq 1 16); do
+        sleep 0.3
+        b=$(shot settle)
+        convert "$b" -crop "1280x${top}+0+0" +repage "$b.top.png"
+        compare -metric AE "$a.top.png" "$b.top.png" null: 2>/dev/null && return 0
+        a=$b
+    done
+    return 0
 }

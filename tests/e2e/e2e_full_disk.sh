@@ -20,6 +20,7 @@ trap unmount_disk EXIT
 cp "$MELVO_DATA/e2e-timed.srt" "$DISK/film.srt"
 e2e_start "$DISK"
 open_file film.srt
+e2e_settle
 dd if=/dev/zero of="$DISK/filler" bs=4k 2>/dev/null || true
 [ "$(df --output=avail "$DISK" | tail -1 | tr -d ' ')" -eq 0 ] || fail "the tmpfs is not full: $(df "$DISK")"
 
@@ -65,11 +66,16 @@ xdotool mousemove 640 500
 sleep 0.3
 base=$(shot base)
 convert "$base" -crop 1280x710+0+0 +repage "$base.top.png"
+# (Given 3 s to settle: a dialog that opened stays, and never matches.)
 same_as_base() {
-    local s
-    s=$(shot after)
-    convert "$s" -crop 1280x710+0+0 +repage "$s.top.png"
-    compare -metric AE "$base.top.png" "$s.top.png" null: 2>/dev/null
+    local s i
+    for i in $(seq 1 10); do
+        s=$(shot after)
+        convert "$s" -crop 1280x710+0+0 +repage "$s.top.png"
+        compare -metric AE "$base.top.png" "$s.top.png" null: 2>/dev/null && return 0
+        sleep 0.3
+    done
+    return 1
 }
 
 # Quitting: the edit is still unsaved, so the question comes; yes, the save fails, and the
