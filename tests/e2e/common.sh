@@ -132,6 +132,17 @@ answer_box() {
     key "$k"
 }
 
+# Answers the question box on the screen with its first button ("Yes"), clicked where the
+# box shows it.
+answer_first() {
+    local s g w h x y
+    s=$(shot box)
+    g=$(lime_box "$s")
+    [ -n "$g" ] || fail "no question box on the screen"
+    IFS='x+' read -r w h x y <<<"$g"
+    click $((x + w / 4)) $((y + h - 20))
+}
+
 # Opens a file of the work folder through the picker: Ctrl+O, a click into the file name
 # field of the picker (643 x 440, centred, above the menu bar at y 983), the name, Return.
 open_file() {

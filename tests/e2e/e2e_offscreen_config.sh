@@ -9,12 +9,8 @@ printf 'Menu-X=-5000\r\nMenu-Y=-5000\r\nGrid-X=-5000\r\nGrid-Y=-5000\r\nRows-X=2
     >"$E2E_WORK/film.cfg"
 e2e_start
 open_file film.srt
-# "Settings found for this file": Yes, its first button, clicked where the box shows it.
-s=$(shot ask)
-g=$(lime_box "$s")
-[ -n "$g" ] || fail "no question about the file's own settings"
-IFS='x+' read -r w h x y <<<"$g"
-click $((x + w / 4)) $((y + h - 18))
+# "Settings found for this file": Yes.
+answer_first
 sleep 1
 e2e_alive || fail "the program ended after reading the file's settings"
 
