@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,8 +21,8 @@ namespace {
 QByteArray fTime(qint64 iMs)
 {
     char sTime[16];
-    std::snprintf(sTime, sizeof sTime, "%02lld:%02lld:%02lld,%03lld", iMs / 3600000, iMs / 60000 % 60,
-                  iMs / 1000 % 60, iMs % 1000);
+    std::snprintf(sTime, sizeof sTime, "%02lld:%02lld:%02lld,%03lld", iMs / 3600000, iMs / 60000 % 60, iMs / 1000 % 60,
+                  iMs % 1000);
     return QByteArray(sTime);
 }
 
