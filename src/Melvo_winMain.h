@@ -10,6 +10,7 @@
 // the tests drive and inspect it through the same members.
 
 #include "melvoConf.h"
+#include "melvoSync.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -370,6 +371,9 @@ public:
     // Outlines through the outlined text document on every line, not the stroked-glyph
     // copies (for comparing the two).
     bool gRowsOutlExac = false;
+    // Draws the display frame now and hands it to the X server, ahead of anything else
+    // waiting to be painted: a subtitle change must not wait for the grid.
+    void fRowsPain();
 
 public slots:
     void fRowsLocU();
@@ -474,6 +478,25 @@ public:
     int iJumpShow = 0;
     qint64 fAutoNano();
     void fAutoElapStar();
+    // The display changes at their own time, not on the tick: while the clock runs, the
+    // single-shot tmrAutoNext is aimed at the next time in or time out of the playback
+    // row. gAutoNext is the monotonic time (ns) it is aimed at, -1 when none.
+    // gAutoExac false leaves the changes to the tick alone (to compare the two).
+    QTimer* tmrAutoNext = nullptr;
+    qint64 gAutoNext = -1;
+    bool gAutoExac = true;
+    qint64 fAutoClokNano(qint64 pNow);
+    void fAutoClokFold();
+    bool fAutoNextDue(qint64 pClok, qint64* pNext = nullptr);
+    void fAutoNextAim();
+    // The part of the speed correction below 1 ms per tick that a live sync leaves:
+    // the clock runs at (gPuls + gAcce + gAcceFrac) / gPuls times real time.
+    double gAcceFrac = 0.0;
+    double fAutoFact() const;
+    void fAutoFactSet(double pFact);
+    // Live sync: the last tap taken while the clock ran ("this subtitle starts now").
+    melvoSync::oSyncTaps gSyncLast;
+    int fAutoSyncRows();
 
 public slots:
     void fButtNext();
@@ -485,6 +508,8 @@ public slots:
     void fAutoJump();
     void fAutoBack();
     void fJumpBase(int iJ);
+    void fAutoNext();
+    void fAutoSync();
 
 public:
     // ------------------------------------------------------------------

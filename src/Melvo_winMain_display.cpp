@@ -755,6 +755,13 @@ void winMain::fRowsClear()
     objRow3.text.clear();
     objRow4.text.clear();
     fRowsTextForm();
+    fRowsPain();
+}
+
+void winMain::fRowsPain()
+{
+    if (fraRows && fraRows->isVisible())
+        fraRows->repaint();
 }
 
 void winMain::fRowsShow(int pShow)

@@ -222,6 +222,7 @@ void winMain::fGridRows(int row)
     if (iNumb > 3)
         objRow4.text = fGridCellText(row, 6);
     fRowsTextForm();
+    fRowsPain();
 }
 
 void winMain::fGridChan(int p0, int p1, int p2, int p3)
@@ -562,6 +563,8 @@ void winMain::fGridEdit(int p0, int p1)
         fGridRows(p0);
         fGridEditMemo(p0, p1, sOldx);
         fFileLogx();
+        // A time edited while the clock runs moves the next change.
+        fAutoNextAim();
     }
     fGridFocus();
 }
@@ -617,6 +620,7 @@ void winMain::fGridUndo()
         gGridSave = false;
     fGridSaveIcon();
     fFileLogx();
+    fAutoNextAim();
 }
 
 bool winMain::fGridSave()

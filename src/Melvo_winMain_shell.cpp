@@ -228,6 +228,7 @@ void winMain::fMenuCrea()
     texPuls->setContentsMargins(0, 0, 0, 0);
     texPuls->setAttribute(Qt::WA_TransparentForMouseEvents);
     labPuls = fLabe("labPuls", QString(), gPulsStyl, 416, 16, 26, 20);
+    labPuls->setToolTip(fL(QStringLiteral("labPuls")));
     butProjAcce = fButt("butProjAcce", "L", ":/Imag/Melvo_acce.png", true, 441, 3);
     connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);
     butProjBack = fButt("butProjBack", "L", ":/Imag/Melvo_jump_back.png", false, 491, 3);
@@ -347,6 +348,7 @@ void winMain::keyPressEvent(QKeyEvent* event)
     case CommEdit: fGridEditButt(); break;
     case CommUndo: fGridUndo(); break;
     case CommClea: fClearGrid(); break;
+    case CommSync: fAutoSync(); break;
     case CommMark:
         if (griText)
             fGridMarkRows(griText->currentRow());

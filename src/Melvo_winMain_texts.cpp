@@ -93,7 +93,7 @@ QString winMain::fLAllKeyx(const QString& pName)
         {"radSaveExiP", "radExitSavP"}, {"butShedHoC", "butHoriCent"},  {"butShedHoL", "butHoriLeft"},
         {"butShedHoR", "butHoriRigh"},  {"butShedVeB", "butVertBott"},  {"butShedVeC", "butVertCent"},
         {"butShedVeT", "butVertTopy"},  {"labClok", QString()},         {"labTime", QString()},
-        {"radLangOthe", QString()}};
+        {"labPuls", QString()},         {"radLangOthe", QString()}};
     // clang-format on
     if (pName.isEmpty())
         return QString();
@@ -142,6 +142,8 @@ void winMain::fLAll()
         labClok->setToolTip(fL(QStringLiteral("labClok")));
     if (labTime)
         labTime->setToolTip(fL(QStringLiteral("labTime")));
+    if (labPuls)
+        labPuls->setToolTip(fL(QStringLiteral("labPuls")));
     if (tabSett) {
         for (int i = 0; i < tabSett->count() && i < 4; ++i)
             tabSett->setTabText(i, fL(QStringLiteral("tabSett") + QString::number(i)));

@@ -20,6 +20,7 @@ Comm fKeysNone(int pKey, bool pAuto)
     case Qt::Key_Home: return CommLocL;
     case Qt::Key_End: return CommLocR;
     case Qt::Key_F1: return CommHelp;
+    case Qt::Key_S: return CommSync;
     default: return CommNone;
     }
 }
@@ -84,6 +85,7 @@ Comm fKeysPads(int pKey, bool pAuto, bool pGrid)
     case Qt::Key_1:
     case Qt::Key_End: return CommLocR;
     case Qt::Key_Slash: return pGrid ? CommMark : CommCons;
+    case Qt::Key_Asterisk: return CommSync;
     default: return CommNone;
     }
 }

@@ -35,7 +35,8 @@ enum Comm {
     CommEdit,
     CommUndo,
     CommClea,
-    CommMark
+    CommMark,
+    CommSync // live sync: the subtitle on the display (or the next) starts now
 };
 
 // pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock

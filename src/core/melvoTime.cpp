@@ -1,5 +1,7 @@
 #include "melvoTime.h"
 
+#include <cmath>
+
 namespace melvoTime {
 static int fTimePart(const QString& sT, int iPos, int iLen)
 {
@@ -19,14 +21,18 @@ qint64 fTimeConv(const QString& sT)
     return ((iH * 60 + iM) * 60 + iS) * 1000 + iZ;
 }
 
-qint64 fTimeAdva(qint64 iT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest)
+qint64 fTimeAdva(qint64 iT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest, double pFrac)
 {
     const qint64 iPuls = pPuls > 0 ? pPuls : 100;
     const qint64 iSped = qMax<qint64>(iPuls + pAcce, 0);
     // A stall of more than a day between two ticks is no playing time worth keeping; the
     // bound keeps the product below overflow.
     const qint64 iElap = qBound<qint64>(0, pElapNano, 86400LL * 1000 * 1000 * 1000);
-    const qint64 iNano = iElap * iSped / iPuls + pRest;
+    qint64 iNano = iElap * iSped / iPuls + pRest;
+    if (pFrac != 0.0) {
+        const double dSped = qMax(0.0, static_cast<double>(iSped) + pFrac);
+        iNano = std::llround(static_cast<double>(iElap) * dSped / static_cast<double>(iPuls)) + pRest;
+    }
     pRest = iNano % 1000000;
     const qint64 iBase = qBound<qint64>(0, iT, cTimeMaxi);
     return qBound<qint64>(0, iBase + pJump + iNano / 1000000, cTimeMaxi);
@@ -41,11 +47,11 @@ QString fTimeShow(qint64 iT)
         .arg(iS % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString fTimeFact(int pPuls, int pAcce)
+QString fTimeFact(int pPuls, int pAcce, double pFrac)
 {
-    if (pPuls <= 0 || pAcce == 0)
+    if (pPuls <= 0 || (pAcce == 0 && pFrac == 0.0))
         return QString();
-    return QString::number(static_cast<double>(pPuls + pAcce) / pPuls, 'f', 2);
+    return QString::number((pPuls + pAcce + pFrac) / pPuls, 'f', 2);
 }
 
 QString fTimeJump(int pJump, int pJumpBase)

@@ -23,13 +23,15 @@ qint64 fTimeConv(const QString& sT);
 // nothing. pRest carries the sub-millisecond part of the advance (in nanoseconds) from
 // one tick to the next, so rounding never makes the clock drift. The result stays within
 // 0 .. cTimeMaxi: a jump back near the start stops at 0.
-qint64 fTimeAdva(qint64 iT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest);
+// pFrac is the part of the speed correction below one millisecond per tick that a live
+// sync leaves (the speed is then (pPuls + pAcce + pFrac) / pPuls).
+qint64 fTimeAdva(qint64 iT, int pJump, qint64 pElapNano, int pPuls, int pAcce, qint64& pRest, double pFrac = 0.0);
 
 // The clock as the menu bar shows it: "hh:mm:ss", hours 00 to 99.
 QString fTimeShow(qint64 iT);
 
 // The speed factor read-out: empty at normal speed, else the factor with two decimals.
-QString fTimeFact(int pPuls, int pAcce);
+QString fTimeFact(int pPuls, int pAcce, double pFrac = 0.0);
 
 // The jump read-out: "+0.2" or "-0.2" for a jump base of 200 ms; empty for no jump.
 QString fTimeJump(int pJump, int pJumpBase);

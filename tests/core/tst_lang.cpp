@@ -248,7 +248,7 @@ void tst_lang::builtInFile()
         "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 173);
+    QCOMPARE(oLang.code.size(), 174);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

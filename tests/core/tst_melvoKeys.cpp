@@ -104,12 +104,14 @@ void tst_melvoKeys::keyTable_data()
     QTest::newRow("Shift P nothing")               << int(Qt::Key_P)        << shif << false << false << CommNone;
     QTest::newRow("Shift Down nothing")            << int(Qt::Key_Down)     << shif << false << false << CommNone;
     QTest::newRow("keypad 5 nothing")              << int(Qt::Key_5)        << pads << false << false << CommNone;
-    QTest::newRow("keypad * nothing")              << int(Qt::Key_Asterisk) << pads << false << false << CommNone;
+    QTest::newRow("keypad * live sync")            << int(Qt::Key_Asterisk) << pads << true  << true  << CommSync;
+    QTest::newRow("Shift * nothing")               << int(Qt::Key_Asterisk) << shif << true  << true  << CommNone;
+    QTest::newRow("Shift S nothing")               << int(Qt::Key_S)        << shif << true  << true  << CommNone;
     QTest::newRow("Alt Down nothing")              << int(Qt::Key_Down)     << alts << false << false << CommNone;
     QTest::newRow("Ctrl keypad Down nothing")      << int(Qt::Key_Down)     << (ctrl | pads) << false << false << CommNone;
     QTest::newRow("Shift keypad + nothing")        << int(Qt::Key_Plus)     << (shif | pads) << false << false << CommNone;
     QTest::newRow("Ctrl Space nothing")            << int(Qt::Key_Space)    << ctrl << true  << false << CommNone;
-    QTest::newRow("plain S nothing")               << int(Qt::Key_S)        << none << false << false << CommNone;
+    QTest::newRow("plain S live sync")             << int(Qt::Key_S)        << none << true  << true  << CommSync;
     QTest::newRow("plain 5 nothing")               << int(Qt::Key_5)        << none << false << false << CommNone;
     // clang-format on
 }

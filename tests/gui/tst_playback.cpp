@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 const qint64 iTick = 100 * 1000 * 1000; // one tick on time, in ns
 
@@ -64,6 +66,46 @@ void fTestTick(winMain& w, qint64 iNano = iTick)
 {
     w.gAutoTest += iNano;
     w.fAutoClok();
+}
+
+// Plays on to the monotonic time iWall as the event loop would: the 100 ms ticks and the
+// single-shot timer of the next change, each at its exact time.
+void fTestPlay(winMain& w, qint64 iWall)
+{
+    qint64 iNextTick = w.gAutoTest + iTick;
+    for (;;) {
+        const bool bNext = w.gAutoNext >= 0 && w.gAutoNext <= iNextTick;
+        const qint64 iNext = bNext ? w.gAutoNext : iNextTick;
+        if (iNext > iWall || !w.gPlay)
+            break;
+        w.gAutoTest = iNext;
+        if (bNext) {
+            w.fAutoNext();
+        } else {
+            w.fAutoClok();
+            iNextTick += iTick;
+        }
+    }
+    w.gAutoTest = iWall;
+}
+
+qint64 fTestMsec(const QString& sTime)
+{
+    return melvoTime::fTimeConv(sTime);
+}
+
+QString fTestTime(qint64 iMsec)
+{
+    return QTime(0, 0).addMSecs(static_cast<int>(iMsec)).toString(QStringLiteral("hh:mm:ss,zzz"));
+}
+
+// A subtitle every 5 s from 00:01:00, each shown for 3 s: a quarter of an hour.
+QList<QStringList> fTestLong()
+{
+    QList<QStringList> lSubs;
+    for (int k = 0; k < 180; ++k)
+        lSubs.append({fTestTime(60000 + k * 5000), fTestTime(63000 + k * 5000), QStringLiteral("L%1").arg(k + 1)});
+    return lSubs;
 }
 } // namespace
 
@@ -418,6 +460,229 @@ private slots:
         }
         QCOMPARE(iTicks, 28);
         QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+    }
+
+    // The display changes at the exact time in or time out, converted with the speed,
+    // not at the next tick: the single-shot timer is aimed there, and the change waits
+    // until the clock has reached it.
+    void changeAtItsTime_data()
+    {
+        QTest::addColumn<double>("fact");
+        QTest::newRow("normal speed") << 1.0;
+        QTest::newRow("3 % faster") << 1.03;
+        QTest::newRow("slowest") << 0.5;
+        QTest::newRow("4.27 % faster, as a live sync leaves it") << 1.0427;
+    }
+    void changeAtItsTime()
+    {
+        QFETCH(double, fact);
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        w.fAutoFactSet(fact);
+        w.fAutoStar(); // S1 at 00:01:10.680, monotonic time 0
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QVERIFY(w.tmrAutoNext && w.tmrAutoNext->isActive());
+        QVERIFY(w.tmrAutoNext->timerType() == Qt::PreciseTimer);
+        // S1 goes at the first millisecond past its time out, 00:01:12.478.
+        const qint64 iOut = static_cast<qint64>(std::ceil(1798e6 / fact));
+        QCOMPARE(w.gAutoNext, iOut);
+        QCOMPARE(w.tmrAutoNext->interval(), static_cast<int>((iOut + 999999) / 1000000));
+        w.gAutoTest = iOut - 1;
+        w.fAutoNext(); // woken a nanosecond early: nothing changes, the aim stays
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QVERIFY(qAbs(w.gAutoNext - iOut) <= 1);
+        w.gAutoTest = w.gAutoNext;
+        w.fAutoNext();
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.gRows, 2);
+        // S2 at 00:01:13.000.
+        const qint64 iIn = std::llround(2320e6 / fact);
+        QVERIFY2(qAbs(w.gAutoNext - iIn) <= 2, qPrintable(QString::number(w.gAutoNext - iIn)));
+        w.gAutoTest = iIn - 1000000;
+        w.fAutoNext();
+        QCOMPARE(w.objRow1.text, QString());
+        w.gAutoTest = w.gAutoNext;
+        w.fAutoNext();
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        QCOMPARE(w.griText->currentRow(), 2);
+        // Next: S2 goes 2.001 s of clock later.
+        QCOMPARE(w.tmrAutoNext->interval(), static_cast<int>(std::ceil(2001 / fact)));
+        // The read-outs stay on the tick: no tick has run.
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:10"));
+    }
+
+    // Whatever moves the clock or its speed re-aims the timer at the next change.
+    void aimFollowsTheClock_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("wait"); // monotonic ns from now to the next change; -1 none
+        QTest::addColumn<QString>("shown");
+        const qint64 iMs = 1000000;
+        // clang-format off
+        QTest::newRow("pause")                     << "pause" << qint64(-1)                    << "S1";
+        QTest::newRow("resume after a pause")      << "resume" << qint64(1798 - 1000) * iMs    << "S1";
+        QTest::newRow("speed +3 after a second")   << "faster" << qint64(std::ceil((1798 - 1030) * iMs / 1.03)) << "S1";
+        QTest::newRow("jump forward, one tick")    << "jump"  << qint64(1798 - 300) * iMs      << "S1";
+        QTest::newRow("click on S3")               << "click" << qint64(1001) * iMs            << "S3";
+        QTest::newRow("step to S2")                << "step"  << qint64(2001) * iMs            << "S2";
+        QTest::newRow("sync tap on S1")            << "tap"   << qint64(1798) * iMs            << "S1";
+        // clang-format on
+    }
+    void aimFollowsTheClock()
+    {
+        QFETCH(QString, action);
+        QFETCH(qint64, wait);
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        w.fAutoStar();
+        if (action == QLatin1String("pause")) {
+            w.fAutoStar();
+        } else if (action == QLatin1String("resume")) {
+            w.gAutoTest += 1000 * iTick / 100; // a second
+            w.fAutoClok();
+            w.fAutoStar();
+            w.gAutoTest += 30 * 1000 * iTick / 100; // half a minute of pause
+            w.fAutoStar();
+        } else if (action == QLatin1String("faster")) {
+            w.gAutoTest += 1000 * iTick / 100;
+            w.fAutoAcce();
+            w.fAutoAcce();
+            w.fAutoAcce();
+        } else if (action == QLatin1String("jump")) {
+            w.fAutoJump();
+            fTestTick(w);
+        } else if (action == QLatin1String("click")) {
+            w.gAutoTest += 500 * iTick / 100;
+            w.fGridClic(3, 1);
+        } else if (action == QLatin1String("step")) {
+            w.gAutoTest += 500 * iTick / 100;
+            w.fButtNext();
+        } else if (action == QLatin1String("tap")) {
+            w.gAutoTest += 500 * iTick / 100;
+            QTest::keyClick(&w, Qt::Key_S);
+        }
+        QTEST(w.objRow1.text, "shown");
+        if (wait < 0) {
+            QCOMPARE(w.gAutoNext, qint64(-1));
+            QVERIFY(!w.tmrAutoNext->isActive());
+        } else {
+            QVERIFY(w.tmrAutoNext->isActive());
+            QCOMPARE(w.gAutoNext - w.gAutoTest, wait);
+        }
+    }
+
+    // Two taps on "this subtitle starts now" at the right moments of a file that must
+    // run 4.27 % fast: the clock then follows the film to within a frame for 10 minutes.
+    void liveSyncDrift()
+    {
+        const QList<QStringList> lSubs = fTestLong();
+        const double dTrue = 1.0427;
+        // When subtitle k (1-based) truly starts, counted from the start at subtitle 1.
+        auto fWall = [&](int k) {
+            return std::llround((fTestMsec(lSubs.at(k - 1).at(0)) - fTestMsec(lSubs.at(0).at(0))) * 1e6 / dTrue);
+        };
+        winMain w;
+        QVERIFY(fTestFill(w, lSubs, true));
+        w.fAutoStar();
+        fTestPlay(w, fWall(2)); // the clock is 0.2 s behind: S1 is gone, S2 not yet shown
+        QCOMPARE(w.objRow1.text, QString());
+        QTest::keyClick(&w, Qt::Key_S);
+        QCOMPARE(w.objRow1.text, QStringLiteral("L2"));
+        QCOMPARE(w.timAuto, melvoTime::fTimeConv(lSubs.at(1).at(0)));
+        QCOMPARE(w.labPuls->text(), QString()); // the first tap only re-bases
+        fTestPlay(w, fWall(6));                 // 20 s of clock later, the clock is 0.8 s behind
+        QCOMPARE(w.objRow1.text, QString());
+        QTest::keyClick(&w, Qt::Key_Asterisk, Qt::KeypadModifier);
+        QCOMPARE(w.objRow1.text, QStringLiteral("L6"));
+        QVERIFY2(qAbs(w.fAutoFact() - dTrue) < 1e-9, qPrintable(QString::number(w.fAutoFact(), 'f', 12)));
+        QCOMPARE(w.labPuls->text(), QStringLiteral("1.04"));
+
+        const qint64 iEnd = w.gAutoTest + 600LL * 1000 * 1000 * 1000;
+        fTestPlay(w, iEnd);
+        const qint64 iTrue = fTestMsec(lSubs.at(0).at(0)) * 1000000 + std::llround(iEnd * dTrue);
+        const qint64 iDrif = w.fAutoClokNano(iEnd) - iTrue;
+        QVERIFY2(qAbs(iDrif) < 40 * 1000 * 1000, qPrintable(QStringLiteral("drift %1 ns").arg(iDrif)));
+        // And the subtitles come on at their true moments.
+        const int iRows = w.gRows + 1;
+        fTestPlay(w, fWall(iRows) - 40 * 1000 * 1000);
+        QVERIFY(w.objRow1.text != QStringLiteral("L%1").arg(iRows));
+        fTestPlay(w, fWall(iRows) + 40 * 1000 * 1000);
+        QCOMPARE(w.objRow1.text, QStringLiteral("L%1").arg(iRows));
+
+        // + and - step by 1 % from the synchronised speed.
+        w.fAutoAcce();
+        QVERIFY(qAbs(w.fAutoFact() - (dTrue + 0.01)) < 1e-9);
+        QCOMPARE(w.labPuls->text(), QStringLiteral("1.05"));
+        w.fAutoDece();
+        w.fAutoDece();
+        QVERIFY(qAbs(w.fAutoFact() - (dTrue - 0.01)) < 1e-9);
+    }
+
+    // Which taps set the speed, and which only re-base the clock.
+    void liveSyncRules_data()
+    {
+        QTest::addColumn<QString>("taps"); // per tap: wall seconds after the start, '@', row
+        QTest::addColumn<bool>("paused");  // the clock is paused before the last tap
+        QTest::addColumn<double>("fact");
+        QTest::addColumn<QString>("readOut");
+        // clang-format off
+        QTest::newRow("one tap re-bases only")           << "0@2"            << false << 1.0       << "";
+        QTest::newRow("two taps 20 s apart in 19 s")     << "0@2 19@6"       << false << 20.0 / 19 << "1.05";
+        QTest::newRow("two taps 20 s apart in 21 s")     << "0@2 21@6"       << false << 20.0 / 21 << "0.95";
+        QTest::newRow("less than 10 s of clock apart")   << "0@2 9@3"        << false << 1.0       << "";
+        QTest::newRow("the same row twice")              << "0@2 12@2"       << false << 1.0       << "";
+        QTest::newRow("faster than 9 is 9")              << "0@2 2@12"       << false << 9.0       << "9.00";
+        QTest::newRow("slower than 0.5 is 0.5")          << "0@2 50@4"       << false << 0.5       << "0.50";
+        QTest::newRow("a further tap refines")           << "0@2 19@6 40@10" << false << 20.0 / 21 << "0.95";
+        QTest::newRow("a tap while paused re-bases only") << "0@2 19@6"      << true  << 1.0       << "";
+        // clang-format on
+    }
+    void liveSyncRules()
+    {
+        QFETCH(QString, taps);
+        QFETCH(bool, paused);
+        QFETCH(double, fact);
+        winMain w;
+        const QList<QStringList> lSubs = fTestLong();
+        QVERIFY(fTestFill(w, lSubs, true));
+        w.fAutoStar();
+        const QStringList lTaps = taps.split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < lTaps.size(); ++i) {
+            const QStringList lTap = lTaps.at(i).split(QLatin1Char('@'));
+            const int iRows = lTap.at(1).toInt();
+            w.gAutoTest = lTap.at(0).toLongLong() * 1000 * 1000 * 1000;
+            if (paused && i == lTaps.size() - 1)
+                w.fAutoStar();
+            // The operator sees the subtitle: make it the one on the display.
+            w.fGridClic(iRows, 1);
+            QTest::keyClick(&w, Qt::Key_S);
+            QCOMPARE(w.gRows, iRows);
+            QCOMPARE(w.timAuto, melvoTime::fTimeConv(lSubs.at(iRows - 1).at(0)));
+        }
+        QVERIFY2(qAbs(w.fAutoFact() - fact) < 1e-9, qPrintable(QString::number(w.fAutoFact(), 'f', 12)));
+        QTEST(w.labPuls->text(), "readOut");
+    }
+
+    // The tap marks the subtitle on the display, or during a blank the next to come.
+    void liveSyncMarks()
+    {
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        QCOMPARE(w.fAutoSyncRows(), 1); // never started: the first subtitle is next
+        w.fAutoStar();
+        QCOMPARE(w.fAutoSyncRows(), 1);     // S1 on the display
+        fTestPlay(w, 1900LL * 1000 * 1000); // 00:01:12.580: S1 gone
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.fAutoSyncRows(), 2);
+        w.fButtNext(); // S2 by hand
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        w.fButtNext(); // blanked by hand while its time runs
+        QCOMPARE(w.fAutoSyncRows(), 3);
+        QTest::keyClick(&w, Qt::Key_S);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S3"));
+        QCOMPARE(w.timAuto, qint64(80000));
+        fTestPlay(w, w.gAutoTest + 10LL * 1000 * 1000 * 1000);
+        QCOMPARE(w.fAutoSyncRows(), -1); // past the last subtitle: nothing to mark
     }
 
     // A time cell that is empty or not a number synchronises to 00:00:00.

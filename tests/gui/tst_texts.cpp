@@ -106,6 +106,7 @@ private slots:
     void helpNotDuringPlayback();
     void helpPageChoice();
     void helpKeepsNoKeys();
+    void liveSyncKeyNamed();
 };
 
 void tst_texts::init()
@@ -359,6 +360,7 @@ void tst_texts::everyListedControlFollows()
                               "butShedVeT4", "labShedOutl"})
         QVERIFY2(sSeen.contains(QLatin1String(sName)), sName);
     QCOMPARE(w->labClok->toolTip(), QStringLiteral("T-labClok"));
+    QCOMPARE(w->labPuls->toolTip(), QStringLiteral("T-labPuls"));
     QCOMPARE(w->diaSett->labTitl->text(), QStringLiteral("T-diaSett"));
     for (int i = 0; i < w->tabSett->count(); ++i)
         QCOMPARE(w->tabSett->tabText(i), QStringLiteral("T-tabSett") + QString::number(i));
@@ -368,6 +370,7 @@ void tst_texts::everyListedControlFollows()
     for (const auto& c : std::as_const(lEngl))
         QCOMPARE(fText(c.first), c.second);
     QCOMPARE(w->labClok->toolTip(), w->fL(QStringLiteral("labClok")));
+    QCOMPARE(w->labPuls->toolTip(), w->fL(QStringLiteral("labPuls")));
 }
 
 void tst_texts::languageFileFailureKeepsTable_data()
@@ -546,3 +549,21 @@ void tst_texts::helpKeepsNoKeys()
 
 QTEST_MAIN(tst_texts)
 #include "tst_texts.moc"
+
+// The live-sync keys are named where the operator looks for keys: the help page, and the
+// speed read-out's tooltip from the language file.
+void tst_texts::liveSyncKeyNamed()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QFile oHelp(QStringLiteral(":/Help/Melvo_Help_En.htm"));
+    QVERIFY(oHelp.open(QIODevice::ReadOnly));
+    const QString sHelp = QString::fromUtf8(oHelp.readAll());
+    QVERIFY(sHelp.contains(QStringLiteral("Live sync")));
+    QVERIFY(sHelp.contains(QStringLiteral("[S] or [Numpad *]")));
+    QVERIFY(w->gLangCode.contains(QStringLiteral("labPuls")));
+    const QString sTool = w->fL(QStringLiteral("labPuls"));
+    QVERIFY(sTool.contains(QStringLiteral("[S]")) && sTool.contains(QStringLiteral("[Numpad *]")));
+    QVERIFY(w->labPuls);
+    QCOMPARE(w->labPuls->toolTip(), sTool);
+}
