@@ -12,10 +12,12 @@
 #include "melvoConf.h"
 #include "melvoSync.h"
 
+#include <QCache>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -374,6 +376,15 @@ public:
     // Draws the display frame now and hands it to the X server, ahead of anything else
     // waiting to be painted: a subtitle change must not wait for the grid.
     void fRowsPain();
+    // Rendered lines, kept by everything their pixels come from (at most 24 MB); the
+    // audience display and any copy of it take their lines from here.
+    QCache<QString, QPixmap> gRowsCach{24 * 1024};
+    QTimer* tmrRowsWarm = nullptr;
+    QString fRowsTextKeyx(const objRows& oL, int iW, int iH) const;
+    QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
+    QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
+    void fRowsTextWarm(int iRows);
+    void fRowsTextWarmNext();
 
 public slots:
     void fRowsLocU();
@@ -625,6 +636,7 @@ public:
     QPointer<diaFontSkin> gGridFontPick;
     void fGridClearStep(bool pAll);
     QString fGridCellText(int pRow, int pColu);
+    bool fGridRowsText(int row, QString (&lText)[4]);
 
 public slots:
     void fGridChan(int, int, int, int);

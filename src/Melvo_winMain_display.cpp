@@ -665,14 +665,74 @@ void winMain::fRowsTextDraw(int iR)
     QLabel* wLabe = fRowsLabe(iR);
     if (!wLabe)
         return;
-    const objRows& oL = fRowsLine(iR);
-    const int iW = wLabe->width();
-    const int iH = wLabe->height();
-    if (iW <= 0 || iH <= 0) {
-        // A hidden line has no height: its picture is empty.
-        wLabe->setPixmap(QPixmap());
+    wLabe->setPixmap(fRowsTextPixm(fRowsLine(iR), wLabe->width(), wLabe->height()));
+}
+
+// A rendered line is kept under everything its pixels come from, so that any change of
+// text, font, colour, outline, rotation, alignment or size finds no entry and renders
+// afresh: an entry can never be stale.
+QString winMain::fRowsTextKeyx(const objRows& oL, int iW, int iH) const
+{
+    const QChar cSepa(0x1f);
+    QString sKeyx = oL.text;
+    sKeyx += cSepa + oL.font.toString();
+    for (const QColor& oColo : {oL.colF, oL.colB, oL.colO})
+        sKeyx += cSepa + QString::number(oColo.rgba(), 16);
+    for (const int iV : {oL.hori, oL.vert, oL.rota, oL.outl, iW, iH, int(gRowsOutlExac)})
+        sKeyx += cSepa + QString::number(iV);
+    return sKeyx;
+}
+
+QPixmap winMain::fRowsTextPixm(const objRows& oL, int iW, int iH)
+{
+    // A hidden line has no height: its picture is empty.
+    if (iW <= 0 || iH <= 0)
+        return QPixmap();
+    const QString sKeyx = fRowsTextKeyx(oL, iW, iH);
+    if (const QPixmap* oHave = gRowsCach.object(sKeyx))
+        return *oHave;
+    const QPixmap oPixm = fRowsTextRend(oL, iW, iH);
+    gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(iW) * iH * 4 / 1024));
+    return oPixm;
+}
+
+// Renders the lines row iRows would show into the cache, so that the step to it only
+// copies them. Lines the row does not fill keep their current text, as fGridRows leaves them.
+void winMain::fRowsTextWarm(int iRows)
+{
+    QString lText[4];
+    if (!fGridRowsText(iRows, lText))
         return;
+    for (int iR = 1; iR <= 4; ++iR) {
+        QLabel* wLabe = fRowsLabe(iR);
+        if (!wLabe)
+            continue;
+        objRows oL = fRowsLine(iR);
+        if (iR <= objRowsNumb.valu)
+            oL.text = lText[iR - 1];
+        fRowsTextPixm(oL, wLabe->width(), wLabe->height());
     }
+}
+
+// The rows next to the playback row, rendered while nothing else waits.
+void winMain::fRowsTextWarmNext()
+{
+    if (!tmrRowsWarm) {
+        tmrRowsWarm = new QTimer(this);
+        tmrRowsWarm->setSingleShot(true);
+        connect(tmrRowsWarm, &QTimer::timeout, this, [this] {
+            if (!griText || !gGridShow)
+                return;
+            const int iCurr = qMax(0, griText->currentRow());
+            for (const int iRows : {iCurr + 1, iCurr - 1, gRows + 1, iCurr})
+                fRowsTextWarm(iRows);
+        });
+    }
+    tmrRowsWarm->start(0);
+}
+
+QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+{
 
     // A font given in pixels reports no point size; its pixel size is what the
     // document needs then.
@@ -745,7 +805,7 @@ void winMain::fRowsTextDraw(int iR)
     }
     oDocu.drawContents(&oPain);
     oPain.end();
-    wLabe->setPixmap(oPixm);
+    return oPixm;
 }
 
 void winMain::fRowsClear()

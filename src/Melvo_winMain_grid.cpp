@@ -203,26 +203,41 @@ void winMain::fGridInitRows()
         emit oModl->headerDataChanged(Qt::Vertical, 0, iRows - 1);
 }
 
-void winMain::fGridRows(int row)
+// The texts row `row` gives the display lines; only the first objRowsNumb.valu are used.
+bool winMain::fGridRowsText(int row, QString (&lText)[4])
 {
     if (!griText || row < 0 || row >= griText->rowCount())
-        return;
-    QString sLin1 = fGridCellText(row, 3);
-    QString sLin2;
+        return false;
+    lText[0] = fGridCellText(row, 3);
+    lText[1] = lText[2] = lText[3] = QString();
     const int iNumb = objRowsNumb.valu;
     if (iNumb > 1) {
-        sLin2 = fGridCellText(row, 4);
-        melvoGrid::fGridSecoLine(sLin1, sLin2, gSecoText, gSecoItal);
+        lText[1] = fGridCellText(row, 4);
+        melvoGrid::fGridSecoLine(lText[0], lText[1], gSecoText, gSecoItal);
     }
-    objRow1.text = sLin1;
-    if (iNumb > 1)
-        objRow2.text = sLin2;
     if (iNumb > 2)
-        objRow3.text = fGridCellText(row, 5);
+        lText[2] = fGridCellText(row, 5);
     if (iNumb > 3)
-        objRow4.text = fGridCellText(row, 6);
+        lText[3] = fGridCellText(row, 6);
+    return true;
+}
+
+void winMain::fGridRows(int row)
+{
+    QString lText[4];
+    if (!fGridRowsText(row, lText))
+        return;
+    const int iNumb = objRowsNumb.valu;
+    objRow1.text = lText[0];
+    if (iNumb > 1)
+        objRow2.text = lText[1];
+    if (iNumb > 2)
+        objRow3.text = lText[2];
+    if (iNumb > 3)
+        objRow4.text = lText[3];
     fRowsTextForm();
     fRowsPain();
+    fRowsTextWarmNext();
 }
 
 void winMain::fGridChan(int p0, int p1, int p2, int p3)

@@ -28,12 +28,17 @@ void winMain::fManuInit()
 }
 
 // Makes a row the current one (which displays it) and keeps it in the middle of the grid.
+// The display is drawn and handed to the X server first (fGridRows paints it at once);
+// the grid holds its own repaint until then and repaints after, with the next events.
 static void fAutoGridCent(diaGridC* pGrid, int iRows)
 {
     if (!pGrid || iRows < 0 || iRows >= pGrid->rowCount())
         return;
+    const bool bUpda = pGrid->updatesEnabled();
+    pGrid->setUpdatesEnabled(false);
     pGrid->setCurrentCell(iRows, 1);
     pGrid->scrollTo(pGrid->model()->index(iRows, 1), QAbstractItemView::PositionAtCenter);
+    pGrid->setUpdatesEnabled(bUpda);
 }
 
 void winMain::fButtNext()

@@ -116,6 +116,10 @@ private slots:
     void drawEmptyBand_data();
     void drawEmptyBand();
     void drawHiddenLine();
+    void drawCacheSamePixels();
+    void drawCacheInvalidation_data();
+    void drawCacheInvalidation();
+    void stepDrawsDisplayFirst();
 
     void showToggle_data();
     void showToggle();
@@ -520,6 +524,152 @@ void tst_display::drawRotation()
     // The band does not turn: the corners keep the background.
     QCOMPARE(oImag.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(oImag.pixel(oImag.width() - 1, oImag.height() - 1), qRgb(0, 0, 0));
+}
+
+// A line drawn again comes from the cache: the very picture first rendered, the same
+// pixels as a fresh render.
+void tst_display::drawCacheSamePixels()
+{
+    fSettle();
+    w->fRowsOutlThik(4);
+    w->objRow1.text = sLong;
+    w->fRowsTextForm();
+    const QImage oFirs = fImag(w->texRow1);
+    const QString sKeyx = w->fRowsTextKeyx(w->objRow1, w->texRow1->width(), w->texRow1->height());
+    QVERIFY(w->gRowsCach.contains(sKeyx));
+    w->objRow1.text = QStringLiteral("Another line");
+    w->fRowsTextForm();
+    QVERIFY(fImag(w->texRow1) != oFirs);
+    w->objRow1.text = sLong;
+    w->fRowsTextForm();
+    QCOMPARE(w->texRow1->pixmap().cacheKey(), w->gRowsCach.object(sKeyx)->cacheKey());
+    const QImage oFres = w->fRowsTextRend(w->objRow1, w->texRow1->width(), w->texRow1->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(fImag(w->texRow1), oFres);
+    QCOMPARE(oFirs, oFres);
+}
+
+// Every change of what a line is drawn from gives other pixels, never the kept picture of
+// before; undone, the kept picture of before comes back.
+void tst_display::drawCacheInvalidation_data()
+{
+    QTest::addColumn<QString>("cause");
+    for (const char* sCaus : {"text", "font", "bold", "text colour", "background colour", "outline colour", "outline",
+                              "rotation", "height", "width", "alignment"})
+        QTest::newRow(sCaus) << QString::fromLatin1(sCaus);
+}
+void tst_display::drawCacheInvalidation()
+{
+    QFETCH(QString, cause);
+    fSettle();
+    w->fRowsOutlThik(4);
+    w->objRow1.text = QStringLiteral("Cached line");
+    w->fRowsTextForm();
+    const QImage oBefo = fImag(w->texRow1);
+    const objRows oKeep = w->objRow1;
+    const QSize oSize = w->texRow1->size();
+    auto fChan = [this, &cause](bool bUndo) {
+        objRows& oL = w->objRow1;
+        if (cause == QLatin1String("text"))
+            oL.text = bUndo ? QStringLiteral("Cached line") : QStringLiteral("Cached lime");
+        else if (cause == QLatin1String("font"))
+            oL.font.setPointSize(bUndo ? 22 : 26);
+        else if (cause == QLatin1String("bold"))
+            oL.font.setBold(!bUndo);
+        else if (cause == QLatin1String("text colour"))
+            oL.colF = bUndo ? QColor(0xff, 0xff, 0xff) : QColor(0xff, 0xff, 0x00);
+        else if (cause == QLatin1String("background colour"))
+            oL.colB = bUndo ? QColor(0, 0, 0) : QColor(0, 0, 0x80);
+        else if (cause == QLatin1String("outline colour"))
+            oL.colO = bUndo ? QColor(0x7f, 0x7f, 0x7f) : QColor(0xff, 0, 0);
+        else if (cause == QLatin1String("outline"))
+            w->fRowsOutlThik(bUndo ? 4 : 7);
+        else if (cause == QLatin1String("rotation"))
+            w->fRowsRota(bUndo ? 0 : 30);
+        else if (cause == QLatin1String("height"))
+            w->fRowsDimV(bUndo ? 30 : 44);
+        else if (cause == QLatin1String("width"))
+            w->fRowsDimH(bUndo ? 1278 : 900);
+        else if (cause == QLatin1String("alignment"))
+            oL.hori = bUndo ? 0 : -1;
+        w->fRowsTextForm();
+    };
+    // The toolkit draws a glyph turned for the first time a little differently from later
+    // times: go through the change once, so that both renders below are later ones.
+    fChan(false);
+    fChan(true);
+    w->gRowsCach.clear();
+    w->fRowsTextForm();
+    QCOMPARE(fImag(w->texRow1), oBefo);
+    fChan(false);
+    const QImage oAfte = fImag(w->texRow1);
+    QVERIFY2(oAfte != oBefo, qPrintable(cause));
+    const QImage oFres = w->fRowsTextRend(w->objRow1, w->texRow1->width(), w->texRow1->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(oAfte, oFres);
+    fChan(true);
+    QCOMPARE(w->texRow1->size(), oSize);
+    QCOMPARE(w->objRow1.font, oKeep.font);
+    QCOMPARE(fImag(w->texRow1), oBefo);
+}
+
+// A step paints the display at once, before the grid: the grid's repaint waits for the
+// event loop. The row after it is rendered meanwhile, so the next step only copies it.
+void tst_display::stepDrawsDisplayFirst()
+{
+    struct oPain : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            iCoun += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+    QTableWidget* oGrid = w->griText;
+    QVERIFY(oGrid);
+    w->gSrtx = false;
+    oGrid->setRowCount(0);
+    oGrid->setColumnCount(7);
+    oGrid->setRowCount(42);
+    for (int iR = 0; iR < 42; ++iR)
+        for (int iC = 0; iC < 7; ++iC)
+            oGrid->setItem(
+                iR, iC,
+                new QTableWidgetItem(iC == 3 && iR > 0 && iR < 41 ? QStringLiteral("Row %1").arg(iR) : QString()));
+    w->gRowsMaxi = 41;
+    w->gWork = w->gGridShow = true;
+    w->fGridShow(true);
+    w->fManuInit();
+    w->setGeometry(0, 0, 1280, 1024);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    for (int i = 0; i < 11; ++i) // Row 6 on the display
+        w->fButtNext();
+    QTest::qWait(50);
+    QCOMPARE(w->objRow1.text, QStringLiteral("Row 6"));
+    oPain oLine, oView;
+    w->texRow1->installEventFilter(&oLine);
+    oGrid->viewport()->installEventFilter(&oView);
+    w->fButtNext(); // blank
+    w->fButtNext(); // Row 7
+    QCOMPARE(w->objRow1.text, QStringLiteral("Row 7"));
+    QVERIFY(oLine.iCoun >= 2);
+    QCOMPARE(oView.iCoun, 0);
+    QTRY_VERIFY(oView.iCoun > 0);
+    QVERIFY(oGrid->updatesEnabled());
+    // Row 8 was rendered while the event loop ran: the next show copies that picture.
+    objRows oNext = w->objRow1;
+    oNext.text = QStringLiteral("Row 8");
+    const QString sKeyx = w->fRowsTextKeyx(oNext, w->texRow1->width(), w->texRow1->height());
+    QTRY_VERIFY(w->gRowsCach.contains(sKeyx));
+    const qint64 iPixm = w->gRowsCach.object(sKeyx)->cacheKey();
+    w->fButtNext();
+    w->fButtNext();
+    QCOMPARE(w->objRow1.text, QStringLiteral("Row 8"));
+    QCOMPARE(w->texRow1->pixmap().cacheKey(), iPixm);
 }
 
 void tst_display::drawVertical_data()
