@@ -92,9 +92,11 @@ int main(int argc, char** argv)
                 f100.dInit / f10.dInit);
     std::printf("find, no hit   10,000 rows: %8.2f ms   100,000 rows: %8.2f ms   ratio %.1f\n", f10.dFind, f100.dFind,
                 f100.dFind / f10.dFind);
-    std::printf("BENCH|fGridInit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n", f10.dInit,
-                f100.dInit, f100.dInit / f10.dInit);
-    std::printf("BENCH|find with no hit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio ~10)|ratio %.1f\n",
-                f10.dFind, f100.dFind, f100.dFind / f10.dFind);
+    // Linear: ten times the rows take at most twelve times as long.
+    const double dInit = f100.dInit / f10.dInit, dFind = f100.dFind / f10.dFind;
+    std::printf("BENCH|fGridInit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio <= 12)|ratio %.1f|%s\n", f10.dInit,
+                f100.dInit, dInit, dInit <= 12 ? "met" : "not met");
+    std::printf("BENCH|find with no hit 10,000 / 100,000 rows|%.1f / %.1f ms|linear (ratio <= 12)|ratio %.1f|%s\n",
+                f10.dFind, f100.dFind, dFind, dFind <= 12 ? "met" : "not met");
     return 0;
 }

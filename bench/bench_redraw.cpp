@@ -1,7 +1,9 @@
 // One full redraw of the display (fRowsTextForm): four lines of 40 characters across
 // the 1278-px frame of a 1280 x 1024 screen, an outline of 4 on every line. Prints the
-// median time per redraw, and the same without outlines for comparison. Target: a
-// median under 2 ms, so that a subtitle change never waits on the drawing.
+// median time per redraw rendered afresh (the kept pictures emptied before each), the
+// same without outlines, turned 3 degrees (the outlined-document path), and copied from
+// the kept pictures. Target: a median under 2 ms, so that a subtitle change never waits
+// on the drawing.
 //
 // Run under an X server at 1280 x 1024: DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_redraw
 
@@ -36,13 +38,16 @@ void fFill(winMain& w, int iRun)
         w.fRowsLine(i).text = QString::fromUtf8(sText[(iRun * 4 + i) % iText]);
 }
 
-double fMedi(winMain& w, int iRuns)
+double fMedi(winMain& w, int iRuns, bool bCach = false)
 {
     std::vector<qint64> oTime;
     oTime.reserve(iRuns);
     QElapsedTimer oTimr;
     for (int i = 0; i < iRuns; ++i) {
         fFill(w, i);
+        // A line seen before is copied from the kept pictures: time the rendering itself.
+        if (!bCach)
+            w.gRowsCach.clear();
         oTimr.start();
         w.fRowsTextForm();
         oTime.push_back(oTimr.nsecsElapsed());
@@ -79,8 +84,16 @@ int main(int argc, char** argv)
     w.fRowsOutlThik(4);
     fMedi(w, 20);
     const double dOutl = fMedi(w, iRuns);
+    const double dCach = fMedi(w, iRuns, true);
     w.gRowsOutlExac = true;
     const double dExac = fMedi(w, 40);
+    w.gRowsOutlExac = false;
+    // Turned lines take the outlined document: the costly path.
+    w.fRowsRota(30);
+    fMedi(w, 10);
+    const double dRota = fMedi(w, 100);
+    const double dRotaCach = fMedi(w, iRuns, true);
+    w.fRowsRota(0);
 
     std::printf("median redraw, outline 4 on every line: %.3f ms (target < 2 ms)\n", dOutl);
     std::printf("first outlined redraw (cold glyphs):    %.3f ms\n", dCold);
@@ -88,7 +101,15 @@ int main(int argc, char** argv)
     std::printf("median redraw, whole outlined document: %.3f ms\n", dExac);
     std::printf("outline / no outline:                   %.2f\n", dPlai > 0 ? dOutl / dPlai : 0.0);
     std::printf("whole document / stroked-glyph copies:  %.2f\n", dOutl > 0 ? dExac / dOutl : 0.0);
-    std::printf("BENCH|full redraw, 4 lines of 40 characters, outline 4 (median)|%.3f ms|< 2 ms|no outline: %.3f ms\n",
-                dOutl, dPlai);
+    std::printf("median redraw, turned 3 degrees, outline 4: %.3f ms (from the kept pictures %.3f ms)\n", dRota,
+                dRotaCach);
+    std::printf(
+        "BENCH|full redraw, 4 lines of 40 characters, outline 4 (median)|%.3f ms|< 2 ms|no outline: %.3f ms|%s\n",
+        dOutl, dPlai, dOutl < 2 ? "met" : "not met");
+    std::printf("BENCH|full redraw, turned 3 degrees, outline 4 (median)|%.3f ms|< 2 ms|from the kept pictures: %.3f "
+                "ms|%s\n",
+                dRota, dRotaCach, dRota < 2 ? "met" : "not met");
+    std::printf("BENCH|redraw of lines shown before (kept pictures, median)|%.3f ms|< 2 ms|rendered: %.3f ms|%s\n",
+                dCach, dOutl, dCach < 2 ? "met" : "not met");
     return 0;
 }
