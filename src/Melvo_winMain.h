@@ -591,8 +591,18 @@ public slots:
     void fFileInfoDial();
     void fFileInfoClos();
     void fFileInfoGoto(int iR, int iC);
+    // Reading SubRip files on past broken blocks (gSrtxKeep): the settings check box sets
+    // it; gSrtxHalt tells that the last SubRip load stopped at a critical problem, which
+    // the file information window then offers to read past once (gSrtxOnce) by its button.
+    void fSrtxKeep(int iChck);
+    void fFileInfoKeep();
 
 public:
+    bool gSrtxHalt = false;
+    bool gSrtxOnce = false;
+    QCheckBox* chkSrtxKeep = nullptr;
+    QPushButton* butInfoKeep = nullptr;
+
     // ------------------------------------------------------------------
     // Subtitle grid: the table, the view, its frame, editing, go-to, find and
     // flags (Melvo_winMain_grid.cpp)

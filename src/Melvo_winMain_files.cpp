@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -300,6 +301,7 @@ void winMain::fFileReadInit(bool pSrtx)
     fGridShow(false);
     fGridZero();
     gFileErro.clear();
+    gSrtxHalt = false;
     if (pSrtx)
         gSrtxStop.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
@@ -501,8 +503,10 @@ void winMain::fFileReadSrtx()
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by
     // block up to a too-wide question, with the problems of the lines read so far.
-    const melvoSrtx::Resu oRead =
-        melvoSrtx::fReadAll(lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
+    // Past a broken block when the operator asked for it: the skipped lines are problems.
+    const bool bKeep = gSrtxKeep || gSrtxOnce;
+    const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
+        lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
     lLine.clear();
     if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
@@ -513,11 +517,13 @@ void winMain::fFileReadSrtx()
     gSrtxPrev = oRead.iPrev;
     gSrtxStop = oRead.sStop;
 
+    gSrtxHalt = !oRead.bOkay;
+
     fFileReadDone(oRead.iText);
     fAutoInit();
     // Reading is over: the bar goes before the operator is told.
     pProg.reset();
-    if (!oRead.bOkay) {
+    if (!oRead.bOkay || oRead.iSkip > 0) {
         messSkin oMess;
         oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbCritMess")), fL(QStringLiteral("butOkOk")), QString());
     }
@@ -896,6 +902,19 @@ void winMain::fFileInfoDial()
             fInfoRows(iE == 1 ? fL(QStringLiteral("widInfoProb")) : QString(), lErro.at(iE), true, true,
                       iE == 1 ? 2 : 1);
     }
+    // A load that stopped at a critical problem: one button reads the file again past it.
+    butInfoKeep = nullptr;
+    if (gSrtx && gSrtxHalt) {
+        butInfoKeep = new QPushButton(fL(QStringLiteral("butInfoKeep")), diaInfo);
+        butInfoKeep->setObjectName(QStringLiteral("butInfoKeep"));
+        butInfoKeep->setFocusPolicy(Qt::NoFocus);
+        butInfoKeep->setCursor(Qt::PointingHandCursor);
+        butInfoKeep->setStyleSheet(QStringLiteral("QPushButton {background-color:#32cd32;color:#000000;border:none;"
+                                                  "border-radius:3px;padding:0px 6px;}"));
+        const int iWidt = butInfoKeep->fontMetrics().horizontalAdvance(butInfoKeep->text()) + 16;
+        butInfoKeep->setGeometry(534 - 30 - iWidt, 6, iWidt, 20);
+        connect(butInfoKeep, &QPushButton::clicked, this, &winMain::fFileInfoKeep);
+    }
     diaInfo->show();
     diaInfo->raise();
     diaInfo->setFocus();
@@ -904,6 +923,24 @@ void winMain::fFileInfoDial()
 void winMain::fFileInfoClos()
 {
     gInfoDial = false;
+}
+
+void winMain::fFileInfoKeep()
+{
+    if (!gSrtx || !gSrtxHalt || gFile.isEmpty())
+        return;
+    if (gInfoDial && diaInfo)
+        diaInfo->close();
+    gInfoDial = false;
+    // The reload runs once the button's click is over: it clears the window the button is in.
+    QTimer::singleShot(0, this, [this] {
+        // Unsaved edits are offered for saving first, as before any other opening.
+        if (gGridSave && !fGridModi())
+            return;
+        gSrtxOnce = true;
+        fFileDialRepo(gFile);
+        gSrtxOnce = false;
+    });
 }
 
 void winMain::fFileInfoGoto(int iR, int iC)

@@ -346,6 +346,10 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (chkSecoText)
             chkSecoText->setChecked(valu.bVal);
         break;
+    case Item::SrtxKeep:
+        if (chkSrtxKeep)
+            chkSrtxKeep->setChecked(gSrtxKeep);
+        break;
     default: break;
     }
 }
@@ -772,6 +776,18 @@ void winMain::fSettCreaGene()
     chkSecoItal->adjustSize();
     chkSecoItal->setChecked(gSecoItal);
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
+    chkSrtxKeep = new QCheckBox(fL(QStringLiteral("chkSrtxKeep")), p);
+    chkSrtxKeep->setObjectName(QStringLiteral("chkSrtxKeep"));
+    chkSrtxKeep->setMinimumWidth(200);
+    chkSrtxKeep->move(10, 195);
+    chkSrtxKeep->adjustSize();
+    chkSrtxKeep->setChecked(gSrtxKeep);
+    connect(chkSrtxKeep, &QCheckBox::stateChanged, this, &winMain::fSrtxKeep);
+}
+
+void winMain::fSrtxKeep(int iChck)
+{
+    gSrtxKeep = iChck == Qt::Checked;
 }
 
 void winMain::fSettCreaShed()

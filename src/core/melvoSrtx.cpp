@@ -45,6 +45,13 @@ QString fErroStop(int iLine, int iRows)
     return fErroEntr(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
 }
 
+QString fErroSkip(int iLine, int iRows, int iResu)
+{
+    return fErroEntr(iLine, iRows,
+                     iResu > 0 ? QStringLiteral("SKIPPED TO FILE LINE %1").arg(iResu)
+                               : QStringLiteral("SKIPPED TO END OF FILE"));
+}
+
 int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
 {
     if (sText.isEmpty()) {
@@ -181,6 +188,31 @@ void fHourSpli(const QString& sText, QString& sTinx, QString& sTout)
     }
 }
 
+bool fHourForm(const QString& sText)
+{
+    return sText.size() == 29 && fDigiAll(sText, {0, 1, 3, 4, 6, 7, 9, 10, 11, 17, 18, 20, 21, 23, 24, 26, 27, 28}) &&
+           fCharAll(sText, {2, 5, 19, 22}, QLatin1Char(':')) && fCharAll(sText, {8, 25}, QLatin1Char(',')) &&
+           QStringView(sText).mid(12, 5) == QLatin1String(" --> ");
+}
+
+int fLineResu(const QStringList& lLine, int iRows, int iLast)
+{
+    iLast = qMin<int>(iLast, int(lLine.size()));
+    auto fText = [&lLine](int n) { return n >= 1 ? QStringView(lLine.at(n - 1)).trimmed() : QStringView(); };
+    for (int t = qMax(iRows + 1, 2); t <= iLast; ++t) {
+        if (!fHourForm(fText(t).toString()))
+            continue;
+        if (fText(t - 1).isEmpty())
+            return t;
+        if (!fText(t - 2).isEmpty())
+            continue;
+        // A number line after the empty line is read as the block's own; anything else there
+        // is passed over, and so is the line of the problem itself.
+        return t - 1 > iRows && fDigi(fText(t - 1).at(0)) ? t - 1 : t;
+    }
+    return 0;
+}
+
 int fLineLast(const QStringList& lLine)
 {
     int n = int(lLine.size());
@@ -243,7 +275,46 @@ bool Reader::fRead(int iRows, const QString& sLine)
     }
 }
 
-Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop)
+int Reader::fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Block>& lBloc)
+{
+    const QString sStop = fErroStop(iLine, iRows);
+    if (sErro.endsWith(sStop))
+        sErro.chop(sStop.size());
+    // A block broken at its timecode line has no times: it is not read. One whose fourth
+    // text line was followed by more text was read whole.
+    const bool bDrop = iPosi == 2;
+    if (bDrop) {
+        oPend = Block();
+        bPend = false;
+    } else if (iPosi == 7 && bPend) {
+        lBloc.push_back(fTake(iRows));
+    }
+    const int iResu = fLineResu(lLine, iRows, iLast);
+    sErro += fErroSkip(iLine, iRows, iResu);
+    ++iSkip;
+    bOkay = true;
+    if (iResu == 0) {
+        iPosi = 1;
+        return iLast + 1;
+    }
+    if (fHourForm(QStringView(lLine.at(iResu - 1)).trimmed().toString())) {
+        // A block without its number line: it takes the next number, or the one its broken
+        // block had already taken.
+        if (!bDrop)
+            ++iLine;
+        oPend.iLine = iLine;
+        bPend = true;
+        iPosi = 2;
+    } else {
+        // The numbers lost in the skip are no further problem: the counter starts anew.
+        iLine = 0;
+        iPosi = 1;
+    }
+    return iResu;
+}
+
+Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop,
+              bool bKeep)
 {
     Reader oRead(iPrev, oCarr);
     Resu oResu;
@@ -259,13 +330,19 @@ Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const
             oResu.bStop = true;
             break;
         }
-        if (!oRead.fRead(iRows, lLine.at(iRows - 1).trimmed()))
-            break;
+        if (!oRead.fRead(iRows, lLine.at(iRows - 1).trimmed())) {
+            if (!bKeep)
+                break;
+            i = oRead.fKeep(lLine, iRows, iLast, oResu.lBloc) - 1;
+        }
     }
     if (!oResu.bStop && oRead.fPend()) {
         oResu.lBloc.push_back(oRead.fTake(iRows));
         oResu.sStop = oResu.lBloc.back().sTout;
+    } else if (!oResu.bStop && oRead.iSkip > 0 && !oResu.lBloc.empty()) {
+        oResu.sStop = oResu.lBloc.back().sTout;
     }
+    oResu.iSkip = oRead.iSkip;
     oResu.bOkay = oRead.bOkay;
     oResu.iText = oRead.iText;
     oResu.sErro = std::move(oRead.sErro);

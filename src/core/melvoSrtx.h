@@ -17,6 +17,9 @@ namespace melvoSrtx {
 QString fErroEntr(qint64 iLine, int iRows, const QString& sDeta);
 // The entry that follows every critical problem.
 QString fErroStop(int iLine, int iRows);
+// Reading on past broken blocks, the entry that takes the place of fErroStop's: the lines
+// from iRows were skipped up to iResu, the line the reading goes on at (0: to the end).
+QString fErroSkip(int iLine, int iRows, int iResu);
 
 // The checks append their problems to sErro. iRows is the 1-based file line, iLine the
 // subtitle counter.
@@ -36,6 +39,17 @@ int fHourValu(const QString& sText, int iPos);
 // Time in and time out of an accepted timecode line. Without " --> " the fixed
 // positions still give both times, so a wrong separator alone loses no subtitle.
 void fHourSpli(const QString& sText, QString& sTinx, QString& sTout);
+
+// A line laid out as a timecode line: 29 characters, digits, separators and " --> " in
+// their places (the times themselves may be out of order).
+bool fHourForm(const QString& sText);
+
+// Reading on past a critical problem at file line iRows (1-based): the first line after it
+// where a block begins again, 0 when none up to iLast. A block begins at a timecode line
+// after an empty line (the start of the file counts as one), or at the number line between
+// them; a line there that is no number (its first character not a digit) is passed over
+// and the reading goes on at the timecode line.
+int fLineResu(const QStringList& lLine, int iRows, int iLast);
 
 // The number of lines up to the last one that is not empty once trimmed: empty lines at
 // the very end of a file end no block and are no problem.
@@ -59,11 +73,17 @@ public:
     Block fTake(int iRows);
     // One trimmed line; false when a critical problem ends the reading.
     bool fRead(int iRows, const QString& sLine);
+    // After fRead gave false at file line iRows, reading on instead: the broken block is
+    // dropped (a block whose lines were all read, the line after its fourth text line
+    // being the problem, goes to lBloc), the STOPPED entry gives way to the fErroSkip
+    // one, and the reading is set to go on at the line returned (iLast + 1: the end).
+    int fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Block>& lBloc);
 
     int iPosi = 1; // 1 number, 2 timecode, 3..6 text lines 1..4, 7 the empty line after a 4th
     int iLine = 0; // subtitle counter
     int iText = 0; // most text lines in one block
     bool bOkay = true;
+    int iSkip = 0; // critical problems read past (fKeep)
     QString sErro; // the problem text
     int iPrev;     // the previous time out of the validator
     melvoForm::Carry oCarr;
@@ -80,16 +100,20 @@ struct Resu
     int iPrev = 0;            // the previous time out after the last line read
     melvoForm::Carry oCarr;   // the carried styles after the last line read
     bool bOkay = true;        // false: a critical problem ended the reading
+    int iSkip = 0;            // critical problems read past (bKeep): each skipped to the next block
     bool bStop = false;       // fStop asked to stop
     int iText = 0;            // most text lines in one block
     QString sStop;            // time out of the block taken after the last line, else empty
+                              // (reading on past broken blocks: of the last block read)
 };
 
 // Reads the lines of a file (untrimmed, as split) block by block, the validator starting
 // from the previous time out iPrev and the forming from the carried styles oCarr. fStop is
 // told the 1-based line about to be read and returns true to end the reading there: the
-// blocks complete before that line are given, the one being read is not.
-Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop = {});
+// blocks complete before that line are given, the one being read is not. bKeep: a critical
+// problem does not end the reading, which goes on at the next block (Reader::fKeep).
+Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop = {},
+              bool bKeep = false);
 } // namespace melvoSrtx
 
 #endif

@@ -21,11 +21,11 @@ struct Run
 
 // Reads a whole text as the window does, into a list of rows; iStopRows: the file line at
 // which the reading is asked to stop.
-Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRows = 0)
+Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRows = 0, bool bKeep = false)
 {
     Run oRun;
-    oRun.oResu = melvoSrtx::fReadAll(melvoEnco::fEncoLine(sText), iPrev, oCarr,
-                                     [iStopRows](int iRows) { return iRows == iStopRows; });
+    oRun.oResu = melvoSrtx::fReadAll(
+        melvoEnco::fEncoLine(sText), iPrev, oCarr, [iStopRows](int iRows) { return iRows == iStopRows; }, bKeep);
     for (const melvoSrtx::Block& b : oRun.oResu.lBloc) {
         oRun.lRows << QStringList{b.sTinx, b.sTout, b.sText[0], b.sText[1], b.sText[2], b.sText[3]}.join('|');
         oRun.lNumb << QString::number(b.iLine);
@@ -51,6 +51,13 @@ QString fE(int iLine, int iRows, const QString& sDeta)
 QString fStop(int iLine, int iRows)
 {
     return fE(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
+}
+
+// Reading on past a broken block: the entry that takes the place of the STOPPED one.
+QString fSkip(int iLine, int iRows, int iResu)
+{
+    return fE(iLine, iRows,
+              iResu ? QStringLiteral("SKIPPED TO FILE LINE %1").arg(iResu) : QStringLiteral("SKIPPED TO END OF FILE"));
 }
 
 // A fixture's text, decoded as the window decodes a file.
@@ -84,6 +91,8 @@ private slots:
     void fStopProt_data();
     void fStopProt();
     void fBlocStat();
+    void fReadKeep_data();
+    void fReadKeep();
 };
 
 void tst_srtx::fReadAll_data()
@@ -382,6 +391,128 @@ void tst_srtx::fBlocStat()
     QCOMPARE(iPrev, 6000);
     QCOMPARE(oCarr.bB, true);
     QCOMPARE(oCarr.bI, false);
+}
+
+// Reading on past broken blocks: each kind of critical problem in the first, a middle and
+// the last block of a three-block file, against the rows a lenient reader gives (every
+// block that can be read, in file order), with the same problem entries and one skip entry
+// for each broken block in place of the STOPPED one.
+void tst_srtx::fReadKeep_data()
+{
+    QTest::addColumn<QStringList>("lLine");
+    QTest::addColumn<QStringList>("lRows");
+    QTest::addColumn<QStringList>("lNumb");
+    QTest::addColumn<QString>("sErro");
+    QTest::addColumn<int>("iSkip");
+    QTest::addColumn<QString>("sStop");
+
+    const QString R1 = QStringLiteral("00:00:01,000|00:00:02,000|one|||");
+    const QString R2 = QStringLiteral("00:00:03,000|00:00:04,000|two|||");
+    const QString R3 = QStringLiteral("00:00:05,000|00:00:06,000|three|||");
+    const QString S1 = QStringLiteral("00:00:01 --> 00:00:02"); // no milliseconds
+    const QString S2 = QStringLiteral("00:00:03 --> 00:00:04");
+    const QString S3 = QStringLiteral("00:00:05 --> 00:00:06");
+    const QString T4 = QStringLiteral("00:00:07,000 --> 00:00:08,000");
+    const QString sLeng = "Timecode " + cDot + " wrong length (should be 29 char.)";
+    const QString sHEmp = "Timecode " + cDot + " unexpected empty line";
+    const QString sNumb = "Subtitle number " + cDot + " expected: %1";
+    const QString sNEmp = "Subtitle number " + cDot + " unexpected empty line";
+    const QString sBlan = QStringLiteral("Line break not found, empty line expected");
+    const QString sFour = QStringLiteral("|a|b|c|d");
+    const QStringList lAll{R1, R2, R3};
+    const QStringList l123{"1", "2", "3"};
+    const QString sEnd = QStringLiteral("00:00:06,000");
+    // clang-format off
+    QTest::newRow("no milliseconds, first block")
+        << QStringList{"1", S1, "one", "", "2", T2, "two", "", "3", T3, "three"}
+        << QStringList{R2, R3} << QStringList{"2", "3"} << fE(1, 2, sLeng) + fSkip(1, 2, 5) << 1 << sEnd;
+    QTest::newRow("no milliseconds, middle block")
+        << QStringList{"1", T1, "one", "", "2", S2, "two", "", "3", T3, "three"}
+        << QStringList{R1, R3} << QStringList{"1", "3"} << fE(2, 6, sLeng) + fSkip(2, 6, 9) << 1 << sEnd;
+    QTest::newRow("no milliseconds, last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "3", S3, "three"}
+        << QStringList{R1, R2} << QStringList{"1", "2"} << fE(3, 10, sLeng) + fSkip(3, 10, 0) << 1 << "00:00:04,000";
+    QTest::newRow("number not a number, first block")
+        << QStringList{"x1", T1, "one", "", "2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(0, 1, sNumb.arg(0)) + fSkip(0, 1, 2) << 1 << sEnd;
+    QTest::newRow("number not a number, middle block")
+        << QStringList{"1", T1, "one", "", "x2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(1, 5, sNumb.arg(1)) + fSkip(1, 5, 6) << 1 << sEnd;
+    QTest::newRow("number not a number, last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "x3", T3, "three"}
+        << lAll << l123 << fE(2, 9, sNumb.arg(2)) + fSkip(2, 9, 10) << 1 << sEnd;
+    QTest::newRow("empty line inside the first block")
+        << QStringList{"1", T1, "one", "", "more", "", "2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(1, 5, sNumb.arg(1)) + fSkip(1, 5, 7) << 1 << sEnd;
+    QTest::newRow("empty line inside a middle block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "more", "", "3", T3, "three"}
+        << lAll << l123 << fE(2, 9, sNumb.arg(2)) + fSkip(2, 9, 11) << 1 << sEnd;
+    QTest::newRow("empty line inside the last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "3", T3, "three", "", "more"}
+        << lAll << l123 << fE(3, 13, sNumb.arg(3)) + fSkip(3, 13, 0) << 1 << sEnd;
+    QTest::newRow("fifth text line, first block")
+        << QStringList{"1", T1, "a", "b", "c", "d", "e", "", "2", T2, "two", "", "3", T3, "three"}
+        << QStringList{"00:00:01,000|00:00:02,000" + sFour, R2, R3} << l123 << fE(1, 7, sBlan) + fSkip(1, 7, 9) << 1 << sEnd;
+    QTest::newRow("fifth text line, middle block")
+        << QStringList{"1", T1, "one", "", "2", T2, "a", "b", "c", "d", "e", "", "3", T3, "three"}
+        << QStringList{R1, "00:00:03,000|00:00:04,000" + sFour, R3} << l123 << fE(2, 11, sBlan) + fSkip(2, 11, 13) << 1 << sEnd;
+    QTest::newRow("fifth text line, last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "3", T3, "a", "b", "c", "d", "e"}
+        << QStringList{R1, R2, "00:00:05,000|00:00:06,000" + sFour} << l123 << fE(3, 15, sBlan) + fSkip(3, 15, 0) << 1 << sEnd;
+    QTest::newRow("empty timecode line, first block")
+        << QStringList{"1", "", T1, "one", "", "2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(1, 2, sHEmp) + fSkip(1, 2, 3) << 1 << sEnd;
+    QTest::newRow("empty timecode line, middle block")
+        << QStringList{"1", T1, "one", "", "2", "", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(2, 6, sHEmp) + fSkip(2, 6, 7) << 1 << sEnd;
+    QTest::newRow("empty timecode line, last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "3", "", T3, "three"}
+        << lAll << l123 << fE(3, 10, sHEmp) + fSkip(3, 10, 11) << 1 << sEnd;
+    QTest::newRow("empty line before the first block")
+        << QStringList{"", "1", T1, "one", "", "2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(0, 1, sNEmp) + fSkip(0, 1, 2) << 1 << sEnd;
+    QTest::newRow("two empty lines before a middle block")
+        << QStringList{"1", T1, "one", "", "", "2", T2, "two", "", "3", T3, "three"}
+        << lAll << l123 << fE(1, 5, sNEmp) + fSkip(1, 5, 6) << 1 << sEnd;
+    QTest::newRow("two empty lines before the last block")
+        << QStringList{"1", T1, "one", "", "2", T2, "two", "", "", "3", T3, "three"}
+        << lAll << l123 << fE(2, 9, sNEmp) + fSkip(2, 9, 10) << 1 << sEnd;
+    QTest::newRow("two broken blocks, each skipped once")
+        << QStringList{"1", S1, "one", "", "2", T2, "two", "", "3", S3, "three", "", "4", T4, "four"}
+        << QStringList{R2, "00:00:07,000|00:00:08,000|four|||"} << QStringList{"2", "4"}
+        << fE(1, 2, sLeng) + fSkip(1, 2, 5) + fE(3, 10, sLeng) + fSkip(3, 10, 13) << 2 << "00:00:08,000";
+    QTest::newRow("no empty line before the next timecode: to the end")
+        << QStringList{"1", T1, "one", "", "junk", "more junk", T2, "two"}
+        << QStringList{R1} << QStringList{"1"} << fE(1, 5, sNumb.arg(1)) + fSkip(1, 5, 0) << 1 << "00:00:02,000";
+    // clang-format on
+}
+
+void tst_srtx::fReadKeep()
+{
+    QFETCH(QStringList, lLine);
+    QFETCH(QStringList, lRows);
+    QFETCH(QStringList, lNumb);
+    QFETCH(QString, sErro);
+    QFETCH(int, iSkip);
+    QFETCH(QString, sStop);
+    int iPrev = 0;
+    melvoForm::Carry oCarr;
+    const QString sText = lLine.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const Run oRun = fRun(sText, iPrev, oCarr, 0, true);
+    QCOMPARE(oRun.lRows, lRows);
+    QCOMPARE(oRun.lNumb, lNumb);
+    QCOMPARE(oRun.sErro, sErro);
+    QCOMPARE(oRun.oResu.iSkip, iSkip);
+    QCOMPARE(oRun.oResu.bOkay, true);
+    QCOMPARE(oRun.oResu.sStop, sStop);
+    // The same file read as by default stops at its first broken block, as always.
+    int iPrevStri = 0;
+    melvoForm::Carry oCarrStri;
+    const Run oStri = fRun(sText, iPrevStri, oCarrStri);
+    QCOMPARE(oStri.oResu.bOkay, false);
+    QCOMPARE(oStri.oResu.iSkip, 0);
+    QVERIFY(oStri.sErro.endsWith(QStringLiteral("STOPPED BEFORE END OF FILE")));
+    QVERIFY(oStri.sErro.startsWith(sErro.left(sErro.indexOf(QStringLiteral("|"), 1))));
 }
 
 QTEST_APPLESS_MAIN(tst_srtx)
