@@ -22,8 +22,9 @@ const QString cDot = QStringLiteral(u"\u00B7");
 
 QString fCell(winMain& w, int iR, int iC)
 {
+    // Empty cells hold no item.
     QTableWidgetItem* pItem = w.griText->item(iR, iC);
-    return pItem ? pItem->text() : QStringLiteral("<no item>");
+    return pItem ? pItem->text() : QString();
 }
 
 QString fE(int iLine, int iRows, const QString& sDeta)
