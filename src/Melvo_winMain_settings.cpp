@@ -4,14 +4,17 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "melvoConf.h"
+#include "melvoScal.h"
 #include "melvoWrit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,7 +131,11 @@ void winMain::fConfRead(bool pMach)
     const QByteArray data = oConf.readAll();
     oConf.close();
 
-    const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    // The factory values are those of a 1280 x 1024 screen: on any other they are taken in
+    // proportion to it. A file the operator saved holds the values of their own screen.
+    if (gConfFile == QLatin1String(":/Help/Melvo_Default.cfg"))
+        pairs = melvoScal::fScalConf(pairs, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     for (const auto& pair : pairs) {
         const int iK = melvoConf::fConfFind(pair.first);
@@ -496,6 +503,38 @@ void winMain::fWindExitDial()
     diaExit->setFocus();
 }
 
+// While the quit dialog is open it answers the keys of a question: Up and Down choose
+// among its enabled radio buttons, Return or Enter confirms, Escape cancels. Returns
+// whether the key was the dialog's.
+bool winMain::fWindExitKeys(QKeyEvent* pEven)
+{
+    const Qt::KeyboardModifiers iMods = pEven->modifiers();
+    if (iMods != Qt::NoModifier && iMods != Qt::KeypadModifier)
+        return false;
+    switch (pEven->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        QList<QRadioButton*> lRadi;
+        for (QRadioButton* wRadi : {radExitSavN, radExitSavP, radExitSavF})
+            if (wRadi && wRadi->isEnabled())
+                lRadi.append(wRadi);
+        if (lRadi.isEmpty())
+            return true;
+        int iC = 0;
+        for (int i = 0; i < lRadi.size(); ++i)
+            if (lRadi.at(i)->isChecked())
+                iC = i;
+        iC = (iC + (pEven->key() == Qt::Key_Down ? 1 : lRadi.size() - 1)) % lRadi.size();
+        lRadi.at(iC)->setChecked(true);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: fWindExit(); return true;
+    case Qt::Key_Escape: fWindExitCanc(); return true;
+    default: return false;
+    }
+}
+
 void winMain::fWindExitClos()
 {
     gExitDial = false;
@@ -624,7 +663,7 @@ void winMain::fSettCreaRows()
     g = new grpSkin(p, 205, 30, 75, 70);
     spiRowsDimH = spin(g, "spiRowsDimH", 6, 7, objRowsWidt, 2, objWind.basW, 46);
     labRowsDimH = fSettLabe(g, QStringLiteral("labRowsDimH"), fL(QStringLiteral("labRowsDimH")), 54, 7, 0);
-    spiRowsDimV = spin(g, "spiRowsDimV", 6, 32, objRowsHeig, 1, 30, 46);
+    spiRowsDimV = spin(g, "spiRowsDimV", 6, 32, objRowsHeig, 1, objRowsHeig.valu, 46);
     labRowsDimV = fSettLabe(g, QStringLiteral("labRowsDimV"), fL(QStringLiteral("labRowsDimV")), 54, 32, 0);
     connect(spiRowsDimH, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimH);
     connect(spiRowsDimV, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimV);
@@ -772,6 +811,21 @@ void winMain::fSettCreaGene()
     chkSecoItal->adjustSize();
     chkSecoItal->setChecked(gSecoItal);
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
+
+    // The screen of the audience output. Clicked, never focused: Up and Down are the
+    // operator's steps, not a walk through the screens.
+    labOutpScre = cap("labOutpScre", 510, 10, 70);
+    g = new grpSkin(p, 510, 30, 165, 40);
+    cmbOutpScre = new QComboBox(g);
+    cmbOutpScre->setObjectName(QStringLiteral("cmbOutpScre"));
+    cmbOutpScre->setStyleSheet(
+        QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
+                       "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
+                       "selection-background-color:#0055aa;selection-color:#ffffff;}"));
+    cmbOutpScre->setGeometry(3, 9, 159, 22);
+    cmbOutpScre->setFocusPolicy(Qt::NoFocus);
+    fOutpList();
+    connect(cmbOutpScre, qOverload<int>(&QComboBox::activated), this, &winMain::fOutpChan);
 }
 
 void winMain::fSettCreaShed()

@@ -245,10 +245,12 @@ void tst_lang::builtInFile()
         "msgCleaGridTitl",  "msgFontWideTitl",  "radBott",          "radCenH",          "radCenV",
         "radLeft",          "radRigh",          "radTopy",          "radWindBacB",      "radWindBacG",
         "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
-        "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb"};
+        "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb",
+        "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",      "labOutpSubt",      "labOutpBlan",
+        "labOutpHide"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 174);
+    QCOMPARE(oLang.code.size(), 180);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.
