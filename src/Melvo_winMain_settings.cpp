@@ -503,11 +503,16 @@ void winMain::fWindExitDial()
     diaExit->setFocus();
 }
 
-// While the quit dialog is open it answers the keys of a question: Up and Down choose
-// among its enabled radio buttons, Return or Enter confirms, Escape cancels. Returns
-// whether the key was the dialog's.
+// While the quit dialog holds the keyboard (it takes it when it opens) it answers the keys
+// of a question: Up and Down choose among its enabled radio buttons, Return or Enter
+// confirms, Escape cancels. Once the operator has gone on with the show (a command gave
+// the keyboard back to the grid) these keys are the show's again. Returns whether the key
+// was the dialog's.
 bool winMain::fWindExitKeys(QKeyEvent* pEven)
 {
+    QWidget* wFocu = QApplication::focusWidget();
+    if (!diaExit || !wFocu || (wFocu != diaExit && !diaExit->isAncestorOf(wFocu)))
+        return false;
     const Qt::KeyboardModifiers iMods = pEven->modifiers();
     if (iMods != Qt::NoModifier && iMods != Qt::KeypadModifier)
         return false;

@@ -4,6 +4,7 @@
 // its name field, and the quit dialog answers the keys of a question.
 
 #include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_outSkin.h"
 #include "Melvo_winMain.h"
@@ -33,6 +34,7 @@ private slots:
     void pickerStartsInNameField();
     void quitDialogKeys_data();
     void quitDialogKeys();
+    void quitDialogLeftOpen();
 };
 
 void tst_output::init()
@@ -159,8 +161,11 @@ void tst_output::quitDialogKeys()
     QFETCH(bool, bOpen);
     auto w = fWindMake();
     QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->fWindExitDial();
     QVERIFY(w->gExitDial);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->diaExit));
     for (int iKey : lKeys)
         QTest::keyClick(w->diaExit, Qt::Key(iKey));
     QCOMPARE(w->gExitDial, bOpen);
@@ -180,6 +185,24 @@ void tst_output::quitDialogKeys()
         QVERIFY(w->gExitDone);
         QCOMPARE(QFile::exists(QStringLiteral("./Melvo.cfg")), sChck == QLatin1String("radExitSavP"));
     }
+}
+
+// Once the keyboard is back with the grid, Up, Down and Return are the show's keys again:
+// the dialog stays open and Return does not quit.
+void tst_output::quitDialogLeftOpen()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->fWindExitDial();
+    w->griText->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+    QTest::keyClick(w->griText, Qt::Key_Down);
+    QTest::keyClick(w->griText, Qt::Key_Return);
+    QVERIFY(w->gExitDial);
+    QVERIFY(!w->gExitDone);
+    QVERIFY(w->radExitSavN->isChecked());
 }
 
 QTEST_MAIN(tst_output)
