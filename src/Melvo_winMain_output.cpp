@@ -134,6 +134,10 @@ void winMain::fOutpPlac()
 
     if (oGeom.width() != iOldW || oGeom.height() != iOldH) {
         fOutpBoun(oGeom.width(), oGeom.height());
+        // The all-lines font gives the line heights (fRowsHeigCalc): while it is the
+        // built-in one, it is the built-in one of the new screen.
+        if (iOldH > 0 && gRowsFont.pointSize() == melvoScal::fScalHeig(22, iOldH, 1))
+            gRowsFont.setPointSize(melvoScal::fScalHeig(22, oGeom.height(), 1));
         // The frame keeps its centre in proportion to the screen, and the width the
         // operator gave it as far as the new screen allows.
         const int iCenX =

@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -160,7 +161,7 @@ void winMain::fConfRead(bool pMach)
             fRowsAdapt();
         }
         const melvoConf::Fram oFram =
-            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objWind.widt, objWind.heig);
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objOutp.widt, objOutp.heig);
         if (oFram.x != fraRows->iX || oFram.y != fraRows->iY) {
             fraRows->iX = oFram.x;
             fraRows->iY = oFram.y;
@@ -186,9 +187,10 @@ void winMain::fConfScre()
         pW = pFram.w;
         pH = pFram.h;
     };
+    // The display frame is fitted onto the screen it is on: the output's, when it has one.
     if (fraRows != nullptr)
         fit(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH,
-            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, iW, iH));
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objOutp.widt, objOutp.heig));
     if (fraMenu != nullptr)
         fit(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH,
             melvoConf::fConfFram({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH}, iW, iH));
@@ -283,6 +285,8 @@ melvoConf::Rang winMain::fConfRang(melvoConf::Boun pBoun)
     case Boun::Scre: return {0, int(QGuiApplication::screens().size()) - 1, 0};
     case Boun::Scrx: return {0, objWind.widt, 0};
     case Boun::Scry: return {0, objWind.heig, 0};
+    case Boun::Outx: return {0, objOutp.widt, 0};
+    case Boun::Outy: return {0, objOutp.heig, 0};
     default: return {};
     }
 }
@@ -501,6 +505,14 @@ void winMain::fWindExitDial()
     diaExit->show();
     diaExit->raise();
     diaExit->setFocus();
+    // After the save question and the save picker the window gets the keyboard back only
+    // once they are gone: the dialog takes it then.
+    QTimer::singleShot(0, diaExit, [this] {
+        if (gExitDial && diaExit && diaExit->isVisible()) {
+            activateWindow();
+            diaExit->setFocus();
+        }
+    });
 }
 
 // While the quit dialog holds the keyboard (it takes it when it opens) it answers the keys
