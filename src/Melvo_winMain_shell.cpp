@@ -363,6 +363,10 @@ void winMain::keyPressEvent(QKeyEvent* event)
             fGridMarkRows(griText->currentRow());
         break;
     }
+    // A show command given while the quit dialog holds the keyboard means the operator went
+    // back to the show: the keyboard goes back to the grid, and Return is the show's again.
+    if (gExitDial && iComm != CommCons && iComm != CommExit)
+        fGridFocus();
     event->accept();
 }
 

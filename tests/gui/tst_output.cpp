@@ -203,6 +203,14 @@ void tst_output::quitDialogLeftOpen()
     QVERIFY(w->gExitDial);
     QVERIFY(!w->gExitDone);
     QVERIFY(w->radExitSavN->isChecked());
+
+    // A show command pressed in the dialog (a jump) hands the keyboard back to the grid.
+    w->diaExit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->diaExit));
+    QTest::keyClick(w->diaExit, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+    QTest::keyClick(w->griText, Qt::Key_Return);
+    QVERIFY(!w->gExitDone);
 }
 
 QTEST_MAIN(tst_output)
