@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -589,7 +590,12 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     fPickFits(this, diaFile, butClos, labTitl, pMenu);
     diaFile->show();
     show();
-    setFocus();
+    // The keyboard starts in the file-name field: a name and Return open the file, Tab
+    // walks through the picker, Escape cancels it.
+    if (auto* wName = diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        wName->setFocus();
+    else
+        setFocus();
 }
 
 void diaFileSkin::fGridClos()

@@ -14,6 +14,7 @@
 
 #include <QCache>
 #include <QColor>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
@@ -57,6 +58,10 @@ class butToolC;
 class butToolX;
 class butSpin;
 class FaderWidget;
+class outpSkin;
+class prevSkin;
+class QComboBox;
+class QScreen;
 namespace melvoForm {
 struct Carry;
 struct Subt;
@@ -385,6 +390,22 @@ public:
     QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
     void fRowsTextWarm(int iRows);
     void fRowsTextWarmNext();
+    // The audience output on a screen of its own (Melvo_winMain_output.cpp). objOutp is the
+    // screen the display frame is on: objWind on the one surface, else the output's screen;
+    // the frame's positions and limits are counted on it.
+    objScreens objOutp;
+    outpSkin* winOutp = nullptr; // the output window, made when an output screen is first used
+    prevSkin* fraPrev = nullptr; // the operator's preview of the output
+    QComboBox* cmbOutpScre = nullptr;
+    QLabel* labOutpScre = nullptr;
+    QCursor gRowsCurs;          // the display frame's cursor on the one surface
+    int gOutpWant = 0;          // a frame width the last screen could not hold, given back when one can
+    QScreen* fOutpScre() const; // the output's screen, or nullptr for the one surface
+    void fOutpBoun(int pWidt, int pHeig);
+    void fOutpInit();
+    void fOutpList();
+    void fOutpColo();
+    QString fOutpStat() const; // the key of the preview's caption
 
 public slots:
     void fRowsLocU();
@@ -464,6 +485,12 @@ public slots:
     void fBackDialClos();
     void fOutlDialClos();
     void fFontDialClos();
+    void fOutpPlac();
+    void fOutpScreAdde(QScreen* pScre);
+    void fOutpScreLate();
+    void fOutpDrag(int pX, int pY);
+    void fOutpPrev();
+    void fOutpChan(int pIndx);
 
 public:
     // ------------------------------------------------------------------
@@ -874,6 +901,7 @@ public:
     void fConfProb(QString sPath, QString sErro);
     void fSettCreaRows();
     void fSettCreaGene();
+    bool fWindExitKeys(QKeyEvent* pEven);
 
 public slots:
     void fSettShow();

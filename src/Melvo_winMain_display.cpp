@@ -5,6 +5,7 @@
 #include "Melvo_diaSkin.h"
 
 #include "melvoRows.h"
+#include "melvoScal.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -97,7 +98,7 @@ bool winMain::fRowsAddr(int iR)
 void winMain::fRowsCrea()
 {
     gRowsFont = QFont(QApplication::font().family());
-    gRowsFont.setPointSize(22);
+    gRowsFont.setPointSize(melvoScal::fScalHeig(22, objOutp.heig, 1));
     gRowsFont.setLegacyWeight(50);
     gRowsFont.setItalic(false);
     gRowsBack = QStringLiteral("#000000");
@@ -111,7 +112,7 @@ void winMain::fRowsCrea()
     objRow0.colO = gOutlColo;
     objRow0.x = 0;
     objRow0.y = 0;
-    objRow0.widt = objWind.widt - 2;
+    objRow0.widt = objOutp.widt - 2;
     objRow0.heig = objRowsHeig.val0;
     objRow0.spac = objRowsSpac.val0;
     objRow0.rota = objRowsRota.val0;
@@ -122,11 +123,11 @@ void winMain::fRowsCrea()
     objRow0.vert = 0;
 
     fRowsBase(1, 0);
-    fRowsBase(2, 30);
-    fRowsBase(3, 60);
-    fRowsBase(4, 90);
+    fRowsBase(2, objRow0.heig);
+    fRowsBase(3, 2 * objRow0.heig);
+    fRowsBase(4, 3 * objRow0.heig);
 
-    fraRows = new rowSkin(winWind, objWind.basW, objRow4.y + objRow4.heig);
+    fraRows = new rowSkin(winWind, objOutp.basW, objRow4.y + objRow4.heig);
     if (fraMenu)
         fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
@@ -240,7 +241,7 @@ void winMain::fRowsLocMove(bool pHori, int pStep)
     int& iPosi = pHori ? fraRows->iX : fraRows->iY;
     const int iP = pStep < 0 ? melvoRows::fMoveBack(iPosi, -pStep)
                              : melvoRows::fMoveFore(iPosi, pHori ? fraRows->iW : fraRows->iH,
-                                                    pHori ? objWind.widt : objWind.heig, pStep);
+                                                    pHori ? objOutp.widt : objOutp.heig, pStep);
     if (iP == iPosi)
         return;
     iPosi = iP;
@@ -470,7 +471,7 @@ void winMain::fRowsWidtCalc()
     if (!fraRows)
         return;
     if (!gWork) {
-        fraRows->iW = objWind.widt - fraRows->iX - 1;
+        fraRows->iW = objOutp.widt - fraRows->iX - 1;
     } else {
         QFont oFont = gRowsFont;
         for (int i = 1; i <= 4; ++i)
@@ -486,7 +487,7 @@ void winMain::fRowsWidtCalc()
                 gFileMaxiLeng[k] = fFileWidt(oMetr, wItem->text().trimmed());
         }
         bool bWide = false;
-        const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objWind.basW, &bWide);
+        const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objOutp.basW, &bWide);
         if (bWide) {
             messSkin oMess;
             oMess.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")),

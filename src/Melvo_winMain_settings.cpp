@@ -4,14 +4,17 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "melvoConf.h"
+#include "melvoScal.h"
 #include "melvoWrit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -128,7 +132,11 @@ void winMain::fConfRead(bool pMach)
     const QByteArray data = oConf.readAll();
     oConf.close();
 
-    const QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    // The factory values are those of a 1280 x 1024 screen: on any other they are taken in
+    // proportion to it. A file the operator saved holds the values of their own screen.
+    if (gConfFile == QLatin1String(":/Help/Melvo_Default.cfg"))
+        pairs = melvoScal::fScalConf(pairs, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     for (const auto& pair : pairs) {
         const int iK = melvoConf::fConfFind(pair.first);
@@ -153,7 +161,7 @@ void winMain::fConfRead(bool pMach)
             fRowsAdapt();
         }
         const melvoConf::Fram oFram =
-            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objWind.widt, objWind.heig);
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objOutp.widt, objOutp.heig);
         if (oFram.x != fraRows->iX || oFram.y != fraRows->iY) {
             fraRows->iX = oFram.x;
             fraRows->iY = oFram.y;
@@ -179,9 +187,10 @@ void winMain::fConfScre()
         pW = pFram.w;
         pH = pFram.h;
     };
+    // The display frame is fitted onto the screen it is on: the output's, when it has one.
     if (fraRows != nullptr)
         fit(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH,
-            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, iW, iH));
+            melvoConf::fConfFram({fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH}, objOutp.widt, objOutp.heig));
     if (fraMenu != nullptr)
         fit(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH,
             melvoConf::fConfFram({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH}, iW, iH));
@@ -276,6 +285,8 @@ melvoConf::Rang winMain::fConfRang(melvoConf::Boun pBoun)
     case Boun::Scre: return {0, int(QGuiApplication::screens().size()) - 1, 0};
     case Boun::Scrx: return {0, objWind.widt, 0};
     case Boun::Scry: return {0, objWind.heig, 0};
+    case Boun::Outx: return {0, objOutp.widt, 0};
+    case Boun::Outy: return {0, objOutp.heig, 0};
     default: return {};
     }
 }
@@ -498,6 +509,51 @@ void winMain::fWindExitDial()
     diaExit->show();
     diaExit->raise();
     diaExit->setFocus();
+    // After the save question and the save picker the window gets the keyboard back only
+    // once they are gone: the dialog takes it then.
+    QTimer::singleShot(0, diaExit, [this] {
+        if (gExitDial && diaExit && diaExit->isVisible()) {
+            activateWindow();
+            diaExit->setFocus();
+        }
+    });
+}
+
+// While the quit dialog holds the keyboard (it takes it when it opens) it answers the keys
+// of a question: Up and Down choose among its enabled radio buttons, Return or Enter
+// confirms, Escape cancels. Once the operator has gone on with the show (a command gave
+// the keyboard back to the grid) these keys are the show's again. Returns whether the key
+// was the dialog's.
+bool winMain::fWindExitKeys(QKeyEvent* pEven)
+{
+    QWidget* wFocu = QApplication::focusWidget();
+    if (!diaExit || !wFocu || (wFocu != diaExit && !diaExit->isAncestorOf(wFocu)))
+        return false;
+    const Qt::KeyboardModifiers iMods = pEven->modifiers();
+    if (iMods != Qt::NoModifier && iMods != Qt::KeypadModifier)
+        return false;
+    switch (pEven->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        QList<QRadioButton*> lRadi;
+        for (QRadioButton* wRadi : {radExitSavN, radExitSavP, radExitSavF})
+            if (wRadi && wRadi->isEnabled())
+                lRadi.append(wRadi);
+        if (lRadi.isEmpty())
+            return true;
+        int iC = 0;
+        for (int i = 0; i < lRadi.size(); ++i)
+            if (lRadi.at(i)->isChecked())
+                iC = i;
+        iC = (iC + (pEven->key() == Qt::Key_Down ? 1 : lRadi.size() - 1)) % lRadi.size();
+        lRadi.at(iC)->setChecked(true);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: fWindExit(); return true;
+    case Qt::Key_Escape: fWindExitCanc(); return true;
+    default: return false;
+    }
 }
 
 void winMain::fWindExitClos()
@@ -628,7 +684,7 @@ void winMain::fSettCreaRows()
     g = new grpSkin(p, 205, 30, 75, 70);
     spiRowsDimH = spin(g, "spiRowsDimH", 6, 7, objRowsWidt, 2, objWind.basW, 46);
     labRowsDimH = fSettLabe(g, QStringLiteral("labRowsDimH"), fL(QStringLiteral("labRowsDimH")), 54, 7, 0);
-    spiRowsDimV = spin(g, "spiRowsDimV", 6, 32, objRowsHeig, 1, 30, 46);
+    spiRowsDimV = spin(g, "spiRowsDimV", 6, 32, objRowsHeig, 1, objRowsHeig.valu, 46);
     labRowsDimV = fSettLabe(g, QStringLiteral("labRowsDimV"), fL(QStringLiteral("labRowsDimV")), 54, 32, 0);
     connect(spiRowsDimH, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimH);
     connect(spiRowsDimV, qOverload<int>(&QSpinBox::valueChanged), this, &winMain::fRowsDimV);
@@ -783,6 +839,21 @@ void winMain::fSettCreaGene()
     chkSrtxKeep->adjustSize();
     chkSrtxKeep->setChecked(gSrtxKeep);
     connect(chkSrtxKeep, &QCheckBox::stateChanged, this, &winMain::fSrtxKeep);
+
+    // The screen of the audience output. Clicked, never focused: Up and Down are the
+    // operator's steps, not a walk through the screens.
+    labOutpScre = cap("labOutpScre", 510, 10, 70);
+    g = new grpSkin(p, 510, 30, 165, 40);
+    cmbOutpScre = new QComboBox(g);
+    cmbOutpScre->setObjectName(QStringLiteral("cmbOutpScre"));
+    cmbOutpScre->setStyleSheet(
+        QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
+                       "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
+                       "selection-background-color:#0055aa;selection-color:#ffffff;}"));
+    cmbOutpScre->setGeometry(3, 9, 159, 22);
+    cmbOutpScre->setFocusPolicy(Qt::NoFocus);
+    fOutpList();
+    connect(cmbOutpScre, qOverload<int>(&QComboBox::activated), this, &winMain::fOutpChan);
 }
 
 void winMain::fSrtxKeep(int iChck)

@@ -6,6 +6,7 @@
 
 #include "Melvo_fadShow.h"
 #include "melvoKeys.h"
+#include "melvoScal.h"
 #include "melvoStyl.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ winMain::winMain()
 
     gSystFontFami = QApplication::font().family();
     gRowsFont = QFont(gSystFontFami);
-    gRowsFont.setPointSize(22);
+    gRowsFont.setPointSize(melvoScal::fScalHeig(22, fScreGeom(false).height(), 1));
     gRowsFont.setLegacyWeight(50);
     gRowsFont.setItalic(false);
     gGridFont = QFont(gSystFontFami);
@@ -76,6 +77,7 @@ winMain::winMain()
     fRowsInit();
     fRowsShow(1);
     fConfRead(true);
+    fOutpInit();
 }
 
 winMain::~winMain()
@@ -98,6 +100,10 @@ void winMain::fApplInit()
     objRowsNumb = {1, 4, 4, 4};
     objRowsWidt = {100, objWind.basW, objWind.basW, objWind.basW};
     objRowsHeig = {20, 100, 30, 30};
+    // The display starts on the operator's screen; fOutpBoun also takes the line-height
+    // bounds, written for 1280 x 1024, in proportion to its height.
+    objRowsHeig.valu = melvoScal::fScalHeig(30, objWind.heig, 1);
+    fOutpBoun(objWind.widt, objWind.heig);
     objRowsSpac = {-10, 200, 0, 0};
     objRowsRota = {-50, 50, 0, 0};
     objRowsOutl = {0, 30, 0, 0};
@@ -139,6 +145,7 @@ void winMain::fWindClear()
     const QString sStyl = QStringLiteral("background-color:#000000;color:#ffffff;border:none;");
     if (winWind && winWind->styleSheet() != sStyl)
         winWind->setStyleSheet(sStyl);
+    fOutpColo();
 }
 
 void winMain::fWindLogo()
@@ -320,6 +327,8 @@ bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
 void winMain::keyPressEvent(QKeyEvent* event)
 {
     using namespace melvoKeys;
+    if (gExitDial && fWindExitKeys(event))
+        return;
     const Comm iComm = fKeysComm(event->key(), event->modifiers(), gAuto, gGridShow);
     switch (iComm) {
     case CommNone: QWidget::keyPressEvent(event); return;
@@ -354,6 +363,10 @@ void winMain::keyPressEvent(QKeyEvent* event)
             fGridMarkRows(griText->currentRow());
         break;
     }
+    // A show command given while the quit dialog holds the keyboard means the operator went
+    // back to the show: the keyboard goes back to the grid, and Return is the show's again.
+    if (gExitDial && iComm != CommCons && iComm != CommExit)
+        fGridFocus();
     event->accept();
 }
 
@@ -400,6 +413,7 @@ void winMain::fWindBack()
     if (winWind)
         winWind->setStyleSheet(QStringLiteral("background-color:") + gWindBack +
                                QStringLiteral(";color:#ffffff;border:none;"));
+    fOutpColo();
 }
 
 void winMain::fWindBackDial()

@@ -138,6 +138,8 @@ void winMain::fLAll()
     }
     if (diaSett && diaSett->labTitl)
         diaSett->labTitl->setText(fL(QStringLiteral("diaSett")));
+    fOutpList();
+    fOutpPrev();
     if (labClok)
         labClok->setToolTip(fL(QStringLiteral("labClok")));
     if (labTime)

@@ -7,7 +7,7 @@ MELVO_PACKAGES=(
     build-essential cmake clang-format git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libxdamage-dev libxtst-dev
-    xvfb xauth x11-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng openbox wmctrl
+    xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng openbox wmctrl
     fonts-dejavu-core fonts-dejavu-extra
     ffmpeg python3 python3-srt
     lintian desktop-file-utils appstream dpkg-dev file binutils

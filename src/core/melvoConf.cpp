@@ -55,16 +55,16 @@ QList<Key> fKeysBuil()
         row("Vert", Item::RowVert, Kind::Inte, n, QStringLiteral("0"),
             b + QStringLiteral("alignment vert. (top=1,center=0,bottom=-1)"));
         row("Widt", Item::RowWidt, Kind::Inte, Boun::Widt, QStringLiteral("1278"), b + QStringLiteral("width"));
-        row("-X", Item::RowX, Kind::Inte, Boun::Scrx, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
-        row("-Y", Item::RowY, Kind::Inte, Boun::Scry, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
+        row("-X", Item::RowX, Kind::Inte, Boun::Outx, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
+        row("-Y", Item::RowY, Kind::Inte, Boun::Outy, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
     }
     add("RowsHone", Item::RowsHone, 0, Kind::Inte, Boun::Heig, QStringLiteral("30"), "height of one line");
     add("RowsNumb", Item::RowsNumb, 0, Kind::Inte, Boun::Numb, QStringLiteral("4"), "number of lines (min=1,max=4)");
     add("RowsSpac", Item::RowsSpac, 0, Kind::Inte, Boun::Spac, QStringLiteral("0"), "space between lines");
-    add("Rows-X", Item::RowsX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1"), "display frame left");
-    add("Rows-Y", Item::RowsY, 0, Kind::Inte, Boun::Scry, QStringLiteral("1"), "display frame top");
-    add("Rows-W", Item::RowsW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1278"), "display frame width");
-    add("Rows-H", Item::RowsH, 0, Kind::Inte, Boun::Scry, QStringLiteral("120"), "display frame height");
+    add("Rows-X", Item::RowsX, 0, Kind::Inte, Boun::Outx, QStringLiteral("1"), "display frame left");
+    add("Rows-Y", Item::RowsY, 0, Kind::Inte, Boun::Outy, QStringLiteral("1"), "display frame top");
+    add("Rows-W", Item::RowsW, 0, Kind::Inte, Boun::Outx, QStringLiteral("1278"), "display frame width");
+    add("Rows-H", Item::RowsH, 0, Kind::Inte, Boun::Outy, QStringLiteral("120"), "display frame height");
     add("TextOutlColo", Item::TextOutlColo, 0, Kind::Colo, n, QStringLiteral("#7f7f7f"), "text outline colour");
     add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, QStringLiteral("false"), "Second text line in italic");
     add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, QStringLiteral("false"),
@@ -155,7 +155,9 @@ Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang)
         v.keep = iValu <= 0;
         break;
     case Boun::Scrx:
-    case Boun::Scry: v.inte = qBound(0, iValu, qMax(0, pRang.maxi)); break;
+    case Boun::Scry:
+    case Boun::Outx:
+    case Boun::Outy: v.inte = qBound(0, iValu, qMax(0, pRang.maxi)); break;
     }
     return v;
 }

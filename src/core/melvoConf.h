@@ -23,8 +23,10 @@ enum class Kind { Inte, Bool, Colo, Text };
 // - Posi: a font size; 0 or less leaves the field as it is;
 // - Scrx, Scry: a position or size on the screen, across (Scrx) or down (Scry): clamped
 //   to 0..the screen's width or height (the range from the window), so that no arithmetic
-//   on it can overflow; the frame it belongs to is then fitted whole (fConfFram).
-enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry };
+//   on it can overflow; the frame it belongs to is then fitted whole (fConfFram);
+// - Outx, Outy: the same on the screen the display is on (the audience output's, when it
+//   has a screen of its own), for the display frame and its lines.
+enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry, Outx, Outy };
 
 // What a key sets. The per-line items carry the line number in Key::line.
 enum class Item {

@@ -12,11 +12,81 @@ E2E_PID=
 fail() { echo "FAIL ($E2E_NAME): $*" >&2; exit 1; }
 note() { echo "$E2E_NAME: $*"; }
 
+E2E_XVFB_PID=
+
 e2e_stop() {
     if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
         kill "$E2E_PID" 2>/dev/null || true
         wait "$E2E_PID" 2>/dev/null || true
     fi
+    e2e_xvfb_stop
+}
+
+# A private X server of W x H for runs that need a screen of their own size: the server
+# takes a free display number itself and is stopped by its pid when the run ends.
+e2e_xvfb() {
+    e2e_xvfb_stop
+    local f="$E2E_WORK/xvfb-display" i
+    rm -f "$f"
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$f" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for i in $(seq 1 100); do
+        [ -s "$f" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "the X server of ${1}x${2} did not start"
+        sleep 0.1
+    done
+    [ -s "$f" ] || fail "the X server of ${1}x${2} gave no display number"
+    export DISPLAY=":$(head -1 "$f")"
+}
+
+e2e_xvfb_stop() {
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=
+    fi
+}
+
+# Keeps the shots a run wants looked at in a folder of the build tree, and prints it.
+e2e_keep() {
+    local d
+    d="$(cd "$(dirname "$MELVO_BIN")" && pwd)/e2e-shots/$E2E_NAME"
+    mkdir -p "$d"
+    cp "$2" "$d/$1.png"
+    note "kept $d/$1.png"
+}
+
+# Prints the bounding box WxH+X+Y of the pixels of colour $2 (#rrggbb, within $3 %) in
+# the rectangle W H X Y ($4..$7) of a shot, in the shot's coordinates (empty: none).
+colour_box() {
+    local g
+    g=$(convert "$1" -crop "${4}x${5}+${6}+${7}" +repage -fuzz "${3}%" -fill black +opaque "$2" \
+        -fill white -opaque "$2" -format '%@' info: 2>/dev/null || true)
+    case $g in 0x0*|"") return 0 ;; esac
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$g"
+    echo "${w}x${h}+$((x + $6))+$((y + $7))"
+}
+
+# Prints the bounding box of the pixels brighter than 50 % in the rectangle W H X Y, in
+# the shot's coordinates (empty: none).
+bright_box() {
+    local g
+    g=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 50% -format '%@' info: 2>/dev/null || true)
+    case $g in 0x0*|"") return 0 ;; esac
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$g"
+    echo "${w}x${h}+$((x + $4))+$((y + $5))"
+}
+
+# Succeeds when the program has a window of exactly W x H at X, Y on the screen.
+has_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$X" = "$3" ] && [ "$Y" = "$4" ] && [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+    done
+    return 1
 }
 trap e2e_stop EXIT
 

@@ -33,8 +33,10 @@ melvoConf::Rang fFuzzRang(melvoConf::Boun pBoun)
     case Boun::Spac: return {-10, 200, 0};
     case Boun::Widt: return {100, cScreW - 2, cScreW - 2};
     case Boun::Scre: return {0, 1, 0};
-    case Boun::Scrx: return {0, cScreW, 0};
-    case Boun::Scry: return {0, cScreH, 0};
+    case Boun::Scrx:
+    case Boun::Outx: return {0, cScreW, 0};
+    case Boun::Scry:
+    case Boun::Outy: return {0, cScreH, 0};
     default: return {};
     }
 }
@@ -126,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             case Boun::Posi: MELVO_FUZZ_CHECK(oValu.keep == (iValu <= 0)); break;
             case Boun::Scrx:
             case Boun::Scry:
+            case Boun::Outx:
+            case Boun::Outy:
                 MELVO_FUZZ_CHECK(v >= 0 && v <= oRang.maxi);
                 MELVO_FUZZ_CHECK(v == iValu || iValu < 0 || iValu > oRang.maxi);
                 break;

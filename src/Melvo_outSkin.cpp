@@ -1,0 +1,136 @@
+#include "Melvo_outSkin.h"
+
+#include "Melvo_diaSkin.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+outpSkin::outpSkin(QWidget* pMain)
+    : QWidget(pMain, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
+                         Qt::WindowDoesNotAcceptFocus)
+{
+    parWin = pMain;
+    setObjectName(QStringLiteral("winOutp"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::BlankCursor);
+    setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
+}
+
+void outpSkin::keyPressEvent(QKeyEvent* event)
+{
+    fKeysForw(parWin, event);
+}
+
+prevSkin::prevSkin(QWidget* parent, QWidget* pRows, QLabel* const pLabe[4]) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fraPrev"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::SizeAllCursor);
+    fraRows = pRows;
+    if (pRows)
+        pRows->installEventFilter(this);
+    for (int i = 0; i < 4; ++i) {
+        texRow[i] = pLabe[i];
+        if (pLabe[i])
+            pLabe[i]->installEventFilter(this);
+    }
+}
+
+// The frame's rectangle on the output, scaled, moved into the preview by its border and
+// caption strip.
+QRect prevSkin::fPrevRect() const
+{
+    if (!fraRows)
+        return QRect();
+    const QRect oGeom = fraRows->geometry();
+    const int iW = qMax(1, qRound(oGeom.width() * dScal));
+    const int iH = qMax(1, qRound(oGeom.height() * dScal));
+    return QRect(1, bBelo ? 1 : iStrp + 1, iW, iH);
+}
+
+void prevSkin::fPrevPlac(int pOperW, int pOperH)
+{
+    iOperW = pOperW;
+    iOperH = pOperH;
+    if (!fraRows || iOutW <= 0 || iOutH <= 0)
+        return;
+    dScal = qMin(double(pOperW) / iOutW, double(pOperH) / iOutH);
+    const QRect oGeom = fraRows->geometry();
+    const int iX = qRound(oGeom.x() * dScal);
+    const int iY = qRound(oGeom.y() * dScal);
+    // The caption goes above the picture when there is room for it there.
+    bBelo = iY - 1 - iStrp < 0;
+    const QRect oRect = fPrevRect();
+    const int iTopy = bBelo ? iY - 1 : iY - 1 - iStrp;
+    setGeometry(iX - 1, iTopy, oRect.width() + 2, oRect.height() + 2 + iStrp);
+    update();
+}
+
+void prevSkin::paintEvent(QPaintEvent*)
+{
+    QPainter oPain(this);
+    const QRect oRect = fPrevRect();
+    const QRect oStrp = bBelo ? QRect(0, oRect.bottom() + 2, width(), iStrp) : QRect(0, 0, width(), iStrp);
+    oPain.fillRect(rect(), QColor(0x15, 0x15, 0x15));
+    oPain.fillRect(oRect, oBack);
+    if (fraRows && fraRows->isVisibleTo(fraRows->parentWidget())) {
+        oPain.save();
+        oPain.setClipRect(oRect);
+        oPain.translate(oRect.topLeft());
+        oPain.scale(dScal, dScal);
+        oPain.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QPointer<QLabel>& wLabe : texRow) {
+            if (!wLabe || wLabe->isHidden())
+                continue;
+            const QPixmap oPixm = wLabe->pixmap();
+            if (!oPixm.isNull())
+                oPain.drawPixmap(wLabe->geometry().topLeft(), oPixm);
+        }
+        oPain.restore();
+    }
+    oPain.setPen(QColor(0x00, 0x55, 0xaa));
+    oPain.drawRect(oRect.adjusted(-1, -1, 0, 0));
+    QFont oFont = font();
+    oFont.setPixelSize(11);
+    oPain.setFont(oFont);
+    oPain.setPen(QColor(0xff, 0xff, 0xff));
+    oPain.drawText(oStrp.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sStat);
+}
+
+void prevSkin::mousePressEvent(QMouseEvent* event)
+{
+    oPres = event->globalPosition().toPoint();
+    oFram = fraRows ? fraRows->pos() : QPoint();
+}
+
+void prevSkin::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton || dScal <= 0)
+        return;
+    const QPoint oMove = event->globalPosition().toPoint() - oPres;
+    emit sDrag(oFram.x() + qRound(oMove.x() / dScal), oFram.y() + qRound(oMove.y() / dScal));
+}
+
+void prevSkin::keyPressEvent(QKeyEvent* event)
+{
+    fKeysForw(parentWidget(), event);
+}
+
+bool prevSkin::eventFilter(QObject* pObje, QEvent* pEven)
+{
+    switch (pEven->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Paint: emit sChan(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(pObje, pEven);
+}

@@ -1,0 +1,70 @@
+#ifndef MELVO_OUTSKIN_H
+#define MELVO_OUTSKIN_H
+
+// The audience output on a screen of its own, and the operator's view of it.
+//
+// outpSkin is a frameless, stay-on-top window that covers one screen, in the screen
+// colour, without a cursor; the display frame is moved into it and draws there exactly
+// as on the one surface. It never takes the keyboard: keys that reach it go on to the
+// main window.
+//
+// prevSkin stands on the operator's surface where the display frame would stand, scaled
+// to fit that screen: it paints the lines of the display frame as they are, within a thin
+// border, under a caption that says whether the audience sees a subtitle, nothing, or a
+// hidden display. Dragging it moves the display frame on the output.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+class outpSkin : public QWidget
+{
+    Q_OBJECT
+public:
+    outpSkin(QWidget* pMain);
+    QWidget* parWin = nullptr; // the main window, which takes the keys
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class prevSkin : public QWidget
+{
+    Q_OBJECT
+public:
+    prevSkin(QWidget* parent, QWidget* pRows, QLabel* const pLabe[4]);
+    // The preview's scale and the size of the output screen.
+    double dScal = 1.0;
+    int iOutW = 0;
+    int iOutH = 0;
+    QColor oBack = QColor(0, 0, 0);
+    QString sStat;      // the caption: subtitle, blank or hidden
+    int iStrp = 14;     // height of the caption strip
+    bool bBelo = false; // the caption strip lies below the preview (no room above it)
+    QPointer<QWidget> fraRows;
+    QPointer<QLabel> texRow[4];
+    // Places the preview over the frame's place on the operator's screen.
+    void fPrevPlac(int pOperW, int pOperH);
+    QRect fPrevRect() const; // the picture of the display frame, in the preview's coordinates
+signals:
+    void sDrag(int pX, int pY); // the display frame's new corner on the output
+    void sChan();               // the display frame moved, resized, was shown, hidden or redrawn
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* pObje, QEvent* pEven) override;
+
+private:
+    QPoint oPres; // global mouse position at the press
+    QPoint oFram; // the display frame's corner at the press
+    int iOperW = 0;
+    int iOperH = 0;
+};
+
+#endif

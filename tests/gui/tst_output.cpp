@@ -1,0 +1,217 @@
+// The audience output and the keyboard on the one 1280 x 1024 screen of the test run:
+// an output screen that is not there leaves the one surface as it is, the bounds follow
+// the display's screen, the General page lists the screens, the file picker starts in
+// its name field, and the quit dialog answers the keys of a question.
+
+#include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_outSkin.h"
+#include "Melvo_winMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class tst_output : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<winMain> fWindMake();
+private slots:
+    void init();
+    void missingScreenKeepsOneSurface();
+    void boundsFollowTheDisplayScreen();
+    void generalPageListsScreens();
+    void pickerStartsInNameField();
+    void quitDialogKeys_data();
+    void quitDialogKeys();
+    void quitDialogLeftOpen();
+};
+
+void tst_output::init()
+{
+    QFile::remove(QStringLiteral("./Melvo.cfg"));
+}
+
+std::unique_ptr<winMain> tst_output::fWindMake()
+{
+    auto w = std::make_unique<winMain>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+void tst_output::missingScreenKeepsOneSurface()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    auto w = fWindMake();
+    QVERIFY(w);
+    const QRect oFram = w->fraRows->geometry();
+    for (int iScre : {1, 2, 7, -1}) {
+        w->gOutpScre = iScre;
+        w->fOutpPlac();
+        QCOMPARE(w->fOutpScre(), nullptr);
+        QCOMPARE(w->fraRows->parentWidget(), w->winWind);
+        QVERIFY(!w->winOutp || w->winOutp->isHidden());
+        QVERIFY(!w->fraPrev || w->fraPrev->isHidden());
+        QCOMPARE(w->objOutp.widt, 1280);
+        QCOMPARE(w->objOutp.heig, 1024);
+        QCOMPARE(w->fraRows->geometry(), oFram);
+        QVERIFY(w->fraRows->isVisible());
+    }
+    // What the frame shows is untouched, and the screen colour still reaches it.
+    w->gWindBack = QStringLiteral("#123456");
+    w->fWindBack();
+    QVERIFY(w->winWind->styleSheet().contains(QStringLiteral("#123456")));
+}
+
+// The bounds of a 1280 x 1024 screen taken to the display's screen, and back.
+void tst_output::boundsFollowTheDisplayScreen()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    QCOMPARE(w->objRowsHeig.mini, 20);
+    QCOMPARE(w->objRowsHeig.maxi, 100);
+    QCOMPARE(w->objRowsHeig.val0, 30);
+    QCOMPARE(w->objRowsWidt.maxi, 1278);
+    QCOMPARE(w->gRowsFont.pointSize(), 22);
+    QCOMPARE(w->objRow4.y, 90);
+
+    w->fOutpBoun(3840, 2160);
+    QCOMPARE(w->objRowsHeig.mini, 42);
+    QCOMPARE(w->objRowsHeig.maxi, 210);
+    QCOMPARE(w->objRowsHeig.val0, 63);
+    QCOMPARE(w->objRowsHeig.valu, 42); // 30 is below the new least height
+    QCOMPARE(w->objRowsWidt.maxi, 3838);
+    QCOMPARE(w->spiRowsDimH->maximum(), 3838);
+    QCOMPARE(w->spiRowsDimV->maximum(), 210);
+    QCOMPARE(w->spiShedHei0->minimum(), 42);
+    QCOMPARE(w->fraRows->iPr, 3839);
+
+    w->fOutpBoun(1280, 1024);
+    QCOMPARE(w->objRowsHeig.mini, 20);
+    QCOMPARE(w->objRowsHeig.maxi, 100);
+    QCOMPARE(w->objRowsWidt.maxi, 1278);
+    QCOMPARE(w->spiRowsDimH->maximum(), 1278);
+    QCOMPARE(w->fraRows->iPb, 1023);
+}
+
+void tst_output::generalPageListsScreens()
+{
+    auto w = fWindMake();
+    QVERIFY(w->cmbOutpScre);
+    QCOMPARE(w->cmbOutpScre->parentWidget()->parentWidget(), w->tabGene);
+    QCOMPARE(w->cmbOutpScre->count(), 1);
+    QCOMPARE(w->cmbOutpScre->itemText(0), QStringLiteral("Same screen"));
+    QCOMPARE(w->cmbOutpScre->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->labOutpScre->text(), QStringLiteral("Output screen"));
+    // Choosing the one entry there is keeps the one surface.
+    w->gOutpScre = 1;
+    emit w->cmbOutpScre->activated(0);
+    QCOMPARE(w->gOutpScre, 0);
+    QCOMPARE(w->fraRows->parentWidget(), w->winWind);
+}
+
+// The keyboard starts in the picker's name field; Escape there cancels the picker.
+void tst_output::pickerStartsInNameField()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->fFileDial();
+    QVERIFY(w->diaFile);
+    auto* wName = w->diaFile->diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(wName);
+    QTRY_COMPARE(QApplication::focusWidget(), wName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w->gFileDial);
+    QTRY_VERIFY(!w->diaFile);
+}
+
+void tst_output::quitDialogKeys_data()
+{
+    QTest::addColumn<QList<int>>("lKeys");
+    QTest::addColumn<QString>("sChck");
+    QTest::addColumn<bool>("bOpen");
+    // With no file loaded the per-file choice is disabled: Down walks the two others.
+    // clang-format off
+    QTest::newRow("opens on don't save")     << QList<int>{}                                        << "radExitSavN" << true;
+    QTest::newRow("Down: save as default")   << QList<int>{Qt::Key_Down}                            << "radExitSavP" << true;
+    QTest::newRow("Down twice wraps round")  << QList<int>{Qt::Key_Down, Qt::Key_Down}              << "radExitSavN" << true;
+    QTest::newRow("Up wraps to the last")    << QList<int>{Qt::Key_Up}                              << "radExitSavP" << true;
+    QTest::newRow("Escape cancels")          << QList<int>{Qt::Key_Down, Qt::Key_Escape}            << "radExitSavP" << false;
+    // clang-format on
+}
+
+void tst_output::quitDialogKeys()
+{
+    QFETCH(QList<int>, lKeys);
+    QFETCH(QString, sChck);
+    QFETCH(bool, bOpen);
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->fWindExitDial();
+    QVERIFY(w->gExitDial);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->diaExit));
+    for (int iKey : lKeys)
+        QTest::keyClick(w->diaExit, Qt::Key(iKey));
+    QCOMPARE(w->gExitDial, bOpen);
+    QVERIFY(w->findChild<QRadioButton*>(sChck)->isChecked());
+    // The subtitles were not stepped by the dialog's keys.
+    QCOMPARE(w->gRows, 0);
+    if (bOpen) {
+        // Return confirms: the settings are saved as the radio button says, and the
+        // saving's notice is answered by its default button.
+        QTimer oAnsw;
+        connect(&oAnsw, &QTimer::timeout, [] {
+            if (QWidget* wBox = QApplication::activeModalWidget())
+                QTest::keyClick(wBox, Qt::Key_Return);
+        });
+        oAnsw.start(50);
+        QTest::keyClick(w->diaExit, Qt::Key_Return);
+        QVERIFY(w->gExitDone);
+        QCOMPARE(QFile::exists(QStringLiteral("./Melvo.cfg")), sChck == QLatin1String("radExitSavP"));
+    }
+}
+
+// Once the keyboard is back with the grid, Up, Down and Return are the show's keys again:
+// the dialog stays open and Return does not quit.
+void tst_output::quitDialogLeftOpen()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->fWindExitDial();
+    w->griText->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+    QTest::keyClick(w->griText, Qt::Key_Down);
+    QTest::keyClick(w->griText, Qt::Key_Return);
+    QVERIFY(w->gExitDial);
+    QVERIFY(!w->gExitDone);
+    QVERIFY(w->radExitSavN->isChecked());
+
+    // A show command pressed in the dialog (a jump) hands the keyboard back to the grid.
+    w->diaExit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->diaExit));
+    QTest::keyClick(w->diaExit, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
+    QTest::keyClick(w->griText, Qt::Key_Return);
+    QVERIFY(!w->gExitDone);
+}
+
+QTEST_MAIN(tst_output)
+#include "tst_output.moc"
