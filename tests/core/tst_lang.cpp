@@ -246,9 +246,8 @@ void tst_lang::builtInFile()
         "radLeft",          "radRigh",          "radTopy",          "radWindBacB",      "radWindBacG",
         "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
         "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb",
-        "chkSrtxKeep",      "butInfoKeep",
-        "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",      "labOutpSubt",      "labOutpBlan",
-        "labOutpHide"};
+        "chkSrtxKeep",      "butInfoKeep",      "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",
+        "labOutpSubt",      "labOutpBlan",      "labOutpHide"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
     QCOMPARE(oLang.code.size(), 182);
