@@ -43,6 +43,7 @@ class QKeyEvent;
 class QEvent;
 class QMimeData;
 class QFontMetrics;
+class objWidtMeas;
 
 class rowSkin;
 class menuSkin;
@@ -569,6 +570,14 @@ public:
     bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
     bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
+    // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
+    // it, by one measuring object made from the current fonts.
+    objWidtMeas* fFileWidtMeas();
+    int fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sDraw) const;
+    bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon);
+    bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk);
+    void fFileMaxiTabl(int iFrom, int iUpto);
+    QString fRowsTextPref(const objRows& oL) const;
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);
     // What both readers do with the subtitles they read (see the files source).
@@ -576,7 +585,6 @@ public:
                         const std::function<bool(int)>& fPump);
     void fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto);
     void fFileTagsTake(const melvoForm::Carry& oCarr);
-    static int fFileWidt(const QFontMetrics& oMetr, const QString& sText);
     // The style carry flags of fFileLineForm: bold, italic, underline. They live for the
     // whole run, across files.
     bool bB = false;

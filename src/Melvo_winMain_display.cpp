@@ -473,19 +473,8 @@ void winMain::fRowsWidtCalc()
     if (!gWork) {
         fraRows->iW = objOutp.widt - fraRows->iX - 1;
     } else {
-        QFont oFont = gRowsFont;
-        for (int i = 1; i <= 4; ++i)
-            if (fRowsLine(i).font.pointSize() > oFont.pointSize())
-                oFont = fRowsLine(i).font;
-        const QFontMetrics oMetr(oFont);
-        for (int k = 0; k < 9; ++k) {
-            gFileMaxiLeng[k] = 0;
-            if (!griText)
-                continue;
-            const QTableWidgetItem* wItem = griText->item(gFileMaxiRows[k], gFileMaxiColo[k]);
-            if (wItem)
-                gFileMaxiLeng[k] = fFileWidt(oMetr, wItem->text().trimmed());
-        }
+        // The widest lines as each display line draws them now: its font may have changed.
+        fFileMaxiTabl(3, 6);
         bool bWide = false;
         const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objOutp.basW, &bWide);
         if (bWide) {
@@ -732,9 +721,9 @@ void winMain::fRowsTextWarmNext()
     tmrRowsWarm->start(0);
 }
 
-QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+// The HTML before a line's text: the line's font and colour as a style, its alignment.
+QString winMain::fRowsTextPref(const objRows& oL) const
 {
-
     // A font given in pixels reports no point size; its pixel size is what the
     // document needs then.
     const int iSize = oL.font.pointSize() > 0 ? oL.font.pointSize() : oL.font.pixelSize();
@@ -755,6 +744,13 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
         sHtml += QStringLiteral("<p align=center>");
     else
         sHtml += QStringLiteral("<p align=right>");
+    return sHtml;
+}
+
+QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+{
+
+    QString sHtml = fRowsTextPref(oL);
     sHtml += oL.text;
     sHtml += QStringLiteral("</p>");
 

@@ -4,6 +4,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 
+#include "Melvo_widtMeas.h"
 #include "melvoEnco.h"
 #include "melvoFlog.h"
 #include "melvoForm.h"
@@ -18,7 +19,6 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -32,28 +32,9 @@
 
 #include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
 // ---- opening a file and the readers ----
-
-// The pixel width of a line. The font engine's fixed-point widths overflow past about
-// 33 million pixels, so a long line is measured in pieces and the sum held to int.
-int winMain::fFileWidt(const QFontMetrics& oMetr, const QString& sText)
-{
-    constexpr qsizetype cPiec = 4096;
-    if (sText.size() <= cPiec)
-        return oMetr.horizontalAdvance(sText);
-    qint64 iWidt = 0;
-    for (qsizetype i = 0; i < sText.size();) {
-        qsizetype n = qMin(cPiec, sText.size() - i);
-        if (i + n < sText.size() && sText.at(i + n - 1).isHighSurrogate())
-            --n;
-        iWidt += oMetr.horizontalAdvance(QStringView(sText).mid(i, n).toString());
-        i += n;
-    }
-    return int(qMin<qint64>(iWidt, std::numeric_limits<int>::max()));
-}
 
 namespace {
 // Sets the progress bar only to values that move it by a pixel or a percent: a value set
@@ -148,65 +129,6 @@ private:
     bool bFilt = false;
     bool bPump = false;
 };
-
-// One stored line with the widths the statistics need.
-struct objWidtJob
-{
-    QString sForm;
-    QString sRows;      // the text measured in the display font, once cleaned
-    bool bRows = false; // sRows set; otherwise the formed line itself
-    int iGrid = 0;
-    int iRows = 0;
-    int iChar = 0;
-};
-
-// A font of its own, sharing no data with the one given: font data must not be shared
-// between threads. Toggling a property twice forces the copy and changes nothing.
-QFont fFileFontOwnx(const QFont& oFont)
-{
-    QFont oOwnx(oFont);
-    oOwnx.setKerning(!oOwnx.kerning());
-    oOwnx.setKerning(!oOwnx.kerning());
-    return oOwnx;
-}
-
-void fFileWidtPart(std::vector<objWidtJob>& lJobs, size_t iFrom, size_t iUpto, const QFont& oGridFont,
-                   const QFont& oRowsFont)
-{
-    const QFontMetrics oGrid(oGridFont);
-    const QFontMetrics oRows(oRowsFont);
-    for (size_t i = iFrom; i < iUpto; ++i) {
-        objWidtJob& oJob = lJobs[i];
-        // Measured as the readers always did: the grid font on the formed line, the
-        // display font on the line without tags.
-        const QString sClea = melvoForm::fTextClean(oJob.bRows ? oJob.sRows : oJob.sForm);
-        oJob.iGrid = winMain::fFileWidt(oGrid, oJob.sForm);
-        oJob.iRows = winMain::fFileWidt(oRows, sClea);
-        oJob.iChar = melvoForm::fTextChar(sClea);
-    }
-}
-
-// Shaping a line is most of the cost of reading a long file: the lines are measured on
-// several threads, each with its own font engines, which give the widths the main thread
-// would give.
-void fFileWidtMany(std::vector<objWidtJob>& lJobs, const QFont& oGridFont, const QFont& oRowsFont)
-{
-    const size_t iJobs = lJobs.size();
-    const size_t iThre = iJobs < 2048 ? 1 : qBound<size_t>(1, std::thread::hardware_concurrency(), 8);
-    const size_t iPart = (iJobs + iThre - 1) / iThre;
-    std::vector<std::thread> lThre;
-    for (size_t t = 1; t < iThre; ++t) {
-        const size_t iFrom = qMin(iJobs, t * iPart);
-        const size_t iUpto = qMin(iJobs, iFrom + iPart);
-        if (iFrom < iUpto)
-            lThre.emplace_back(
-                [&lJobs, iFrom, iUpto](QFont oGrid, QFont oRows) { fFileWidtPart(lJobs, iFrom, iUpto, oGrid, oRows); },
-                fFileFontOwnx(oGridFont), fFileFontOwnx(oRowsFont));
-    }
-    fFileWidtPart(lJobs, 0, qMin(iJobs, iPart), oGridFont, oRowsFont);
-    for (std::thread& oThre : lThre)
-        oThre.join();
-}
 } // namespace
 
 QString winMain::fFileLineForm(QString sLine)
@@ -334,26 +256,19 @@ void winMain::fFileReadDone(int pLine)
 bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
                              const std::function<bool(int)>& fPump)
 {
-    // Subtitles measured at a time: the lines of a long file are not all held twice, and
-    // the screen is kept alive between two parts.
+    const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
+    // Rows go in a part at a time, and the screen is kept alive between two parts.
     constexpr size_t cPart = 2048;
-    std::vector<objWidtJob> lJobs;
     qsizetype iErro = 0;
     for (size_t j = 0; j < lSubt.size();) {
         const size_t iPart = qMin(lSubt.size(), j + cPart);
-        lJobs.clear();
-        for (size_t i = j; i < iPart; ++i)
-            for (int k = 0; k < lSubt[i].iMeas; ++k)
-                lJobs.push_back({lSubt[i].sText[k], lSubt[i].sRead[k], !lSubt[i].sRead[k].isEmpty(), 0, 0, 0});
-        fFileWidtMany(lJobs, gGridFont, gRowsFont);
-        size_t iJob = 0;
         while (j < iPart) {
             size_t iUpto = j;
-            size_t iJobx = iJob;
             bool bWide = false;
             while (iUpto < iPart && !bWide) {
-                for (int k = 0; k < lSubt[iUpto].iMeas; ++k)
-                    bWide = melvoMaxi::fMaxiWide(lJobs[iJobx++].iRows, objWind.basW) || bWide;
+                const melvoForm::Subt& oNext = lSubt[iUpto];
+                for (int k = 0; k < oNext.iMeas && !bWide; ++k)
+                    bWide = fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty());
                 ++iUpto;
             }
             fFileRowsFill(lSubt, j, iUpto);
@@ -364,8 +279,8 @@ bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QS
                 if (fPump(oSubt.iRows))
                     return true;
                 for (int k = 0; k < oSubt.iMeas; ++k) {
-                    const objWidtJob& oJob = lJobs[iJob++];
-                    if (fFileTextMaxi(oJob.iGrid, oJob.iRows, oJob.iChar, int(j) + 1, oSubt.iLine, k + 3)) {
+                    if (fFileMaxiCell(*oMeas, k + 3, oSubt.sText[k], oSubt.sText[1].isEmpty(), int(j) + 1, oSubt.iLine,
+                                      true)) {
                         fFileTagsTake(oSubt.oCarr[k]);
                         if (gSrtx)
                             gSrtxPrev = oSubt.iPrev;
@@ -458,17 +373,10 @@ int winMain::fFileSize(QString sFile)
 
 bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC)
 {
+    const melvoMaxi::List oList{gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar, gFileMaxiRows,
+                                gFileMaxiColo, gFileMaxiLine, gFileMaxiColu};
     if (iGrid < 0) {
-        for (int i = 0; i < 4; ++i)
-            gFileMaxiColu[i] = 0;
-        for (int i = 0; i < melvoMaxi::cMaxi; ++i) {
-            gFileMaxiChar[i] = 0;
-            gFileMaxiColo[i] = 0;
-            gFileMaxiGrid[i] = 0;
-            gFileMaxiLeng[i] = 0;
-            gFileMaxiLine[i] = 0;
-            gFileMaxiRows[i] = 0;
-        }
+        melvoMaxi::fMaxiRese(oList);
         return false;
     }
     if (melvoMaxi::fMaxiWide(iLeng, objWind.basW)) {
@@ -479,17 +387,7 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
         if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo"))))
             return true;
     }
-    if (iC >= 3 && iC <= 6)
-        gFileMaxiColu[iC - 3] = qMax(gFileMaxiColu[iC - 3], iGrid);
-    const int iSlot = melvoMaxi::fMaxiSlot(gFileMaxiLeng, iLeng);
-    if (iSlot >= 0) {
-        melvoMaxi::fMaxiInse(gFileMaxiLeng, iSlot, iLeng);
-        melvoMaxi::fMaxiInse(gFileMaxiGrid, iSlot, iGrid);
-        melvoMaxi::fMaxiInse(gFileMaxiChar, iSlot, iChar);
-        melvoMaxi::fMaxiInse(gFileMaxiRows, iSlot, iRows);
-        melvoMaxi::fMaxiInse(gFileMaxiColo, iSlot, iC);
-        melvoMaxi::fMaxiInse(gFileMaxiLine, iSlot, iLine);
-    }
+    melvoMaxi::fMaxiNote(oList, iGrid, iLeng, iChar, iRows, iLine, iC);
     return false;
 }
 

@@ -405,28 +405,9 @@ void winMain::fGridFontSize()
         return;
 
     griText->fCellFont(gGridFont);
-    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-    // Every line was already checked against the screen when the file was read: measuring
-    // again for the grid must not ask that question a second time nor log it twice.
-    const int iBasW = objWind.basW;
-    objWind.basW = INT_MAX;
-    const QFontMetrics oGrid(gGridFont);
-    const QFontMetrics oRows(gRowsFont);
-    const int iLast = qMin(gRowsMaxi, griText->rowCount() - 1);
-    const int iColu = qMin(objRowsNumb.valu + 2, 6);
-    for (int r = 0; r <= iLast; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            QTableWidgetItem* oItem = griText->item(r, c);
-            if (!oItem)
-                continue;
-            if (c < 1 || c > iColu)
-                continue;
-            const QString sText = oItem->text();
-            const QString sSeen = fGridTextClean(sText);
-            fFileTextMaxi(oGrid.horizontalAdvance(sText), oRows.horizontalAdvance(sSeen), int(sSeen.size()), r, r, c);
-        }
-    }
-    objWind.basW = iBasW;
+    // Measured as the readers measure, without their question: every line was checked
+    // against the screen when the file was read.
+    fFileMaxiTabl(1, qMin(objRowsNumb.valu + 2, 6));
     fGridInitCols();
     fGridInitRows();
 }

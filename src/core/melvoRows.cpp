@@ -13,17 +13,17 @@ int fHeigCalc(int pPoin, int pMaxi)
 
 int fWidtCalc(int pLeng, int pMini, int pMaxi, bool* pWide)
 {
-    int iW = (10 * pLeng) / 13;
+    long long iW = pLeng;
     if (iW % 2 != 0)
         iW += 1;
     if (iW < pMini)
         iW = pMini;
-    bool bWide = iW > pMaxi;
+    const bool bWide = iW > pMaxi;
     if (bWide)
         iW = pMaxi;
     if (pWide)
         *pWide = bWide;
-    return iW;
+    return int(iW);
 }
 
 int fStac(int pY[4], const int pHeig[4], const int pSpac[4])

@@ -12,8 +12,8 @@ namespace melvoRows {
 // ascent, descent and the outline.
 int fHeigCalc(int pPoin, int pMaxi);
 
-// Frame width from the pixel width of the widest line: w / 1.3 truncated, made even,
-// at least pMini. A result above pMaxi is cut to pMaxi and *pWide is set.
+// Frame width from the width of the widest line as the display draws it: that width
+// made even, at least pMini. A result above pMaxi is cut to pMaxi and *pWide is set.
 int fWidtCalc(int pLeng, int pMini, int pMaxi, bool* pWide);
 
 // Stacks four lines from the top of line 1: y(n+1) = y(n) + heig(n) + spac(n).

@@ -49,12 +49,12 @@ void tst_melvoRows::widtCalc_data()
     QTest::addColumn<int>("widt");
     QTest::addColumn<bool>("wide");
     // clang-format off
-    QTest::newRow("1300 px gives 1000")                  << 1300 << 1000 << false;
-    QTest::newRow("1302 px gives 1001, made even 1002")  << 1302 << 1002 << false;
+    QTest::newRow("978 px drawn gives 978")              << 978  << 978  << false;
+    QTest::newRow("979 px drawn made even: 980")         << 979  << 980  << false;
     QTest::newRow("short line widened to 100")           << 50   << 100  << false;
     QTest::newRow("empty file widened to 100")           << 0    << 100  << false;
-    QTest::newRow("exactly the usable width")            << 1661 << 1278 << false;
-    QTest::newRow("too wide, cut to the usable width")   << 1663 << 1278 << true;
+    QTest::newRow("exactly the usable width")            << 1278 << 1278 << false;
+    QTest::newRow("one pixel more: cut to the width")    << 1279 << 1278 << true;
     QTest::newRow("far too wide")                        << 9000 << 1278 << true;
     // clang-format on
 }

@@ -112,7 +112,8 @@ void tst_files::fPickSrtx()
     QCOMPARE(w.gFileMaxiColo[0], 3);
     QCOMPARE(w.gFileMaxiChar[0], 6);
     QCOMPARE(w.gFileMaxiChar[1], 4);
-    int iWidt = int(w.gFileMaxiLeng[0] / 1.3);
+    // The widths are measured as drawn: the frame takes the widest line's width.
+    int iWidt = w.gFileMaxiLeng[0];
     iWidt = qMax(100, iWidt + iWidt % 2);
     QCOMPARE(w.fraRows->iW, iWidt);
     QCOMPARE(oMess.lLine, QStringList());

@@ -1,0 +1,128 @@
+#include "Melvo_winMain.h"
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_widtMeas.h"
+
+#include "melvoGrid.h"
+#include "melvoMaxi.h"
+#include "melvoWidt.h"
+
+#include <QTableWidget>
+
+#include <memory>
+
+// ---- measuring lines for the widest-line statistics and the too-wide question ----
+
+namespace {
+melvoMaxi::List fFileMaxiList(winMain& w)
+{
+    return {w.gFileMaxiLeng, w.gFileMaxiGrid, w.gFileMaxiChar, w.gFileMaxiRows,
+            w.gFileMaxiColo, w.gFileMaxiLine, w.gFileMaxiColu};
+}
+} // namespace
+
+// The fonts of the grid and of the display as they are now: the template's font (the
+// display font, for the time columns) and the four lines' own fonts, each as the
+// display's document sets it.
+objWidtMeas* winMain::fFileWidtMeas()
+{
+    std::array<objWidtMeas::Html, 5> lHtml;
+    objRows oTemp = objRow1;
+    oTemp.font = gRowsFont;
+    const QString sSuff = QStringLiteral("</p>");
+    lHtml[0] = {fRowsTextPref(oTemp), sSuff};
+    lHtml[1] = {fRowsTextPref(objRow1), sSuff};
+    lHtml[2] = {fRowsTextPref(objRow2), sSuff};
+    lHtml[3] = {fRowsTextPref(objRow3), sSuff};
+    lHtml[4] = {fRowsTextPref(objRow4), sSuff};
+    return new objWidtMeas(gGridFont, lHtml);
+}
+
+// The display line a cell of column iC is drawn on (0: none, the time columns) and its
+// text there: the second-line options move a single line to line 2 (bAlon: the row's
+// second line is empty) and turn line 2 italic.
+int winMain::fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sDraw) const
+{
+    sDraw = sForm;
+    if (iC < 3 || iC > 6)
+        return 0;
+    if (iC == 3 && gSecoText && bAlon) {
+        QString sLin1 = sForm;
+        sDraw.clear();
+        melvoGrid::fGridSecoLine(sLin1, sDraw, true, gSecoItal);
+        return 2;
+    }
+    if (iC == 4) {
+        QString sLin1 = QStringLiteral("-");
+        melvoGrid::fGridSecoLine(sLin1, sDraw, false, gSecoItal);
+        return 2;
+    }
+    return iC - 2;
+}
+
+// The too-wide rule on a line as the display draws it: only a line whose bound passes the
+// usable width is shaped.
+bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon)
+{
+    if (sForm.isEmpty())
+        return false;
+    QString sDraw;
+    const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
+    const int iHigh = oMeas.fRowsHigh(sDraw, iL);
+    if (iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))
+        return false;
+    return melvoMaxi::fMaxiWide(oMeas.fRowsExac(sDraw, iL), objWind.basW);
+}
+
+// Offers one cell to the statistics, measured as drawn; with bAsk a too-wide line asks
+// the operator (fFileTextMaxi) and true means the operator stopped. A line is shaped only
+// when its bound can reach the list or its column's maximum; what is recorded is the
+// same as if every line were shaped.
+bool winMain::fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine,
+                            bool bAsk)
+{
+    if (sForm.isEmpty())
+        return false;
+    QString sDraw;
+    const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
+    const int iHigh = oMeas.fRowsHigh(sDraw, iL);
+    int iLeng = -1;
+    if (bAsk && !(iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))) {
+        iLeng = oMeas.fRowsExac(sDraw, iL);
+        if (melvoMaxi::fMaxiWide(iLeng, objWind.basW))
+            return fFileTextMaxi(oMeas.fGridExac(sForm), iLeng, oMeas.fRowsChar(sDraw, iL), iRows, iLine, iC);
+    }
+    const melvoMaxi::List oList = fFileMaxiList(*this);
+    const bool bLeng = iHigh < 0 || melvoMaxi::fMaxiNeed(oList, iHigh);
+    const int iGrdH = oMeas.fGridHigh(sForm);
+    const bool bColu = iC >= 3 && iC <= 6 && (iGrdH < 0 || melvoMaxi::fMaxiNeedColu(oList, iGrdH, iC));
+    if (!bLeng && !bColu)
+        return false;
+    if (!bLeng)
+        iLeng = 0;
+    else if (iLeng < 0)
+        iLeng = oMeas.fRowsExac(sDraw, iL);
+    const bool bList = melvoMaxi::fMaxiSlot(oList.pLeng, iLeng) >= 0;
+    if (!bList && !bColu)
+        return false;
+    const int iGrid = oMeas.fGridExac(sForm);
+    melvoMaxi::fMaxiNote(oList, iGrid, iLeng, bList ? oMeas.fRowsChar(sDraw, iL) : 0, iRows, iLine, iC);
+    return false;
+}
+
+// The statistics anew from the whole table, columns iFrom to iUpto, in the fonts of now,
+// each row named by its row number. No question: every line was checked when the file
+// was read.
+void winMain::fFileMaxiTabl(int iFrom, int iUpto)
+{
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    if (!griText)
+        return;
+    const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
+    const int iLast = griText->rowCount() - 1;
+    for (int r = 0; r <= iLast; ++r) {
+        const bool bAlon = fGridCellText(r, 4).isEmpty();
+        for (int c = iFrom; c <= iUpto; ++c)
+            fFileMaxiCell(*oMeas, c, fGridCellText(r, c), bAlon, r, r, false);
+    }
+}
