@@ -246,10 +246,10 @@ void tst_lang::builtInFile()
         "radLeft",          "radRigh",          "radTopy",          "radWindBacB",      "radWindBacG",
         "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
         "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb",
-        "chkSrtxKeep",      "butInfoKeep"};
+        "chkSrtxKeep",      "butInfoKeep",      "msgFileKindProb",  "msgFileSizeProb"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 176);
+    QCOMPARE(oLang.code.size(), 178);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.
