@@ -10,6 +10,4 @@ source tools/xvfb.sh
 melvo_xvfb_start
 
 cd "$MELVO_BUILD"
-# The end-to-end runs read the real screen of a machine that may be busy: a test that
-# fails is run once more, and fails the suite only when it fails again.
-ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" --repeat until-pass:2 "$@"
+ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" "$@"

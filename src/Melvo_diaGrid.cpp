@@ -3,6 +3,7 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
 #include "melvoGrid.h"
+#include "melvoSeen.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,9 +20,39 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace {
+// Draws a cell from the characters that can be seen in it: a line of megabytes is cut,
+// for the drawing only, to what its cell can hold; the cell keeps the whole line.
+class gridDele : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Before the view tidies the text (line ends), which would walk all of it.
+    QString displayText(const QVariant& pValu, const QLocale& pLoca) const override
+    {
+        if (pValu.userType() == QMetaType::QString) {
+            const QString sText = pValu.toString();
+            if (sText.size() > melvoSeen::cSeenMaxi)
+                return QStyledItemDelegate::displayText(melvoSeen::fSeenCell(sText, melvoSeen::cSeenMaxi), pLoca);
+        }
+        return QStyledItemDelegate::displayText(pValu, pLoca);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* pOpti, const QModelIndex& pIndx) const override
+    {
+        QStyledItemDelegate::initStyleOption(pOpti, pIndx);
+        const int iPixe = qMax(1, QFontInfo(pOpti->font).pixelSize());
+        const int iWidt = pOpti->rect.width();
+        pOpti->text = melvoSeen::fSeenCell(pOpti->text, iWidt > 0 ? melvoSeen::fSeenChar(iWidt, iPixe, iPixe)
+                                                                  : melvoSeen::cSeenMaxi);
+    }
+};
+
 QRect fScreGeom()
 {
     QScreen* oScre = QGuiApplication::primaryScreen();
@@ -360,6 +391,7 @@ diaGridC::diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen) : QTableWidge
     gFindText = QString();
     gFindFrom = 0;
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new gridDele(this));
 }
 
 void diaGridC::fWorkLang(QStringList pCode, QStringList pText)

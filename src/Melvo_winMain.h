@@ -87,6 +87,10 @@ struct objScreens
     int basW = 0;
 };
 
+namespace melvoFile {
+struct Read;
+}
+
 // One display line.
 struct objRows
 {
@@ -345,6 +349,7 @@ public:
     void fRowsInit();
     void fRowsTextForm();
     void fRowsTextDraw(int iR);
+    QString fRowsTextSeen(const objRows& oL, int iW, int iH) const;
     void fRowsClear();
     void fRowsShow(int pShow);
     void fRowsHoriLeft();
@@ -598,6 +603,8 @@ public:
     // The lines of a subtitle file, decoded as fFileEncoding decided; false when it cannot
     // be opened (the operator has been told, and no file is left loaded).
     bool fFileLoad(QStringList& lLine);
+    // Why a subtitle file was not read (only regular files of at most 64 MB are).
+    QString fFileReadErro(const melvoFile::Read& oRead);
     void fFileFail(QString sErro);
     void fFileDrop();
     class QProgressBar* fFileProg(int iMaxi);

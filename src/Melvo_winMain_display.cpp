@@ -3,9 +3,11 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_rowsDocu.h"
 
 #include "melvoRows.h"
 #include "melvoScal.h"
+#include "melvoSeen.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -650,6 +652,13 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
 }
 } // namespace
 
+// The text of a line as its label of iW x iH lays it out: what can be seen of it.
+QString winMain::fRowsTextSeen(const objRows& oL, int iW, int iH) const
+{
+    const int iSize = oL.font.pointSize() > 0 ? oL.font.pointSize() : oL.font.pixelSize();
+    return melvoSeen::fSeenText(oL.text, melvoSeen::fSeenChar(iW, iH, iSize));
+}
+
 void winMain::fRowsTextDraw(int iR)
 {
     QLabel* wLabe = fRowsLabe(iR);
@@ -664,7 +673,8 @@ void winMain::fRowsTextDraw(int iR)
 QString winMain::fRowsTextKeyx(const objRows& oL, int iW, int iH) const
 {
     const QChar cSepa(0x1f);
-    QString sKeyx = oL.text;
+    // What is laid out of the text, not the whole of a line that may be megabytes long.
+    QString sKeyx = fRowsTextSeen(oL, iW, iH);
     sKeyx += cSepa + oL.font.toString();
     for (const QColor& oColo : {oL.colF, oL.colB, oL.colO})
         sKeyx += cSepa + QString::number(oColo.rgba(), 16);
@@ -749,9 +759,9 @@ QString winMain::fRowsTextPref(const objRows& oL) const
 
 QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
 {
-
+    // Only what can be seen is laid out: the text is bounded before it is drawn.
     QString sHtml = fRowsTextPref(oL);
-    sHtml += oL.text;
+    sHtml += fRowsTextSeen(oL, iW, iH);
     sHtml += QStringLiteral("</p>");
 
     QPixmap oPixm(iW, iH);
@@ -759,7 +769,7 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     QPainter oPain(&oPixm);
     oPain.setRenderHint(QPainter::TextAntialiasing);
 
-    QTextDocument oDocu;
+    rowsDocu oDocu;
     oDocu.setDocumentMargin(0);
     oDocu.setPageSize(QSizeF(iW, iH));
     oDocu.setTextWidth(iW);
@@ -787,7 +797,7 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
         if (oL.rota == 0 && !gRowsOutlExac)
             fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF);
         else {
-            QTextDocument oOutl;
+            rowsDocu oOutl;
             oOutl.setDocumentMargin(0);
             oOutl.setPageSize(QSizeF(iW, iH));
             oOutl.setTextWidth(iW);

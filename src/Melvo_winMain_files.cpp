@@ -6,6 +6,7 @@
 
 #include "Melvo_widtMeas.h"
 #include "melvoEnco.h"
+#include "melvoFile.h"
 #include "melvoFlog.h"
 #include "melvoForm.h"
 #include "melvoInfo.h"
@@ -178,26 +179,34 @@ bool winMain::fFileLoad(QStringList& lLine)
 {
     oFile.setFileName(gFile);
     // Line ends are split here, not by a text-mode device, which would drop lone CRs.
-    if (QFileInfo(gFile).isDir() || !oFile.open(QIODevice::ReadOnly)) {
-        QString sErro = oFile.errorString();
-        if (QFileInfo(gFile).isDir())
-            sErro = QStringLiteral("Is a directory");
-        fFileFail(sErro);
+    melvoFile::Read oRead = melvoFile::fFileRead(gFile);
+    if (oRead.eKind != melvoFile::Good) {
+        fFileFail(fFileReadErro(oRead));
         return false;
     }
-    const QByteArray bByte = oFile.readAll();
-    const bool bFail = oFile.error() != QFileDevice::NoError;
-    const QString sErro = oFile.errorString();
-    oFile.close();
-    if (bFail) {
-        fFileFail(sErro);
-        return false;
-    }
+    const QByteArray bByte = std::move(oRead.bByte);
     const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(bByte);
     gFileEnco = eEnco == melvoEnco::Ansi;
     gFileUnic = melvoEnco::fEncoUnic(eEnco);
     lLine = melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, eEnco));
     return true;
+}
+
+// Why a file was not read, as the message shows it below the file's name.
+QString winMain::fFileReadErro(const melvoFile::Read& oRead)
+{
+    switch (oRead.eKind) {
+    case melvoFile::Dire: return QStringLiteral("Is a directory");
+    case melvoFile::Irre: return fL(QStringLiteral("msgFileKindProb"));
+    case melvoFile::Size:
+        return fL(QStringLiteral("msgFileSizeProb"))
+            .replace(QStringLiteral("%1"), melvoFile::fFileMega(oRead.iSize))
+            .replace(QStringLiteral("%2"), melvoFile::fFileMega(melvoFile::cFileMaxi));
+    case melvoFile::Good: return QString();
+    case melvoFile::Open:
+    case melvoFile::Fail: break;
+    }
+    return oRead.sErro;
 }
 
 QProgressBar* winMain::fFileProg(int iMaxi)
@@ -354,20 +363,20 @@ void winMain::fFileEncoding(QString sFile)
 {
     gFileEnco = true;
     gFileUnic = 0;
-    QFile oProb(sFile);
-    if (!oProb.open(QIODevice::ReadOnly))
+    const melvoFile::Read oRead = melvoFile::fFileRead(sFile);
+    if (oRead.eKind != melvoFile::Good)
         return;
-    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oProb.readAll());
+    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
     gFileEnco = eEnco == melvoEnco::Ansi;
     gFileUnic = melvoEnco::fEncoUnic(eEnco);
 }
 
 int winMain::fFileSize(QString sFile)
 {
-    QFile oSize(sFile);
-    if (!oSize.open(QIODevice::ReadOnly))
+    const melvoFile::Read oRead = melvoFile::fFileRead(sFile);
+    if (oRead.eKind != melvoFile::Good)
         return 0;
-    const QByteArray bByte = oSize.readAll();
+    const QByteArray& bByte = oRead.bByte;
     return int(melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, melvoEnco::fEncoProb(bByte))).size());
 }
 

@@ -12,4 +12,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$MELVO_BUILD"
-ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" --repeat until-pass:2 "$@"
+ctest --output-on-failure -j "${MELVO_TEST_JOBS:-4}" "$@"

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using melvoTestKit::objTestModa;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void fLoad();
     void fLoadFail_data();
     void fLoadFail();
+    void fOpenBounds_data();
+    void fOpenBounds();
     void fLongLine();
     void fWideRefuse();
     void fCarrOverFiles();
@@ -272,6 +276,54 @@ void tst_files::fLoadFail()
     QCOMPARE(w.griText->rowCount(), 2);
     QCOMPARE(w.gRowsMaxi, 1);
     QCOMPARE(w.gGridModi, 0);
+}
+
+void tst_files::fOpenBounds_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::newRow("a pipe without a writer") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("/dev/null") << "null";
+    QTest::newRow("past 64 MB") << "large";
+}
+
+// Only regular files of at most 64 MB are opened: anything else is refused at once with
+// a message that says why (for a file too large, its size and the limit), and nothing of
+// the file before is left loaded.
+void tst_files::fOpenBounds()
+{
+    QFETCH(QString, sKind);
+    QTemporaryDir oDir;
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(fData(QStringLiteral("srt-nul-byte.srt")));
+    QVERIFY(w.gGridShow);
+    oMess.lLine.clear();
+    QString sPath = oDir.filePath(QStringLiteral("film.srt"));
+    QString sWhy = w.fL(QStringLiteral("msgFileKindProb"));
+    if (sKind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(sPath).constData(), 0600), 0);
+    } else if (sKind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), sPath));
+    } else if (sKind == QLatin1String("null")) {
+        sPath = QStringLiteral("/dev/null");
+    } else {
+        QFile oFile(sPath);
+        QVERIFY(oFile.open(QIODevice::WriteOnly));
+        QVERIFY(oFile.resize(qint64(80) * 1024 * 1024 + 512 * 1024)); // a hole of 80.5 MB
+        sWhy = QStringLiteral("The file is 80.5 MB, more than the 64 MB any subtitle file can be.");
+        QCOMPARE(w.fL(QStringLiteral("msgFileSizeProb"))
+                     .replace(QStringLiteral("%1"), QStringLiteral("80.5"))
+                     .replace(QStringLiteral("%2"), QStringLiteral("64")),
+                 sWhy);
+    }
+    w.fFileDialRepo(sPath);
+    QCOMPARE(oMess.lLine, QStringList{w.fL(QStringLiteral("FileProbWarnMess")) + QLatin1Char('|') + sPath +
+                                      QLatin1Char('|') + sWhy});
+    QCOMPARE(w.gGridShow, false);
+    QCOMPARE(w.gWork, false);
+    QCOMPARE(w.griText->rowCount(), 2);
+    QCOMPARE(w.gFileErro, QString());
 }
 
 // A 5 MB line is read whole; it is too wide and the operator goes on.
