@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     const bool bMark8 = bByte.startsWith("\xEF\xBB\xBF");
     const bool bMark = bMark8 || bByte.startsWith("\xFF\xFE") || bByte.startsWith("\xFE\xFF") ||
                        bByte.startsWith(QByteArray("\0\0\xFE\xFF", 4));
-    MELVO_FUZZ_CHECK(bMark || eEnco == (iVali > iInva ? Utf8 : Ansi));
+    // Without a mark: UTF-16 when its NUL bytes say so, else UTF-8 or 8-bit by the count.
+    const Enco eNoma = fEncoUtf16(bByte);
+    MELVO_FUZZ_CHECK(eNoma == Ansi || eNoma == Utf16LE || eNoma == Utf16BE);
+    MELVO_FUZZ_CHECK(bMark || eEnco == (eNoma != Ansi ? eNoma : (iVali > iInva ? Utf8 : Ansi)));
     MELVO_FUZZ_CHECK((fEncoUnic(eEnco) != 0) == (eEnco != Ansi && eEnco != Utf8));
 
     const QString sText = fEncoDeco(bByte, eEnco);

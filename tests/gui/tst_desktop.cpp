@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -157,7 +158,8 @@ void tst_desktop::tipsLimeGreen()
     const QPoint oPosi = oWidg->rect().center();
     QHelpEvent oHelp(QEvent::ToolTip, oPosi, oWidg->mapToGlobal(oPosi));
     QApplication::sendEvent(oWidg, &oHelp);
-    QWidget* oTips = nullptr;
+    // The tip label deletes itself once hidden: held by a guarded pointer.
+    QPointer<QWidget> oTips;
     QTRY_VERIFY((oTips = [] {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->inherits("QTipLabel") && t->isVisible())
@@ -173,7 +175,7 @@ void tst_desktop::tipsLimeGreen()
     // Leaving the widget takes the tip away.
     QEvent oLeav(QEvent::Leave);
     QApplication::sendEvent(oWidg, &oLeav);
-    QTRY_VERIFY(!oTips->isVisible());
+    QTRY_VERIFY(!oTips || !oTips->isVisible());
 }
 
 // The captions above the speed and jump read-outs show their whole word, centred over
