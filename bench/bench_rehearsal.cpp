@@ -96,7 +96,8 @@ int main(int argc, char* argv[])
 
     oWall.start();
     w.fAutoStar();
-    QTimer::singleShot(iSecs * 1000, &app, &QCoreApplication::quit);
+    // The window asks before it closes: end the loop itself, not by closing the windows.
+    QTimer::singleShot(iSecs * 1000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     w.fAutoStar();
     bStop = true;
