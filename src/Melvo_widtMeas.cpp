@@ -1,5 +1,7 @@
 #include "Melvo_widtMeas.h"
 
+#include "Melvo_rowsDocu.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
@@ -141,7 +143,7 @@ objWidtMeas::Tabl* objWidtMeas::fRowsTabl(int iLine, unsigned char iStyl)
 {
     Tabl*& pTabl = lRows[size_t(iLine)][iStyl & 7];
     if (!pTabl) {
-        QTextDocument oDocu;
+        rowsDocu oDocu;
         oDocu.setDocumentMargin(0);
         oDocu.setHtml(lHtml[size_t(iLine)].sPref + fWidtWrap(iStyl, QStringLiteral("x")) + lHtml[size_t(iLine)].sSuff);
         QFont oFont;
@@ -156,7 +158,8 @@ objWidtMeas::Tabl* objWidtMeas::fRowsTabl(int iLine, unsigned char iStyl)
 
 double objWidtMeas::fDocuWidt(const QString& sForm, int iLine, int* pChar)
 {
-    QTextDocument oDocu;
+    // Measured as the display draws it, and like the display it loads nothing the text names.
+    rowsDocu oDocu;
     oDocu.setDocumentMargin(0);
     oDocu.setHtml(lHtml[size_t(iLine)].sPref + sForm + lHtml[size_t(iLine)].sSuff);
     if (pChar) {
