@@ -2,6 +2,7 @@
 
 #include "Melvo_rowsDocu.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
@@ -78,6 +79,14 @@ QHash<QString, objWidtMeas::Tabl*>& fWidtTablAll()
     return lTabl;
 }
 
+// The tables hold fonts and metrics: they go with the application, before its fonts do.
+void fWidtTablFree()
+{
+    QHash<QString, objWidtMeas::Tabl*>& lTabl = fWidtTablAll();
+    qDeleteAll(lTabl);
+    lTabl.clear();
+}
+
 objWidtMeas::Tabl* fWidtTabl(const QFont& oFont)
 {
     QHash<QString, objWidtMeas::Tabl*>& lTabl = fWidtTablAll();
@@ -85,6 +94,8 @@ objWidtMeas::Tabl* fWidtTabl(const QFont& oFont)
     auto it = lTabl.constFind(sKey);
     if (it != lTabl.constEnd())
         return *it;
+    if (lTabl.isEmpty())
+        qAddPostRoutine(fWidtTablFree);
     return *lTabl.insert(sKey, new objWidtMeas::Tabl(oFont));
 }
 
