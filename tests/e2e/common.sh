@@ -190,6 +190,26 @@ lime_box() {
     case $g in 0x0*|"") ;; *) echo "$g" ;; esac
 }
 
+# Waits, at most $2 seconds (default 5), until a question box is on the screen (box_shown)
+# or none is (box_gone), looking at shots named $1; a busy machine draws a box or takes it
+# away later than the key that asked for it. False when the wait ran out.
+box_shown() {
+    local i
+    for i in $(seq 1 $(( ${2:-5} * 5 ))); do
+        [ -n "$(lime_box "$(shot "$1")")" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+box_gone() {
+    local i
+    for i in $(seq 1 $(( ${2:-5} * 5 ))); do
+        [ -z "$(lime_box "$(shot "$1")")" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Answers the question box on the screen with its default button (Return, the pointer on it).
 answer_box() {
     local s g w h x y k=${1:-Return}

@@ -23,7 +23,7 @@ flag_last() {
 # 1. The factory setting: the load stops, the box tells, File info offers the reload.
 e2e_start
 open_file broken.srt
-[ -n "$(lime_box "$(shot stopped)")" ] || fail "no critical-problem message after loading"
+box_shown stopped || fail "no critical-problem message after loading"
 answer_box
 key ctrl+i
 sleep 0.5
@@ -35,7 +35,7 @@ click $((x + w / 2)) $((y + h / 2))
 sleep 1
 e2e_alive || fail "the program ended while reloading"
 xdotool mousemove 640 500
-[ -n "$(lime_box "$(shot reloaded)")" ] || fail "no critical-problem message after reading past the broken blocks"
+box_shown reloaded || fail "no critical-problem message after reading past the broken blocks"
 answer_box
 flag_last "reloaded by the File info button"
 quit_choosing 48
@@ -47,7 +47,7 @@ sed 's/^SrtxKeep=false/SrtxKeep=true/' "$FACTORY" >"$E2E_WORK/Melvo.cfg"
 grep -q '^SrtxKeep=true' "$E2E_WORK/Melvo.cfg" || fail "the factory configuration has no SrtxKeep line"
 e2e_start
 open_file broken.srt
-[ -n "$(lime_box "$(shot keep)")" ] || fail "no critical-problem message with the setting on"
+box_shown keep || fail "no critical-problem message with the setting on"
 answer_box
 flag_last "read with the setting on"
 e2e_responsive Up

@@ -50,7 +50,7 @@ key ctrl+s
 # Quit: the edited file is offered for saving (Tab to Yes, Return), saved as a new name,
 # then the quit dialog saves the settings (Down, Return) and its notice is answered.
 key ctrl+q
-[ -n "$(lime_box "$(shot save-question)")" ] || fail "quitting with edits does not offer to save them"
+box_shown save-question || fail "quitting with edits does not offer to save them"
 key Tab Return
 sleep 0.5
 key ctrl+a

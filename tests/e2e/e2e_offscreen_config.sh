@@ -30,9 +30,9 @@ lit=$(bright_pixels "$s" 1280 120 0 904)
 
 # Ctrl+O on a loaded file asks first, in a box beside the menu bar: on the screen.
 key ctrl+o
-[ -n "$(lime_box "$(shot ask-close)")" ] || fail "the question before opening another file is off the screen"
+box_shown ask-close || fail "the question before opening another file is off the screen"
 answer_box Escape
-[ -z "$(lime_box "$(shot no-box)")" ] || fail "the question stays after No"
+box_gone no-box || fail "the question stays after No"
 
 # The quit dialog (300 x 150) opens below a menu bar in the upper half, above one in the
 # lower half; Confirm is at (159, 110) in it, 70 x 20.

@@ -11,13 +11,13 @@ clock_of() {
     local top; top=$(menu_top "$1")
     read_text "$1" 70 22 $((MENU_X + 134)) $((top + 8)) "0123456789:"
 }
-no_box() { [ -z "$(lime_box "$(shot no-box)")" ] || fail "$1"; }
+no_box() { box_gone no-box || fail "$1"; }
 
 # Ctrl+O while the clock runs asks before closing the file; "No" (Escape) keeps playing.
 key space
 sleep 0.5
 key ctrl+o
-[ -n "$(lime_box "$(shot ask-close)")" ] || fail "Ctrl+O on a loaded file does not ask before closing it"
+box_shown ask-close || fail "Ctrl+O on a loaded file does not ask before closing it"
 answer_box Escape
 no_box "the close question stays on the screen after No"
 a=$(clock_of "$(shot clock-a)")
@@ -28,7 +28,7 @@ key space
 
 # A double click on the open button of the menu bar gives one question, not two windows.
 double_click 891 729
-[ -n "$(lime_box "$(shot double)")" ] || fail "the open button does not ask before closing the file"
+box_shown double || fail "the open button does not ask before closing the file"
 answer_box Escape
 no_box "a second question follows a double click on the open button"
 e2e_alive || fail "the program ended after a double click on the open button"
@@ -48,7 +48,7 @@ key End
 type_text " again"
 key Return
 key ctrl+q
-[ -n "$(lime_box "$(shot ask-save)")" ] || fail "quitting with an unsaved edit does not ask to save it"
+box_shown ask-save || fail "quitting with an unsaved edit does not ask to save it"
 answer_box Escape
 e2e_alive || fail "the program ended before the quit dialog was confirmed"
 top=$(menu_top "$(shot quit-dialog)" 600)

@@ -19,7 +19,7 @@ refused() {
     [ -n "$(lime_box "$s")" ] || fail "opening $1 shows no message (the program hangs or took it)"
     [ "$(rss)" -lt 400 ] || fail "opening $1 took $(rss) MB: it is being read"
     answer_box
-    [ -z "$(lime_box "$(shot "answered-$1")")" ] || fail "the message about $1 stays on the screen"
+    box_gone "answered-$1" || fail "the message about $1 stays on the screen"
     e2e_alive || fail "the program ended after refusing $1"
 }
 mkfifo "$E2E_WORK/pipe.srt"

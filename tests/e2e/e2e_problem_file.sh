@@ -7,10 +7,9 @@ cp "$MELVO_DATA/e2e-problems.srt" "$E2E_WORK/broken.srt"
 e2e_start
 open_file broken.srt
 
-s=$(shot critical)
-[ -n "$(lime_box "$s")" ] || fail "no critical-problem message after loading"
+box_shown critical || fail "no critical-problem message after loading"
 answer_box
-[ -z "$(lime_box "$(shot after-answer)")" ] || fail "the critical message stays on the screen"
+box_gone after-answer || fail "the critical message stays on the screen"
 
 red() { convert "$1" -fill black +opaque "#ff0000" -fill white -opaque "#ff0000" -format '%[fx:int(w*h*mean+0.5)]' info:; }
 key ctrl+i
@@ -21,11 +20,18 @@ top=$(menu_top "$(shot menu)" 600)
 xdotool mousemove 640 $((top - 60))
 for n in 1 2; do xdotool click 5; sleep 0.1; done
 sleep 0.3
-i=$(shot info)
-[ "$(red "$i")" -gt 500 ] || fail "the file information window shows no problem rows in red"
+# Red pixels: more than $1 (or, with "-lt", fewer) within 5 s.
+red_within() {
+    local n
+    for n in $(seq 1 25); do
+        [ "$(red "$(shot "$3")")" "$1" "$2" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+red_within -gt 500 info || fail "the file information window shows no problem rows in red"
 key ctrl+i
-sleep 0.3
-[ "$(red "$(shot info-closed)")" -lt 50 ] || fail "Ctrl+I does not close the file information window"
+red_within -lt 50 info-closed || fail "Ctrl+I does not close the file information window"
 
 e2e_responsive Down
 quit_choosing 48
