@@ -193,13 +193,16 @@ lime_box() {
 # Waits, at most $2 seconds (default 5), until a question box is on the screen (box_shown)
 # or none is (box_gone), looking at shots named $1; a busy machine draws a box or takes it
 # away later than the key that asked for it. False when the wait ran out.
-box_shown() {
-    local i
+box_shown() { [ -n "$(box_shot "$1" "${2:-5}")" ]; }
+# Prints the first shot named $1 that shows a question box, within $2 seconds (default 5);
+# nothing when none came.
+box_shot() {
+    local i s
     for i in $(seq 1 $(( ${2:-5} * 5 ))); do
-        [ -n "$(lime_box "$(shot "$1")")" ] && return 0
+        s=$(shot "$1")
+        [ -n "$(lime_box "$s")" ] && { echo "$s"; return 0; }
         sleep 0.2
     done
-    return 1
 }
 box_gone() {
     local i
@@ -213,9 +216,9 @@ box_gone() {
 # Answers the question box on the screen with its default button (Return, the pointer on it).
 answer_box() {
     local s g w h x y k=${1:-Return}
-    s=$(shot box)
+    s=$(box_shot box)
+    [ -n "$s" ] || fail "no question box on the screen"
     g=$(lime_box "$s")
-    [ -n "$g" ] || fail "no question box on the screen"
     IFS='x+' read -r w h x y <<<"$g"
     xdotool mousemove $((x + w / 2)) $((y + h / 2))
     sleep 0.2
@@ -226,9 +229,9 @@ answer_box() {
 # box shows it.
 answer_first() {
     local s g w h x y
-    s=$(shot box)
+    s=$(box_shot box)
+    [ -n "$s" ] || fail "no question box on the screen"
     g=$(lime_box "$s")
-    [ -n "$g" ] || fail "no question box on the screen"
     IFS='x+' read -r w h x y <<<"$g"
     click $((x + w / 4)) $((y + h - 20))
 }
@@ -275,9 +278,9 @@ bright_top() {
 # the runs of the row 22 px above the box's bottom edge that are not lime are its buttons.
 answer_button() {
     local s g w h x y runs
-    s=$(shot question)
+    s=$(box_shot question)
+    [ -n "$s" ] || fail "no question box on the screen"
     g=$(lime_box "$s")
-    [ -n "$g" ] || fail "no question box on the screen"
     IFS='x+' read -r w h x y <<<"$g"
     runs=$(convert "$s" -crop "${w}x1+${x}+$((y + h - 22))" +repage -fuzz 10% -fill black +opaque "#32cd32" \
         -colorspace Gray -threshold 30% txt: |
