@@ -94,16 +94,22 @@ e2e_keep two-screens-unplugged "$SHOT"
 # The clock went on: the second subtitle comes at its time while the projector is away.
 while awk -v e="$(elapsed)" 'BEGIN { exit !(e < 19.5) }'; do sleep 0.2; done
 sleep 1
+# The clock is read from this shot: it is held against the time the shot was taken, not the
+# time the reading ends (the reading takes seconds on a busy machine).
+t1=$(date +%s.%N)
 SHOT=$(shot second)
+t2=$(date +%s.%N)
 b=$(bright_box "$SHOT" 1366 300 0 0)
 [ -n "$b" ] && [ "$a" != "$b" ] || fail "the second subtitle did not come while the projector was away ($a, $b)"
 top=$(menu_top "$SHOT" 683)
 [ -n "$top" ] || fail "no menu bar on the laptop"
 clock=$(read_text "$SHOT" 54 20 $(((1366 - 717) / 2 + 142)) $((top + 10)) "0123456789:")
-elap=$(awk -v t0="$T0" -v t="$(date +%s.%N)" 'BEGIN { printf "%d", t - t0 }')
+from=$(awk -v t0="$T0" -v t="$t1" 'BEGIN { printf "%d", t - t0 }')
+upto=$(awk -v t0="$T0" -v t="$t2" 'BEGIN { printf "%d", t - t0 }')
 secs=$((10#${clock:6:2} + 60 * 10#${clock:3:2}))
-[ $((secs - elap)) -le 1 ] && [ $((elap - secs)) -le 1 ] || fail "the clock shows $clock after $elap s of playback"
-note "clock $clock after $elap s"
+[ "$secs" -ge $((from - 1)) ] && [ "$secs" -le $((upto + 1)) ] ||
+    fail "the clock shows $clock in a shot taken $from to $upto s into the playback"
+note "clock $clock in a shot taken $from to $upto s into the playback"
 
 # Plugged back: the output returns to the projector.
 xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none >/dev/null
