@@ -1,48 +1,71 @@
-// Loading SubRip files end to end, from the chosen path to the grid shown, against the
-// parse alone of Debian's python3-srt on the same file. Prints figures; never fails.
+// Loading SubRip files cold, against python3-srt on the same generated text, in one run.
 //
-//   DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_load      (or QT_QPA_PLATFORM=offscreen)
+// Every measured load runs in a fresh process (this program again, "--child"): the window
+// is shown and left to settle, the file picker is opened and left to settle, then the
+// clock starts and the picker is given the file and accepted, as Return in it does (the
+// picker hands the path to winMain::fFileDialRepo, which reads, decodes, parses, stores
+// and shows the grid). The clock stops at the X server: this process watches the damage
+// of the whole screen (XDamage on the root window) and takes the first damage inside the
+// grid's cell area (the table's viewport) at or after the start of that viewport's first
+// paint. Without XDamage the clock stops in the child, after that paint and a round trip
+// to the X server (QGuiApplication::sync).
+//
+// The peer: Debian's python3-srt, list(srt.parse(text)) timed on the file's text already
+// read and decoded, each run in a fresh /usr/bin/python3, alternating with Melvo's runs.
+// Both run under the same taskset where the figure is on 2 cores.
+//
+// Figures, each printed as BENCH|figure|value|target|peer|met or not met:
+//   10,000 blocks on every core and on cores 0,1: ratio to the peer <= 1.0
+//   100,000 blocks: ratio <= 1.0; growth from 10,000 linear: the time per block at 100,000
+//     at most 1.25 times the time per block at 10,000
+//   peak resident memory (VmHWM of the child) with 100,000 blocks loaded <= 150 MB; peer:
+//     the memory python3-srt's list holds (tracemalloc) and its process's peak
+//   1,000,000 short blocks (under the 64 MB read limit): load < 10 s, and from 0.5 s into
+//     the load to the grid on screen no stretch longer than 100 ms without damage on the
+//     screen (the progress bar)
+// Medians of several runs (the count is in each figure). Never fails on a figure.
+//
+//   DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_load [quick]      (or MELVO_BENCH_QUICK=1)
+//   ./bench_load --child FILE BLOCKS      one load alone (for a profiler), prints its figures
 
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "benchGene.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
-#include <QProcess>
+#include <QFileDialog>
+#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef MELVO_BENCH_XDAMAGE
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#endif
 
 namespace {
-QString fTime(int iMs)
+qint64 fNano()
 {
-    return QStringLiteral("%1:%2:%3,%4")
-        .arg(iMs / 3600000, 2, 10, QLatin1Char('0'))
-        .arg(iMs / 60000 % 60, 2, 10, QLatin1Char('0'))
-        .arg(iMs / 1000 % 60, 2, 10, QLatin1Char('0'))
-        .arg(iMs % 1000, 3, 10, QLatin1Char('0'));
-}
-
-// 1 or 2 lines of about 40 characters, every fifth block in italic, CR LF line ends.
-QByteArray fGene(int iBloc)
-{
-    QByteArray bByte;
-    bByte.reserve(qsizetype(iBloc) * 110);
-    for (int i = 1; i <= iBloc; ++i) {
-        const int iStar = i * 3000;
-        QString s = QString::number(i) + "\r\n" + fTime(iStar) + " --> " + fTime(iStar + 2500) + "\r\n";
-        QString sLine = QStringLiteral("Subtitle %1 says something rather long").arg(i);
-        if (i % 5 == 0)
-            sLine = "<i>" + sLine + "</i>";
-        s += sLine + "\r\n";
-        if (i % 2 == 0)
-            s += QStringLiteral("and a second line of text, number %1").arg(i) + "\r\n";
-        s += "\r\n";
-        bByte += s.toUtf8();
-    }
-    return bByte;
+    timespec oT{};
+    clock_gettime(CLOCK_MONOTONIC, &oT);
+    return qint64(oT.tv_sec) * 1000000000LL + oT.tv_nsec;
 }
 
 long fPeak()
@@ -56,99 +79,646 @@ long fPeak()
     return -1;
 }
 
-double fMedi(QList<double> l)
+const char* fMet(bool bMet)
 {
-    std::sort(l.begin(), l.end());
-    return l.at(l.size() / 2);
+    return bMet ? "met" : "not met";
 }
 
-// Median seconds of the python3-srt parse of the file, text already read; -1 without it.
-double fPyth(const QString& sFile, int iRuns)
+std::string fLoad()
 {
-    const QString sCode = QStringLiteral(
-        "import sys, time, srt\n"
-        "text = open(sys.argv[1], encoding='utf-8', newline='').read()\n"
-        "t = []\n"
-        "for _ in range(int(sys.argv[2])):\n"
-        "    a = time.perf_counter(); n = sum(1 for _ in srt.parse(text)); t.append(time.perf_counter() - a)\n"
-        "t.sort(); print(t[len(t) // 2], n)\n");
-    QProcess oProc;
-    // The system interpreter: that is where Debian installs python3-srt.
-    oProc.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStringLiteral("python3"),
-                {QStringLiteral("-c"), sCode, sFile, QString::number(iRuns)});
-    if (!oProc.waitForFinished(600000) || oProc.exitCode() != 0)
-        return -1;
-    return QString::fromUtf8(oProc.readAllStandardOutput()).split(QLatin1Char(' ')).first().toDouble();
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    const QList<QByteArray> l = f.readAll().split(' ');
+    return l.size() >= 3 ? (l[0] + " " + l[1] + " " + l[2]).toStdString() : "?";
 }
 
-// Median seconds of ffmpeg reading the whole file as subtitles (the whole process, its
-// start included); -1 without ffmpeg.
-double fFfmp(const QString& sFile, int iRuns)
+// ---- the child: one cold load ----
+
+// The moments widgets are painted, and the first paint of the grid's viewport.
+class objPain : public QObject
 {
-    QList<double> lTime;
-    for (int r = 0; r < iRuns; ++r) {
-        QProcess oProc;
-        QElapsedTimer oTime;
-        oTime.start();
-        // The null muxer takes no subtitle stream: copy the events into a SubRip stream
-        // that goes nowhere, which reads and parses every block.
-        oProc.start(QStringLiteral("ffmpeg"),
-                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), sFile,
-                     QStringLiteral("-c:s"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("srt"),
-                     QStringLiteral("/dev/null")});
-        if (!oProc.waitForFinished(600000) || oProc.exitStatus() != QProcess::NormalExit || oProc.exitCode() != 0)
-            return -1;
-        lTime << oTime.nsecsElapsed() / 1e9;
+public:
+    QWidget* pView = nullptr;
+    qint64 iLast = 0;
+    qint64 iView = 0;
+    QEventLoop* pLoop = nullptr;
+    std::vector<qint64> lPain;
+    bool bKeep = false;
+    bool eventFilter(QObject* pObje, QEvent* pEven) override
+    {
+        if (pEven->type() == QEvent::Paint && pObje->isWidgetType()) {
+            iLast = fNano();
+            if (bKeep)
+                lPain.push_back(iLast);
+            if (pView && pObje == pView && iView == 0) {
+                iView = iLast;
+                // Quits once this paint is done and flushed.
+                if (pLoop)
+                    QMetaObject::invokeMethod(pLoop, &QEventLoop::quit, Qt::QueuedConnection);
+            }
+        }
+        return false;
     }
-    return fMedi(lTime);
+};
+
+// Runs events until at least iLeas ms have passed and nothing was painted for 250 ms
+// (at most 5 s).
+void fSett(objPain& oPain, int iLeas)
+{
+    const qint64 iStar = fNano();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const qint64 iNow = fNano();
+        if ((iNow - iStar > iLeas * 1000000LL && iNow - std::max(oPain.iLast, iStar) > 250000000LL) ||
+            iNow - iStar > 5000000000LL)
+            return;
+        usleep(2000);
+    }
+}
+
+// With MELVO_BENCH_PERF="control fifo,ack fifo" (perf record -D -1 --control
+// fifo:ctl,ack), the profiler records the load alone: enabled at the start, disabled once
+// the grid is on screen.
+void fPerf(const char* sComm)
+{
+    const char* sEnvi = std::getenv("MELVO_BENCH_PERF");
+    if (!sEnvi)
+        return;
+    const std::string s(sEnvi);
+    const size_t i = s.find(',');
+    FILE* oCtlx = std::fopen(s.substr(0, i).c_str(), "w");
+    if (!oCtlx)
+        return;
+    std::fputs(sComm, oCtlx);
+    std::fclose(oCtlx);
+    if (i != std::string::npos)
+        if (FILE* oAckx = std::fopen(s.substr(i + 1).c_str(), "r")) {
+            char b[16];
+            if (!std::fgets(b, sizeof b, oAckx))
+                b[0] = 0;
+            std::fclose(oAckx);
+        }
+}
+
+// Prints "T0 ns" before the load and, once the grid is on screen,
+//   "DONE t_view t_sync x y w h peak_kB rows questions problems paint_gap_ms paints".
+int fChild(int argc, char** argv)
+{
+    QApplication oAppl(argc, argv);
+    const QString sFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const int iBloc = std::atoi(argv[3]);
+    QTemporaryDir oDir;
+    QDir::setCurrent(oDir.path());
+
+    objPain oPain;
+    oAppl.installEventFilter(&oPain);
+    winMain w;
+    w.show();
+    fSett(oPain, 500);
+    // The picker open and settled, as the operator has it before Return.
+    w.fFileDial();
+    fSett(oPain, 300);
+    QFileDialog* oDial = w.diaFile ? w.diaFile->diaFile : nullptr;
+    if (!oDial) {
+        std::printf("FAIL the file picker did not open\n");
+        return 1;
+    }
+    // The operator has gone to the file's folder: its listing is done before Return.
+    oDial->setDirectory(QFileInfo(sFile).absolutePath());
+    fSett(oPain, 300);
+    oPain.pView = w.griText->viewport();
+    // A question or notice would hold the load: counted and answered at once.
+    int iModa = 0;
+    QTimer oModa;
+    QObject::connect(&oModa, &QTimer::timeout, [&iModa] {
+        if (QWidget* oBox = QApplication::activeModalWidget()) {
+            ++iModa;
+            oBox->close();
+        }
+    });
+    oModa.start(100);
+
+    const qint64 iStar = fNano();
+    std::printf("T0 %lld\n", static_cast<long long>(iStar));
+    std::fflush(stdout);
+    oPain.bKeep = true;
+    fPerf("enable\n");
+    // Return in the picker: its name field holds the file's name and the dialog accepts it.
+    QEventLoop oLoop;
+    oPain.pLoop = &oLoop;
+    QTimer::singleShot(120000, &oLoop, &QEventLoop::quit);
+    oDial->selectFile(QFileInfo(sFile).fileName());
+    static_cast<QDialog*>(oDial)->accept();
+    if (oPain.iView == 0)
+        oLoop.exec();
+    oPain.pLoop = nullptr;
+    // The loop ends once the paint of the viewport and its flush to the X server are done;
+    // the round trip makes sure the server has taken the pixels.
+    QGuiApplication::sync();
+    const qint64 iSync = fNano();
+    fPerf("disable\n");
+    oPain.bKeep = false;
+    oAppl.removeEventFilter(&oPain);
+
+    // The longest stretch without a paint, from 0.5 s into the load to the grid's paint.
+    qint64 iGap = 0;
+    qint64 iPrev = iStar + 500000000LL;
+    for (qint64 t : oPain.lPain)
+        if (t > iPrev && t <= oPain.iView) {
+            iGap = std::max(iGap, t - iPrev);
+            iPrev = t;
+        }
+    if (oPain.iView > iPrev)
+        iGap = std::max(iGap, oPain.iView - iPrev);
+
+    QWidget* oView = w.griText->viewport();
+    const QPoint oTopl = oView->mapToGlobal(QPoint(0, 0));
+    const int iRows = w.gRowsMaxi - 1;
+    std::printf("DONE %lld %lld %d %d %d %d %ld %d %d %d %.1f %zu\n", static_cast<long long>(oPain.iView),
+                static_cast<long long>(iSync), oTopl.x(), oTopl.y(), oView->width(), oView->height(), fPeak(), iRows,
+                iModa, w.gFileErro.isEmpty() ? 0 : 1, iGap / 1e6, oPain.lPain.size());
+    if (oPain.iView == 0 || iRows != iBloc || !w.gGridShow || !w.gFileErro.isEmpty() || iModa > 0)
+        std::printf("FAIL load of %d blocks: %d rows, grid %s, %d questions, problems \"%s\"\n", iBloc, iRows,
+                    w.gGridShow ? "shown" : "not shown", iModa, qPrintable(w.gFileErro.left(200)));
+    else
+        std::printf("load %.2f ms to the grid's paint, %.2f ms to the round trip after it; peak %ld kB\n",
+                    (oPain.iView - iStar) / 1e6, (iSync - iStar) / 1e6, fPeak());
+    std::fflush(stdout);
+    return 0;
+}
+
+// ---- this process: children, the peer, the figures ----
+
+#ifdef MELVO_BENCH_XDAMAGE
+// Every damage of the screen, with the moment this process read it.
+struct objDamg
+{
+    qint64 t;
+    int x, y, w, h;
+};
+
+struct objWatc
+{
+    Display* oDisp = nullptr;
+    int iEven = 0;
+    Damage iDamg = 0;
+    std::vector<objDamg> lDamg;
+
+    bool fOpen()
+    {
+        oDisp = XOpenDisplay(nullptr);
+        int iErro = 0;
+        if (!oDisp || !XDamageQueryExtension(oDisp, &iEven, &iErro))
+            return false;
+        iDamg = XDamageCreate(oDisp, DefaultRootWindow(oDisp), XDamageReportRawRectangles);
+        XSync(oDisp, False);
+        return true;
+    }
+    void fRead()
+    {
+        while (oDisp && XPending(oDisp)) {
+            XEvent oEven;
+            XNextEvent(oDisp, &oEven);
+            const qint64 iNow = fNano();
+            if (oEven.type != iEven + XDamageNotify)
+                continue;
+            const auto* o = reinterpret_cast<XDamageNotifyEvent*>(&oEven);
+            lDamg.push_back({iNow, o->area.x, o->area.y, o->area.width, o->area.height});
+        }
+    }
+    int fFile() const { return oDisp ? ConnectionNumber(oDisp) : -1; }
+};
+objWatc oWatc;
+#endif
+bool bWatc = false;
+
+struct objRun
+{
+    bool bOk = false;
+    double dLoad = -1;  // ms, start to the grid's pixels
+    double dView = -1;  // ms, start to the grid viewport's first paint
+    double dSync = -1;  // ms, start to the round trip after that paint
+    double dGapx = -1;  // ms, longest stretch without damage of the screen from 0.5 s in
+    double dGapf = -1;  // s into the load where that stretch begins
+    int iDamg = 0;      // damage events during the load
+    double dGapp = -1;  // ms, the same from the child's paint events
+    long iPeak = -1;    // kB
+    bool bDamg = false; // the clock stopped at the X server
+    std::string sFail;
+};
+
+std::vector<std::string> fCmd(const std::string& sCore, std::vector<std::string> lArgs)
+{
+    if (!sCore.empty())
+        lArgs.insert(lArgs.begin(), {"taskset", "-c", sCore});
+    return lArgs;
+}
+
+// Starts a program with its output on a pipe; the pid, the pipe's reading end.
+pid_t fSpaw(const std::vector<std::string>& lArgs, int& iRead)
+{
+    int lPipe[2];
+    if (pipe(lPipe) != 0)
+        return -1;
+    const pid_t iPid = fork();
+    if (iPid == 0) {
+        dup2(lPipe[1], 1);
+        close(lPipe[0]);
+        close(lPipe[1]);
+        std::vector<char*> lArgv;
+        for (const std::string& s : lArgs)
+            lArgv.push_back(const_cast<char*>(s.c_str()));
+        lArgv.push_back(nullptr);
+        execvp(lArgv[0], lArgv.data());
+        _exit(127);
+    }
+    close(lPipe[1]);
+    iRead = lPipe[0];
+    return iPid;
+}
+
+// Runs a program to its end, reading the damage of the screen meanwhile; its output.
+std::string fRunx(const std::vector<std::string>& lArgs, bool& bOk)
+{
+    int iRead = -1;
+    const pid_t iPid = fSpaw(lArgs, iRead);
+    std::string sOut;
+    bOk = false;
+    if (iPid < 0)
+        return sOut;
+    for (;;) {
+#ifdef MELVO_BENCH_XDAMAGE
+        if (bWatc)
+            oWatc.fRead();
+        pollfd lPoll[2] = {{iRead, POLLIN, 0}, {bWatc ? oWatc.fFile() : -1, POLLIN, 0}};
+#else
+        pollfd lPoll[2] = {{iRead, POLLIN, 0}, {-1, POLLIN, 0}};
+#endif
+        poll(lPoll, 2, 1000);
+#ifdef MELVO_BENCH_XDAMAGE
+        if (bWatc)
+            oWatc.fRead();
+#endif
+        if (lPoll[0].revents) {
+            char sBuff[4096];
+            const ssize_t n = read(iRead, sBuff, sizeof sBuff);
+            if (n <= 0)
+                break;
+            sOut.append(sBuff, size_t(n));
+        }
+    }
+    close(iRead);
+    int iStat = 0;
+    waitpid(iPid, &iStat, 0);
+    bOk = WIFEXITED(iStat) && WEXITSTATUS(iStat) == 0;
+    return sOut;
+}
+
+std::string fWord(const std::string& sOut, const char* sWord)
+{
+    const std::string sKey = std::string(sWord) + " ";
+    size_t i = sOut.rfind("\n" + sKey);
+    if (i != std::string::npos)
+        ++i;
+    else if (sOut.compare(0, sKey.size(), sKey) == 0)
+        i = 0;
+    else
+        return std::string();
+    const size_t e = sOut.find('\n', i);
+    return sOut.substr(i + sKey.size(), e == std::string::npos ? std::string::npos : e - i - sKey.size());
+}
+
+objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::string& sFile, int iBloc)
+{
+    objRun o;
+#ifdef MELVO_BENCH_XDAMAGE
+    if (bWatc) {
+        oWatc.fRead();
+        oWatc.lDamg.clear();
+    }
+#endif
+    bool bExit = false;
+    const std::string sOut = fRunx(fCmd(sCore, {sSelf, "--child", sFile, std::to_string(iBloc)}), bExit);
+    const std::string sT0 = fWord(sOut, "T0"), sDone = fWord(sOut, "DONE"), sFail = fWord(sOut, "FAIL");
+    if (!bExit || sT0.empty() || sDone.empty() || !sFail.empty()) {
+        o.sFail = !sFail.empty() ? sFail : bExit ? "no figures from the child" : "the child did not end cleanly";
+        return o;
+    }
+    const long long iStar = std::atoll(sT0.c_str());
+    long long iView = 0, iSync = 0;
+    int x = 0, y = 0, w = 0, h = 0, iRows = 0, iModa = 0, iProb = 0;
+    long iPeak = 0;
+    double dGapp = 0;
+    if (std::sscanf(sDone.c_str(), "%lld %lld %d %d %d %d %ld %d %d %d %lf", &iView, &iSync, &x, &y, &w, &h, &iPeak,
+                    &iRows, &iModa, &iProb, &dGapp) != 11) {
+        o.sFail = "unreadable figures from the child";
+        return o;
+    }
+    o.bOk = true;
+    o.dView = (iView - iStar) / 1e6;
+    o.dSync = (iSync - iStar) / 1e6;
+    o.dLoad = o.dSync;
+    o.dGapp = dGapp;
+    o.iPeak = iPeak;
+#ifdef MELVO_BENCH_XDAMAGE
+    if (bWatc) {
+        oWatc.fRead();
+        qint64 iStop = 0;
+        for (const objDamg& d : oWatc.lDamg)
+            if (d.t >= iView && d.x < x + w && d.x + d.w > x && d.y < y + h && d.y + d.h > y) {
+                iStop = d.t;
+                break;
+            }
+        if (iStop > 0) {
+            o.bDamg = true;
+            o.dLoad = (iStop - iStar) / 1e6;
+        }
+        // The longest stretch without damage anywhere on the screen, from 0.5 s in.
+        qint64 iPrev = iStar + 500000000LL, iGap = 0, iFrom = iPrev;
+        const qint64 iEnds = iStop > 0 ? iStop : iSync;
+        auto fGap = [&](qint64 t) {
+            if (t - iPrev > iGap) {
+                iGap = t - iPrev;
+                iFrom = iPrev;
+            }
+            iPrev = t;
+        };
+        for (const objDamg& d : oWatc.lDamg)
+            if (d.t > iPrev && d.t <= iEnds)
+                fGap(d.t);
+        if (iEnds > iPrev)
+            fGap(iEnds);
+        o.dGapx = iGap / 1e6;
+        o.dGapf = (iFrom - iStar) / 1e9;
+        o.iDamg = 0;
+        for (const objDamg& d : oWatc.lDamg)
+            if (d.t >= iStar && d.t <= iEnds)
+                ++o.iDamg;
+        oWatc.lDamg.clear();
+    }
+#endif
+    return o;
+}
+
+const char* cPyth = "import sys, time, srt\n"
+                    "text = open(sys.argv[1], encoding='utf-8', newline='').read()\n"
+                    "if sys.argv[2] == 'time':\n"
+                    "    a = time.perf_counter(); s = list(srt.parse(text)); t = time.perf_counter() - a\n"
+                    "    print('PEER', t * 1000, len(s))\n"
+                    "else:\n"
+                    "    import tracemalloc\n"
+                    "    tracemalloc.start(); s = list(srt.parse(text)); c, p = tracemalloc.get_traced_memory()\n"
+                    "    h = [l for l in open('/proc/self/status') if l.startswith('VmHWM:')][0].split()[1]\n"
+                    "    print('PEER', c / 1024, p / 1024, h, len(s))\n";
+
+// The system interpreter: that is where Debian installs python3-srt.
+std::string fPythExec()
+{
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+// Milliseconds of one python3-srt parse in a fresh interpreter; -1 without it.
+double fPyth(const std::string& sCore, const std::string& sFile, int iBloc)
+{
+    bool bOk = false;
+    const std::string sOut = fRunx(fCmd(sCore, {fPythExec(), "-c", cPyth, sFile, "time"}), bOk);
+    double dTime = -1;
+    int iCoun = 0;
+    if (!bOk || std::sscanf(fWord(sOut, "PEER").c_str(), "%lf %d", &dTime, &iCoun) != 2 || iCoun != iBloc)
+        return -1;
+    return dTime;
+}
+
+double fMedi(std::vector<double> l)
+{
+    if (l.empty())
+        return -1;
+    std::sort(l.begin(), l.end());
+    const size_t n = l.size();
+    return n % 2 ? l[n / 2] : (l[n / 2 - 1] + l[n / 2]) / 2;
+}
+
+std::string fList(const std::vector<double>& l)
+{
+    std::string s;
+    for (double d : l) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%s%.1f", s.empty() ? "" : " ", d);
+        s += b;
+    }
+    return s;
+}
+
+std::string fWrit(const QTemporaryDir& oDir, int iBloc, benchGeneStyl eStyl, double& dSize)
+{
+    const QString sFile = oDir.filePath(QStringLiteral("load_%1.srt").arg(iBloc));
+    QFile oFile(sFile);
+    const QByteArray b = benchGene(iBloc, eStyl);
+    dSize = b.size() / 1048576.0;
+    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(b) != b.size())
+        return std::string();
+    return sFile.toStdString();
+}
+
+struct objFigu
+{
+    double dMelv = -1; // median ms
+    double dPyth = -1; // median ms
+    long iPeak = -1;   // largest kB
+    int iRuns = 0;
+    bool bDamg = true;
+    std::string sFail;
+};
+
+// iRuns cold loads of the file, each followed by one peer run on the same cores.
+objFigu fFigu(const std::string& sSelf, const std::string& sCore, const std::string& sFile, int iBloc, int iRuns,
+              const char* sName)
+{
+    objFigu f;
+    std::vector<double> lMelv, lPyth, lView, lSync;
+    for (int r = 0; r < iRuns; ++r) {
+        const objRun o = fMelv(sSelf, sCore, sFile, iBloc);
+        if (!o.bOk) {
+            f.sFail = o.sFail;
+            std::printf("  %s: run %d failed: %s\n", sName, r + 1, o.sFail.c_str());
+            return f;
+        }
+        lMelv.push_back(o.dLoad);
+        lView.push_back(o.dView);
+        lSync.push_back(o.dSync);
+        f.iPeak = std::max(f.iPeak, o.iPeak);
+        f.bDamg = f.bDamg && o.bDamg;
+        const double d = fPyth(sCore, sFile, iBloc);
+        if (d > 0)
+            lPyth.push_back(d);
+    }
+    f.iRuns = iRuns;
+    f.dMelv = fMedi(lMelv);
+    f.dPyth = fMedi(lPyth);
+    std::printf("  %s: Melvo to pixels [%s] ms, to the viewport's paint [%s], to the round trip [%s]\n", sName,
+                fList(lMelv).c_str(), fList(lView).c_str(), fList(lSync).c_str());
+    std::printf("  %s: python3-srt [%s] ms; peak resident %.1f MB; load average %s\n", sName, fList(lPyth).c_str(),
+                f.iPeak / 1024.0, fLoad().c_str());
+    std::fflush(stdout);
+    return f;
+}
+
+void fRati(const char* sName, const objFigu& f, const char* sCore)
+{
+    if (f.dMelv < 0) {
+        std::printf("BENCH|%s|failed: %s|ratio to python3-srt <= 1.0|-|not met\n", sName, f.sFail.c_str());
+        return;
+    }
+    const double dRati = f.dPyth > 0 ? f.dMelv / f.dPyth : -1;
+    std::printf("BENCH|%s, %s: Return in the picker to the grid's pixels (%s, median of %d)|%.1f ms|ratio to "
+                "python3-srt <= 1.0|python3-srt list(srt.parse(text)) %.1f ms, ratio %.2f|%s\n",
+                sName, sCore, f.bDamg ? "XDamage" : "round trip after the paint", f.iRuns, f.dMelv, f.dPyth, dRati,
+                dRati > 0 ? fMet(dRati <= 1.0) : "not met");
+}
+
+int fMain(int argc, char** argv)
+{
+    QCoreApplication oAppl(argc, argv);
+    const char* sQuic = std::getenv("MELVO_BENCH_QUICK");
+    const bool bQuic = (argc > 1 && std::strcmp(argv[1], "quick") == 0) || (sQuic && std::strcmp(sQuic, "1") == 0);
+    const int iRunsTen = bQuic ? 3 : 9, iRunsHun = bQuic ? 1 : 5, iRunsMil = bQuic ? 1 : 3;
+    const std::string sSelf = QCoreApplication::applicationFilePath().toStdString();
+
+    cpu_set_t oSet;
+    CPU_ZERO(&oSet);
+    const int iCore =
+        sched_getaffinity(0, sizeof oSet, &oSet) == 0 ? CPU_COUNT(&oSet) : int(sysconf(_SC_NPROCESSORS_ONLN));
+    const bool bTask = access("/usr/bin/taskset", X_OK) == 0 && iCore > 2;
+    std::string sCpux = "?";
+    {
+        QFile f(QStringLiteral("/proc/cpuinfo"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (l.startsWith("model name")) {
+                    sCpux = l.mid(l.indexOf(':') + 1).trimmed().toStdString();
+                    break;
+                }
+    }
+    std::printf("bench_load: %s mode (runs: %d at 10,000 blocks, %d at 100,000, %d at 1,000,000)\n",
+                bQuic ? "quick" : "full", iRunsTen, iRunsHun, iRunsMil);
+    std::printf("machine: %d cores (%s); load average %s at the start\n", iCore, sCpux.c_str(), fLoad().c_str());
+#ifdef MELVO_BENCH_XDAMAGE
+    bWatc = oWatc.fOpen();
+#endif
+    std::printf("clock stop: %s\n", [] {
+#ifdef MELVO_BENCH_XDAMAGE
+        if (bWatc)
+            return "the first XDamage of the grid's viewport at or after its first paint, read in this process";
+#endif
+        return "in the child, after the grid viewport's first paint and a round trip to the X server";
+    }());
+    std::fflush(stdout);
+
+    QTemporaryDir oDir;
+    double dSizeTen = 0, dSizeHun = 0, dSizeMil = 0;
+    const std::string sTen = fWrit(oDir, 10000, benchGeneStyl::benchGeneReal, dSizeTen);
+    const std::string sHun = fWrit(oDir, 100000, benchGeneStyl::benchGeneReal, dSizeHun);
+    if (sTen.empty() || sHun.empty()) {
+        std::printf("BENCH|load benchmark|failed: cannot write the generated files|-|-|not met\n");
+        return 0;
+    }
+    std::printf("files: 10,000 blocks %.2f MB, 100,000 blocks %.2f MB (CR LF, 1 or 2 lines, some <i>)\n", dSizeTen,
+                dSizeHun);
+
+    const std::string sCoreAll = std::to_string(iCore) + " cores";
+    const objFigu fTen = fFigu(sSelf, std::string(), sTen, 10000, iRunsTen, "10,000 blocks, all cores");
+    fRati("cold load of 10,000 SubRip blocks", fTen, sCoreAll.c_str());
+    if (bTask) {
+        const objFigu fTwo = fFigu(sSelf, "0,1", sTen, 10000, iRunsTen, "10,000 blocks, cores 0,1");
+        fRati("cold load of 10,000 SubRip blocks", fTwo, "2 cores (taskset -c 0,1, peer too)");
+    } else {
+        std::printf("BENCH|cold load of 10,000 SubRip blocks, 2 cores|not measured: no taskset or too few cores|"
+                    "ratio to python3-srt <= 1.0|-|not met\n");
+    }
+    const objFigu fHun = fFigu(sSelf, std::string(), sHun, 100000, iRunsHun, "100,000 blocks, all cores");
+    fRati("cold load of 100,000 SubRip blocks", fHun, sCoreAll.c_str());
+    if (fTen.dMelv > 0 && fHun.dMelv > 0) {
+        const double dTenB = fTen.dMelv * 1000 / 10000, dHunB = fHun.dMelv * 1000 / 100000;
+        const double dGrow = dHunB / dTenB;
+        std::printf("BENCH|growth 10,000 -> 100,000 blocks: time per block at 100,000 over time per block at "
+                    "10,000|x%.2f|<= x1.25 (linear)|%.1f us a block at 10,000, %.1f us at 100,000; python3-srt "
+                    "%.1f / %.1f us|%s\n",
+                    dGrow, dTenB, dHunB, fTen.dPyth * 100 / 1000, fHun.dPyth / 100, fMet(dGrow <= 1.25));
+    } else {
+        std::printf("BENCH|growth 10,000 -> 100,000 blocks|not measured|<= x1.25 (linear)|-|not met\n");
+    }
+    {
+        bool bOk = false;
+        const std::string sOut = fRunx({fPythExec(), "-c", cPyth, sHun, "memo"}, bOk);
+        double dList = -1, dPeak = -1, dProc = -1;
+        int iCoun = 0;
+        const bool bPeer =
+            bOk && std::sscanf(fWord(sOut, "PEER").c_str(), "%lf %lf %lf %d", &dList, &dPeak, &dProc, &iCoun) == 4;
+        char sPeer[160] = "-";
+        if (bPeer)
+            std::snprintf(sPeer, sizeof sPeer, "python3-srt's list %.0f MB (tracemalloc), its process's peak %.0f MB",
+                          dList / 1024, dProc / 1024);
+        if (fHun.iPeak > 0)
+            std::printf("BENCH|peak resident memory (VmHWM) of the process with 100,000 blocks loaded|%.0f MB|<= 150 "
+                        "MB|%s|%s\n",
+                        fHun.iPeak / 1024.0, sPeer, fMet(fHun.iPeak <= 150 * 1024));
+        else
+            std::printf("BENCH|peak resident memory with 100,000 blocks loaded|not measured|<= 150 MB|%s|not met\n",
+                        sPeer);
+    }
+
+    // A million short blocks.
+    const std::string sMil = fWrit(oDir, 1000000, benchGeneStyl::benchGeneShor, dSizeMil);
+    std::printf("files: 1,000,000 blocks %.2f MB (LF, short lines)\n", dSizeMil);
+    std::vector<double> lLoad, lGapx, lGapp;
+    std::string sGapf;
+    std::string sFail = sMil.empty() ? "cannot write the file" : "";
+    for (int r = 0; r < iRunsMil && sFail.empty(); ++r) {
+        const objRun o = fMelv(sSelf, std::string(), sMil, 1000000);
+        if (!o.bOk) {
+            sFail = o.sFail;
+            break;
+        }
+        lLoad.push_back(o.dLoad);
+        lGapx.push_back(o.bDamg ? o.dGapx : o.dGapp);
+        lGapp.push_back(o.dGapp);
+        char b[96];
+        std::snprintf(b, sizeof b, "%s%.0f ms from %.2f s (%d damages)", sGapf.empty() ? "" : "; ", o.dGapx, o.dGapf,
+                      o.iDamg);
+        sGapf += b;
+    }
+    const double dPythMil = sFail.empty() && !bQuic ? fPyth(std::string(), sMil, 1000000) : -1;
+    if (!sFail.empty()) {
+        std::printf("BENCH|cold load of 1,000,000 SubRip blocks|failed: %s|< 10 s|-|not met\n", sFail.c_str());
+        std::printf("BENCH|1,000,000 blocks: longest stretch without a repaint during the load|failed|<= 100 ms|-|not "
+                    "met\n");
+    } else {
+        std::printf("  1,000,000 blocks: Melvo to pixels [%s] ms; longest stretch without damage [%s] ms, without a "
+                    "paint event [%s] ms; load average %s\n  1,000,000 blocks, the longest stretch without damage "
+                    "of each run: %s\n",
+                    fList(lLoad).c_str(), fList(lGapx).c_str(), fList(lGapp).c_str(), fLoad().c_str(), sGapf.c_str());
+        const double dLoad = fMedi(lLoad) / 1000, dGapx = *std::max_element(lGapx.begin(), lGapx.end());
+        std::printf(
+            "BENCH|cold load of 1,000,000 short SubRip blocks (%.0f MB), Return in the picker to the grid's "
+            "pixels (median of %zu)|%.2f s|< 10 s|%s|%s\n",
+            dSizeMil, lLoad.size(), dLoad,
+            dPythMil > 0
+                ? ("python3-srt list(srt.parse(text)) " + std::to_string(dPythMil / 1000).substr(0, 5) + " s").c_str()
+                : "-",
+            fMet(dLoad < 10.0));
+        std::printf("BENCH|1,000,000 blocks: longest stretch without a repaint of the screen, from 0.5 s into the load "
+                    "to the grid (%s, largest of %zu)|%.0f ms|<= 100 ms|-|%s\n",
+                    lGapx.size() && bWatc ? "XDamage" : "paint events", lGapx.size(), dGapx, fMet(dGapx <= 100.0));
+    }
+    std::printf("bench_load: load average %s at the end\n", fLoad().c_str());
+    return 0;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication oAppl(argc, argv);
-    QTemporaryDir oDir;
-    QDir::setCurrent(oDir.path());
-    winMain w;
-    w.show();
-    std::printf("%8s %12s %12s %10s %12s %8s\n", "blocks", "melvo (s)", "python (s)", "ratio", "blocks/s", "peak MB");
-    double dPrev = 0;
-    for (const int iBloc : {1000, 10000, 100000}) {
-        const QString sFile = oDir.filePath(QStringLiteral("bench_%1.srt").arg(iBloc));
-        QFile oFile(sFile);
-        if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fGene(iBloc)) < 0)
-            return 1;
-        oFile.close();
-        const int iRuns = iBloc >= 100000 ? 3 : 5;
-        QList<double> lTime;
-        for (int r = 0; r < iRuns; ++r) {
-            QElapsedTimer oTime;
-            oTime.start();
-            w.fFileDialRepo(sFile);
-            lTime << oTime.nsecsElapsed() / 1e9;
-            if (w.gRowsMaxi - 1 != iBloc || !w.gGridShow || !w.gFileErro.isEmpty()) {
-                std::printf("load of %d blocks went wrong: %d rows, problems \"%s\"\n", iBloc, w.gRowsMaxi - 1,
-                            qPrintable(w.gFileErro.left(200)));
-                return 1;
-            }
-        }
-        const double dMelv = fMedi(lTime);
-        const double dPyth = fPyth(sFile, iRuns);
-        const double dFfmp = fFfmp(sFile, iRuns);
-        std::printf("%8d %12.4f %12.4f %10.3f %12.0f %8.1f   ffmpeg %.4f s\n", iBloc, dMelv, dPyth,
-                    dPyth > 0 ? dMelv / dPyth : -1.0, iBloc / dMelv, fPeak() / 1024.0, dFfmp);
-        std::printf("BENCH|load of %d SubRip blocks, picker to grid shown (median)|%.3f s|ratio <= 1.0 at 10,000|"
-                    "python3-srt parse %.3f s (ratio %.2f), ffmpeg %.3f s\n",
-                    iBloc, dMelv, dPyth, dPyth > 0 ? dMelv / dPyth : -1.0, dFfmp);
-        std::printf("BENCH|peak resident memory after %d blocks|%.0f MB|< 400 MB at 100,000|-\n", iBloc,
-                    fPeak() / 1024.0);
-        if (dPrev > 0) {
-            std::printf("         growth from the previous size: x%.2f for x10 blocks\n", dMelv / dPrev);
-            std::printf("BENCH|load time growth from %d to %d blocks|x%.1f|linear (x10)|-\n", iBloc / 10, iBloc,
-                        dMelv / dPrev);
-        }
-        dPrev = dMelv;
-    }
-    return 0;
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return fChild(argc, argv);
+    return fMain(argc, argv);
 }
