@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -380,6 +381,42 @@ void diaGridSkin::keyPressEvent(QKeyEvent* event)
 }
 
 // ----------------------------------------------------------------------------
+// diaGridHead
+// ----------------------------------------------------------------------------
+
+diaGridHead::diaGridHead(QTableWidget* pTabl) : QHeaderView(Qt::Vertical, pTabl)
+{
+    // As the table's own vertical header is made.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+void diaGridHead::initStyleOptionForIndex(QStyleOptionHeader* pOpti, int pIndx) const
+{
+    QHeaderView::initStyleOptionForIndex(pOpti, pIndx);
+    const auto* oTabl = qobject_cast<const QTableWidget*>(parentWidget());
+    if (!oTabl || oTabl->verticalHeaderItem(pIndx))
+        return;
+    // What a header item holding only the text would give: the header's own alignment.
+    pOpti->text = QString::number(pIndx);
+    pOpti->textAlignment = defaultAlignment();
+}
+
+QString diaGridHead::fHeadText(int pIndx) const
+{
+    QStyleOptionHeaderV2 oOpti;
+    initStyleOption(&oOpti);
+    initStyleOptionForIndex(&oOpti, pIndx);
+    return oOpti.text;
+}
+
+QString fGridRowsLabl(const QTableWidget* pGrid, int pRows)
+{
+    const QTableWidgetItem* oItem = pGrid ? pGrid->verticalHeaderItem(pRows) : nullptr;
+    return oItem && !oItem->text().isEmpty() ? oItem->text() : QString::number(pRows);
+}
+
+// ----------------------------------------------------------------------------
 // diaGridC
 // ----------------------------------------------------------------------------
 
@@ -392,6 +429,7 @@ diaGridC::diaGridC(diaGridSkin* pEnt, QWidget* pWin, QFrame* pMen) : QTableWidge
     gFindFrom = 0;
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new gridDele(this));
+    setVerticalHeader(new diaGridHead(this));
 }
 
 void diaGridC::fWorkLang(QStringList pCode, QStringList pText)

@@ -6,6 +6,7 @@
 // go-to, find and flags.
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -86,6 +87,24 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The grid's row labels: every row is labelled by its index, which the header draws from
+// the index itself rather than from an item per row (a long file has hundreds of thousands
+// of rows). A row given a header item of its own shows that item, as in any table.
+class diaGridHead : public QHeaderView
+{
+public:
+    explicit diaGridHead(QTableWidget* pTabl);
+    // The label row pIndx shows, as it is drawn.
+    QString fHeadText(int pIndx) const;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* pOpti, int pIndx) const override;
+};
+
+// The label of row pRows of a grid: its header item's text, or its index (see diaGridHead).
+// The writers, the log and the edit records number the rows by it.
+QString fGridRowsLabl(const QTableWidget* pGrid, int pRows);
 
 class diaGridC : public QTableWidget
 {

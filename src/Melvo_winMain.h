@@ -582,6 +582,12 @@ public:
     bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon);
     bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk);
     void fFileMaxiTabl(int iFrom, int iUpto);
+    // The fonts and options every width is measured with now, as one text: two equal texts
+    // measure every line alike.
+    QString fFileWidtKeyx() const;
+    // Set by a load whose lines all went into the statistics as they were stored, to the
+    // fonts they were measured in, until the load ends (fFileReadDone); empty otherwise.
+    QString gFileMaxiFont;
     QString fRowsTextPref(const objRows& oL) const;
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);

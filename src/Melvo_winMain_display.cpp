@@ -5,6 +5,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_rowsDocu.h"
 
+#include "melvoMaxi.h"
 #include "melvoRows.h"
 #include "melvoScal.h"
 #include "melvoSeen.h"
@@ -476,7 +477,13 @@ void winMain::fRowsWidtCalc()
         fraRows->iW = objOutp.widt - fraRows->iX - 1;
     } else {
         // The widest lines as each display line draws them now: its font may have changed.
-        fFileMaxiTabl(3, 6);
+        // A load that has just measured every line in these same fonts holds what measuring
+        // the table again would give, but for the numbers: that names each line by its row.
+        if (!gFileMaxiFont.isEmpty() && gFileMaxiFont == fFileWidtKeyx())
+            melvoMaxi::fMaxiRows({gFileMaxiLeng, gFileMaxiGrid, gFileMaxiChar, gFileMaxiRows, gFileMaxiColo,
+                                  gFileMaxiLine, gFileMaxiColu});
+        else
+            fFileMaxiTabl(3, 6);
         bool bWide = false;
         const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objOutp.basW, &bWide);
         if (bWide) {

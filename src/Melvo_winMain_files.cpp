@@ -236,6 +236,7 @@ void winMain::fFileReadInit(bool pSrtx)
     if (pSrtx)
         gSrtxStop.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    gFileMaxiFont.clear();
 }
 
 // What both readers do once the file is in the table: the display fitted to the file
@@ -253,6 +254,7 @@ void winMain::fFileReadDone(int pLine)
     fGridTitle();
     fGridShow(true);
     fSettEnab();
+    gFileMaxiFont.clear();
 }
 
 // Stores the subtitles a reader gave in the rows after the leading row, with the problems
@@ -266,6 +268,7 @@ bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QS
                              const std::function<bool(int)>& fPump)
 {
     const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
+    const QString sKeyx = fFileWidtKeyx();
     // Rows go in a part at a time, and the screen is kept alive between two parts.
     constexpr size_t cPart = 2048;
     qsizetype iErro = 0;
@@ -300,6 +303,7 @@ bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QS
         }
     }
     gFileErro += QStringView(sErro).mid(iErro);
+    gFileMaxiFont = sKeyx;
     return false;
 }
 
@@ -317,9 +321,6 @@ void winMain::fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iF
         const QSignalBlocker oBlok(oModl);
         for (int r = 0; r < iCoun; ++r) {
             const melvoForm::Subt& oSubt = lSubt[iFrom + size_t(r)];
-            // The row's label, its index, as the grid's layout gives every row: set here, a
-            // long file's layout finds it done.
-            griText->setVerticalHeaderItem(iFirs + r, new QTableWidgetItem(QString::number(iFirs + r)));
             fGridItemSetx(QString(), iFirs + r, 0);
             fGridItemSetx(oSubt.sTinx, iFirs + r, 1);
             fGridItemSetx(oSubt.sTout, iFirs + r, 2);
@@ -585,11 +586,10 @@ static QString fFileCell(QTableWidget* pGrid, int iR, int iC)
     return oItem ? oItem->text() : QString();
 }
 
-// The row's number everywhere (writers, log, go-to) is its vertical header label.
+// The row's number everywhere (writers, log, go-to) is its label in the grid.
 static QString fFileRowsNumb(QTableWidget* pGrid, int iR)
 {
-    const QTableWidgetItem* oItem = pGrid ? pGrid->verticalHeaderItem(iR) : nullptr;
-    return oItem && !oItem->text().isEmpty() ? oItem->text() : QString::number(iR);
+    return fGridRowsLabl(pGrid, iR);
 }
 
 // Every subtitle row of the table, without the two boundary rows.

@@ -186,21 +186,7 @@ void winMain::fGridInitRows()
     for (int r = 0; r < iRows; ++r)
         if (griText->rowHeight(r) != gGridRowsHeig)
             griText->setRowHeight(r, gGridRowsHeig);
-    // One header refresh for the whole file instead of one per row: a long file would
-    // otherwise spend most of its loading time here.
-    QAbstractItemModel* oModl = griText->model();
-    const bool bBloc = oModl->blockSignals(true);
-    for (int r = 0; r < iRows; ++r) {
-        const QString sLabl = QString::number(r);
-        QTableWidgetItem* oHeadItem = griText->verticalHeaderItem(r);
-        if (!oHeadItem)
-            griText->setVerticalHeaderItem(r, new QTableWidgetItem(sLabl));
-        else if (oHeadItem->text() != sLabl)
-            oHeadItem->setText(sLabl);
-    }
-    oModl->blockSignals(bBloc);
-    if (iRows > 0)
-        emit oModl->headerDataChanged(Qt::Vertical, 0, iRows - 1);
+    // Each row's label is its index: the grid's header draws it (diaGridHead).
 }
 
 // The texts row `row` gives the display lines; only the first objRowsNumb.valu are used.
@@ -586,9 +572,8 @@ void winMain::fGridEditMemo(int p0, int p1, QString p2)
         return;
     gEditTextRows[k] = p0;
     gEditTextColu[k] = p1;
-    QTableWidgetItem* oHead = griText->verticalHeaderItem(p0);
     bool bOkay = false;
-    const int iLabl = oHead ? oHead->text().toInt(&bOkay) : 0;
+    const int iLabl = fGridRowsLabl(griText, p0).toInt(&bOkay);
     gEditTextLine[k] = bOkay ? iLabl : p0;
     gEditTextOldx[k] = p2;
     gEditTextNewx[k] = fGridCellText(p0, p1);

@@ -24,18 +24,37 @@ melvoMaxi::List fFileMaxiList(winMain& w)
 // The fonts of the grid and of the display as they are now: the template's font (the
 // display font, for the time columns) and the four lines' own fonts, each as the
 // display's document sets it.
-objWidtMeas* winMain::fFileWidtMeas()
+namespace {
+std::array<objWidtMeas::Html, 5> fFileWidtHtml(const winMain& w)
 {
     std::array<objWidtMeas::Html, 5> lHtml;
-    objRows oTemp = objRow1;
-    oTemp.font = gRowsFont;
+    objRows oTemp = w.objRow1;
+    oTemp.font = w.gRowsFont;
     const QString sSuff = QStringLiteral("</p>");
-    lHtml[0] = {fRowsTextPref(oTemp), sSuff};
-    lHtml[1] = {fRowsTextPref(objRow1), sSuff};
-    lHtml[2] = {fRowsTextPref(objRow2), sSuff};
-    lHtml[3] = {fRowsTextPref(objRow3), sSuff};
-    lHtml[4] = {fRowsTextPref(objRow4), sSuff};
-    return new objWidtMeas(gGridFont, lHtml);
+    lHtml[0] = {w.fRowsTextPref(oTemp), sSuff};
+    lHtml[1] = {w.fRowsTextPref(w.objRow1), sSuff};
+    lHtml[2] = {w.fRowsTextPref(w.objRow2), sSuff};
+    lHtml[3] = {w.fRowsTextPref(w.objRow3), sSuff};
+    lHtml[4] = {w.fRowsTextPref(w.objRow4), sSuff};
+    return lHtml;
+}
+} // namespace
+
+objWidtMeas* winMain::fFileWidtMeas()
+{
+    return new objWidtMeas(gGridFont, fFileWidtHtml(*this));
+}
+
+// What objWidtMeas is made from (the grid font, the display's HTML of each line) and the
+// second-line options fFileWidtLine applies.
+QString winMain::fFileWidtKeyx() const
+{
+    QString sKeyx = gGridFont.key();
+    for (const objWidtMeas::Html& oHtml : fFileWidtHtml(*this))
+        sKeyx += QLatin1Char('\n') + oHtml.sPref + oHtml.sSuff;
+    sKeyx += gSecoText ? QStringLiteral("\n1") : QStringLiteral("\n0");
+    sKeyx += gSecoItal ? QStringLiteral("1") : QStringLiteral("0");
+    return sKeyx;
 }
 
 // The display line a cell of column iC is drawn on (0: none, the time columns) and its

@@ -33,6 +33,12 @@ void fMaxiRese(const List& oList)
     }
 }
 
+void fMaxiRows(const List& oList)
+{
+    for (int i = 0; i < cMaxi; ++i)
+        oList.pLine[i] = oList.pRows[i];
+}
+
 bool fMaxiNote(const List& oList, int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC)
 {
     if (iC >= 3 && iC <= 6 && iGrid > oList.pColu[iC - 3])

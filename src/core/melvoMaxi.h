@@ -48,6 +48,10 @@ inline bool fMaxiNeedColu(const List& oList, int iHigh, int iC)
 // list by display width. Returns whether it entered the list.
 bool fMaxiNote(const List& oList, int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
 
+// Names every entry by its table row (pLine = pRows), as measuring the whole table names
+// the lines it records.
+void fMaxiRows(const List& oList);
+
 // A line is too wide when its display width exceeds the usable screen width.
 inline bool fMaxiWide(int iLeng, int iBasW)
 {

@@ -5,6 +5,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
+#include "melvoFlog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -44,6 +47,30 @@ void fWrit(const QString& sFile, const QByteArray& bByte)
     QVERIFY(oFile.open(QIODevice::WriteOnly));
     QCOMPARE(oFile.write(bByte), bByte.size());
 }
+
+// Lines of many widths and kinds, repeated widths among them: Latin of every length, tags,
+// entities, Cyrillic, Arabic, emoji; iSeed picks them.
+QString fGeneLine(QRandomGenerator& oRand)
+{
+    static const char* const cPart[] = {"word",
+                                        "Wide",
+                                        "i",
+                                        "MMMM",
+                                        "\xd0\x9f\xd1\x80\xd0\xb8",
+                                        "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7",
+                                        "\xf0\x9f\x98\x80",
+                                        "&amp;",
+                                        "<i>tilt</i>",
+                                        "<b>bold</b>",
+                                        "two  spaces",
+                                        "( x )"};
+    QString sLine;
+    const int iWord = 1 + int(oRand.bounded(9));
+    for (int i = 0; i < iWord; ++i)
+        sLine += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(cPart[oRand.bounded(12)]);
+    return sLine;
+}
+
 } // namespace
 
 class tst_files : public QObject
@@ -68,6 +95,9 @@ private slots:
     void fFirstLoadStyle();
     void fLoadEscape_data();
     void fLoadEscape();
+    void fMaxiAsMeasured_data();
+    void fMaxiAsMeasured();
+    void fRowsLabl();
 };
 
 // The whole road: the open command, the real picker, the SubRip reader, the grid shown.
@@ -506,6 +536,106 @@ void tst_files::fFirstLoadStyle()
     QCOMPARE(w.winWind->styleSheet(), sSurf);
     // A sheet set on the surface restyles each of its hundreds of widgets.
     QVERIFY2(oCoun.iCoun < 20, qPrintable(QString::number(oCoun.iCoun)));
+}
+
+void tst_files::fMaxiAsMeasured_data()
+{
+    QTest::addColumn<QString>("sName"); // a fixture, or "gene.srt" / "gene.txt" generated
+    QTest::addColumn<int>("iWide");     // too-wide questions answered Yes
+    QTest::newRow("SubRip, numbered from 10 with gaps") << "gene.srt" << 1;
+    QTest::newRow("plain text in parts") << "gene.txt" << 1;
+    QTest::newRow("timed fixture") << "e2e-timed.srt" << 0;
+    QTest::newRow("four lines") << "e2e-four.txt" << 0;
+    QTest::newRow("wide drawn") << "e2e-wide-drawn.srt" << 0;
+    QTest::newRow("problems") << "e2e-problems.srt" << 0;
+    QTest::newRow("cyrillic") << "srt-utf8-cyrillic.srt" << 0;
+    QTest::newRow("five parts") << "txt-five-parts.txt" << 0;
+}
+
+// After a load the statistics are what measuring the whole table in the fonts of now gives
+// (the display is fitted to the file after its lines were stored), every entry named by
+// its row: the load measures each line once, as it is stored.
+void tst_files::fMaxiAsMeasured()
+{
+    QFETCH(QString, sName);
+    QFETCH(int, iWide);
+    QTemporaryDir oDir;
+    QString sFile = fData(sName);
+    if (sName.startsWith(QLatin1String("gene"))) {
+        QRandomGenerator oRand(1234);
+        QByteArray bByte;
+        const bool bSrtx = sName.endsWith(QLatin1String(".srt"));
+        for (int i = 0; i < 1500; ++i) {
+            QString sText = fGeneLine(oRand);
+            for (int k = int(oRand.bounded(4)); k > 0; --k)
+                sText += (bSrtx ? QStringLiteral("\n") : QStringLiteral("\\")) + fGeneLine(oRand);
+            if (i == 700)
+                sText = QString(400, QLatin1Char('W'));
+            if (bSrtx)
+                bByte += QByteArray::number(10 + 3 * i) + "\n00:00:" + QByteArray::number(10 + i / 100) + "," +
+                         QByteArray::number(100 + i % 100 * 5) + " --> 00:00:" + QByteArray::number(10 + i / 100) +
+                         "," + QByteArray::number(101 + i % 100 * 5) + "\n" + sText.toUtf8() + "\n\n";
+            else
+                bByte += sText.toUtf8() + "\n";
+        }
+        sFile = oDir.filePath(sName);
+        fWrit(sFile, bByte);
+    }
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(sFile);
+    QVERIFY(w.gGridShow);
+    const QString sWide = w.fL(QStringLiteral("FileProbWideMess")).section(QLatin1Char('%'), 0, 0);
+    int iAsks = 0;
+    for (const QString& sLine : std::as_const(oMess.lLine))
+        iAsks += sLine.startsWith(sWide) ? 1 : 0;
+    QCOMPARE(iAsks, iWide);
+    QVERIFY(w.gFileMaxiFont.isEmpty());
+    QVERIFY(w.gFileMaxiLeng[0] > 0);
+    auto fList = [&w] {
+        QList<int> lList;
+        for (const int* pList :
+             {w.gFileMaxiLeng, w.gFileMaxiGrid, w.gFileMaxiChar, w.gFileMaxiRows, w.gFileMaxiColo, w.gFileMaxiLine})
+            lList += QList<int>(pList, pList + 9);
+        lList += QList<int>(w.gFileMaxiColu, w.gFileMaxiColu + 4);
+        return lList;
+    };
+    const QList<int> lLoad = fList();
+    w.fFileMaxiTabl(3, 6);
+    QCOMPARE(lLoad, fList());
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(w.gFileMaxiLine[i], w.gFileMaxiRows[i]);
+}
+
+// Every row is labelled by its index after a load, whatever numbers the file gives its
+// subtitles: the writers and the log number the rows by it.
+void tst_files::fRowsLabl()
+{
+    QTemporaryDir oDir;
+    const QString sFile = oDir.filePath(QStringLiteral("numbers.srt"));
+    fWrit(sFile, "7\n00:00:01,000 --> 00:00:02,000\nfirst\n\n"
+                 "9\n00:00:03,000 --> 00:00:04,000\nsecond\n\n"
+                 "30\n00:00:05,000 --> 00:00:06,000\nthird\n");
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(sFile);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.griText->rowCount(), 5);
+    const auto* oHead = dynamic_cast<diaGridHead*>(w.griText->verticalHeader());
+    QVERIFY(oHead);
+    for (int r = 0; r < 5; ++r) {
+        QVERIFY(!w.griText->verticalHeaderItem(r));
+        QCOMPARE(oHead->fHeadText(r), QString::number(r));
+    }
+    w.griText->fGridMarkTogg(3);
+    QVERIFY(w.fFlogText().contains(melvoFlog::fFlogFlag(QStringLiteral("3"), QStringLiteral("third"))));
+    const QString sSave = oDir.filePath(QStringLiteral("saved.srt"));
+    QVERIFY(w.fFileWritSrtx(sSave));
+    QFile oSave(sSave);
+    QVERIFY(oSave.open(QIODevice::ReadOnly));
+    const QByteArray bSave = oSave.readAll();
+    QVERIFY2(bSave.startsWith("1\n00:00:01,000 --> 00:00:02,000\nfirst\n\n2\n00:00:03,000"), bSave.constData());
+    QVERIFY(bSave.contains("\n3\n00:00:05,000 --> 00:00:06,000\nthird\n"));
 }
 
 void tst_files::fLoadEscape_data()

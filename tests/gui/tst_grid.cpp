@@ -3,6 +3,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
+#include "melvoFlog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +70,9 @@ private slots:
 
     void tableLayout_data();
     void tableLayout();
+    void rowLabelsDrawn_data();
+    void rowLabelsDrawn();
+    void rowLabelsAfterChanges();
     void rowShownOnDisplay_data();
     void rowShownOnDisplay();
     void currentCellShowsRow();
@@ -227,8 +231,13 @@ void tst_grid::tableLayout()
     QCOMPARE(fCell(1, 3), QStringLiteral("Hello there"));
     QCOMPARE(fCell(5, 3), QStringLiteral("Only here 5"));
     QCOMPARE(fCell(6, 1), srtx ? QStringLiteral("99:99:99,999") : QString());
+    const auto* oHead = dynamic_cast<diaGridHead*>(w->griText->verticalHeader());
+    QVERIFY(oHead);
     for (int r = 0; r <= w->gRowsMaxi; ++r) {
-        QCOMPARE(w->griText->verticalHeaderItem(r)->text(), QString::number(r));
+        // Each row is labelled by its index, drawn by the header without an item per row.
+        QVERIFY(!w->griText->verticalHeaderItem(r));
+        QCOMPARE(oHead->fHeadText(r), QString::number(r));
+        QCOMPARE(fGridRowsLabl(w->griText, r), QString::number(r));
         QCOMPARE(w->griText->rowHeight(r), 18);
         for (int c = 0; c < 7; ++c) {
             // Items only where a cell has text, each with the grid's two flags.
@@ -244,6 +253,84 @@ void tst_grid::tableLayout()
     QCOMPARE(w->griText->columnWidth(1), srtx ? iTime : 0);
     QCOMPARE(w->griText->columnWidth(3), w->gFileMaxiColu[0] + 9);
     QCOMPARE(w->griText->columnWidth(5), 0);
+}
+
+void tst_grid::rowLabelsDrawn_data()
+{
+    QTest::addColumn<int>("rows"); // rows of the table
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("a short file") << 7 << true;
+    QTest::newRow("a short file, light grid") << 7 << false;
+    QTest::newRow("four digits") << 1500 << true;
+    QTest::newRow("six digits") << 150000 << true;
+    QTest::newRow("seven digits, light grid") << 1000005 << false;
+}
+
+// The labels the header draws from the row index look exactly as the header items that
+// held them before: the whole table grabbed both ways, the current row highlighted.
+void tst_grid::rowLabelsDrawn()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, dark);
+    if (w->gGridColoDark != dark)
+        w->fGridColo();
+    fFill(fSampRows(), true);
+    if (rows > w->griText->rowCount()) {
+        w->griText->setRowCount(rows);
+        w->gRowsMaxi = rows - 1;
+        w->fGridInit();
+    }
+    QApplication::processEvents();
+    const int iCurr = rows - 4;
+    w->griText->setCurrentCell(iCurr, 3);
+    w->griText->scrollTo(w->griText->model()->index(iCurr, 3), QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    const QImage oDraw = w->griText->grab().toImage();
+
+    const int iTopx = w->griText->rowAt(0);
+    int iBott = w->griText->rowAt(w->griText->viewport()->height() - 1);
+    if (iBott < 0)
+        iBott = rows - 1;
+    QVERIFY2(iTopx >= 0 && iTopx <= iCurr && iCurr <= iBott, qPrintable(QStringLiteral("%1 %2").arg(iTopx).arg(iBott)));
+    for (int r = iTopx; r <= iBott; ++r)
+        w->griText->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r)));
+    QApplication::processEvents();
+    QCOMPARE(w->griText->grab().toImage(), oDraw);
+
+    // The grab shows the labels: one label changed changes the image.
+    w->griText->verticalHeaderItem(iCurr)->setText(QStringLiteral("7"));
+    QApplication::processEvents();
+    QVERIFY(w->griText->grab().toImage() != oDraw);
+}
+
+// Every reader of the labels sees the row's index: after an edit, after the number of
+// display lines changes, and in the writers and the log.
+void tst_grid::rowLabelsAfterChanges()
+{
+    fFill(fSampRows(), true);
+    const auto* oHead = dynamic_cast<diaGridHead*>(w->griText->verticalHeader());
+    QVERIFY(oHead);
+    QVERIFY(fEdit(3, 3, QStringLiteral("edited")));
+    QCOMPARE(w->gEditTextLine[1], 3);
+    w->objRowsNumb.valu = 3;
+    w->fRowsNumb();
+    w->griText->fGridMarkTogg(5);
+    for (int r = 0; r < w->griText->rowCount(); ++r) {
+        QVERIFY(!w->griText->verticalHeaderItem(r));
+        QCOMPARE(oHead->fHeadText(r), QString::number(r));
+    }
+    const QString sLogx = w->fFlogText();
+    QVERIFY2(sLogx.contains(melvoFlog::fFlogFlag(QStringLiteral("5"), QStringLiteral("Only here 5"))),
+             qPrintable(sLogx));
+    QTemporaryDir oDir;
+    const QString sFile = oDir.filePath(QStringLiteral("out.srt"));
+    QVERIFY(w->fFileWritSrtx(sFile));
+    QFile oFile(sFile);
+    QVERIFY(oFile.open(QIODevice::ReadOnly));
+    const QByteArray bText = oFile.readAll();
+    QVERIFY2(bText.startsWith("1\n00:00:01,000 --> 00:00:02,000\n"), bText.left(80).constData());
+    QVERIFY(bText.contains("\n3\n00:00:05,000 --> 00:00:06,000\nedited\n"));
+    QVERIFY(bText.contains("\n5\n00:00:09,000 --> 00:00:10,000\n"));
 }
 
 void tst_grid::rowShownOnDisplay_data()
