@@ -410,6 +410,42 @@ QString diaGridHead::fHeadText(int pIndx) const
     return oOpti.text;
 }
 
+// ----------------------------------------------------------------------------
+// diaGridItem
+// ----------------------------------------------------------------------------
+
+diaGridItem::diaGridItem(const QString& pText) : sText(pText) {}
+
+QVariant diaGridItem::data(int pRole) const
+{
+    if (pRole == Qt::DisplayRole || pRole == Qt::EditRole)
+        return sText;
+    return QTableWidgetItem::data(pRole);
+}
+
+void diaGridItem::setData(int pRole, const QVariant& pValu)
+{
+    if (pRole != Qt::DisplayRole && pRole != Qt::EditRole) {
+        QTableWidgetItem::setData(pRole, pValu);
+        return;
+    }
+    const QString sNewx = pValu.toString();
+    if (sNewx == sText)
+        return;
+    sText = sNewx;
+    // The table is told, as for any item's change: its views draw it anew.
+    if (QTableWidget* oTabl = tableWidget()) {
+        const QModelIndex oIndx = oTabl->model()->index(oTabl->row(this), oTabl->column(this));
+        if (oIndx.isValid())
+            emit oTabl->model()->dataChanged(oIndx, oIndx, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+QTableWidgetItem* diaGridItem::clone() const
+{
+    return new diaGridItem(*this);
+}
+
 QString fGridRowsLabl(const QTableWidget* pGrid, int pRows)
 {
     const QTableWidgetItem* oItem = pGrid ? pGrid->verticalHeaderItem(pRows) : nullptr;

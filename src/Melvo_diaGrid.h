@@ -102,6 +102,22 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader* pOpti, int pIndx) const override;
 };
 
+// A cell of the grid that has text: the item holds its text itself instead of in the list
+// of role values every table item keeps (one allocation and one value less per cell; a long
+// file has hundreds of thousands of cells). Reads and writes of the text (the display and
+// edit roles) act on it as on any item; any other role (a mark's icon) goes to that list.
+class diaGridItem : public QTableWidgetItem
+{
+public:
+    explicit diaGridItem(const QString& pText);
+    QVariant data(int pRole) const override;
+    void setData(int pRole, const QVariant& pValu) override;
+    QTableWidgetItem* clone() const override;
+
+private:
+    QString sText;
+};
+
 // The label of row pRows of a grid: its header item's text, or its index (see diaGridHead).
 // The writers, the log and the edit records number the rows by it.
 QString fGridRowsLabl(const QTableWidget* pGrid, int pRows);

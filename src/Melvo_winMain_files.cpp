@@ -349,7 +349,7 @@ void winMain::fFileRead()
     // All lines are read first, then stored in their order, each question at its line.
     const melvoForm::TextResu oRead =
         melvoForm::fTextRead(lLine, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
-    lLine.clear();
+    lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
     if (oRead.bStop || fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();
@@ -415,7 +415,7 @@ void winMain::fFileReadSrtx()
     const bool bKeep = gSrtxKeep || gSrtxOnce;
     const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
         lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
-    lLine.clear();
+    lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
     if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();

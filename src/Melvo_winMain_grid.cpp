@@ -137,7 +137,7 @@ void winMain::fGridItemSetx(QString text, int row, int column)
         delete griText->takeItem(row, column);
         return;
     }
-    QTableWidgetItem* oItem = new QTableWidgetItem(text);
+    QTableWidgetItem* oItem = new diaGridItem(text);
     oItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(row, column, oItem);
 }

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using melvoTestKit::objTestAnsw;
 using melvoTestKit::objTestModa;
@@ -73,6 +74,7 @@ private slots:
     void rowLabelsDrawn_data();
     void rowLabelsDrawn();
     void rowLabelsAfterChanges();
+    void cellItems();
     void rowShownOnDisplay_data();
     void rowShownOnDisplay();
     void currentCellShowsRow();
@@ -260,6 +262,7 @@ void tst_grid::rowLabelsDrawn_data()
     QTest::addColumn<int>("rows"); // rows of the table
     QTest::addColumn<bool>("dark");
     QTest::newRow("a short file") << 7 << true;
+    QTest::newRow("a short file, at its top") << 0 << true;
     QTest::newRow("a short file, light grid") << 7 << false;
     QTest::newRow("four digits") << 1500 << true;
     QTest::newRow("six digits") << 150000 << true;
@@ -281,7 +284,7 @@ void tst_grid::rowLabelsDrawn()
         w->fGridInit();
     }
     QApplication::processEvents();
-    const int iCurr = rows - 4;
+    const int iCurr = rows ? rows - 4 : 2;
     w->griText->setCurrentCell(iCurr, 3);
     w->griText->scrollTo(w->griText->model()->index(iCurr, 3), QAbstractItemView::PositionAtCenter);
     QApplication::processEvents();
@@ -292,8 +295,18 @@ void tst_grid::rowLabelsDrawn()
     if (iBott < 0)
         iBott = rows - 1;
     QVERIFY2(iTopx >= 0 && iTopx <= iCurr && iCurr <= iBott, qPrintable(QStringLiteral("%1 %2").arg(iTopx).arg(iBott)));
-    for (int r = iTopx; r <= iBott; ++r)
+    // The old way: a header item per row, and cells of plain table items.
+    for (int r = iTopx; r <= iBott; ++r) {
         w->griText->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r)));
+        for (int c = 0; c < 7; ++c) {
+            const QTableWidgetItem* oCell = w->griText->item(r, c);
+            if (!oCell)
+                continue;
+            auto* oPlai = new QTableWidgetItem(oCell->text());
+            oPlai->setFlags(oCell->flags());
+            w->griText->setItem(r, c, oPlai);
+        }
+    }
     QApplication::processEvents();
     QCOMPARE(w->griText->grab().toImage(), oDraw);
 
@@ -301,6 +314,42 @@ void tst_grid::rowLabelsDrawn()
     w->griText->verticalHeaderItem(iCurr)->setText(QStringLiteral("7"));
     QApplication::processEvents();
     QVERIFY(w->griText->grab().toImage() != oDraw);
+}
+
+// A cell's item answers, notifies and copies as any table item does.
+void tst_grid::cellItems()
+{
+    fFill(fSampRows(), true);
+    QTableWidgetItem* oItem = w->griText->item(1, 3);
+    QVERIFY(dynamic_cast<diaGridItem*>(oItem));
+    const QModelIndex oIndx = w->griText->model()->index(1, 3);
+    QCOMPARE(oIndx.data(Qt::DisplayRole), QVariant(QStringLiteral("Hello there")));
+    QCOMPARE(oIndx.data(Qt::EditRole), QVariant(QStringLiteral("Hello there")));
+    QVERIFY(!oIndx.data(Qt::DecorationRole).isValid());
+    int iChan = 0;
+    connect(w->griText, &QTableWidget::itemChanged, this, [&iChan, oItem](QTableWidgetItem* pItem) {
+        QCOMPARE(pItem, oItem);
+        ++iChan;
+    });
+    oItem->setText(QStringLiteral("Hello there"));
+    QCOMPARE(iChan, 0); // the same text is no change
+    oItem->setText(QStringLiteral("changed"));
+    QCOMPARE(iChan, 1);
+    QCOMPARE(oIndx.data().toString(), QStringLiteral("changed"));
+    QCOMPARE(w->fGridCellText(1, 3), QStringLiteral("changed"));
+    QVERIFY(w->griText->model()->setData(oIndx, QStringLiteral("by the model")));
+    QCOMPARE(iChan, 2);
+    QCOMPARE(oItem->text(), QStringLiteral("by the model"));
+    oItem->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_edit.png")));
+    QCOMPARE(iChan, 3);
+    QVERIFY(!oItem->icon().isNull());
+    QCOMPARE(oItem->text(), QStringLiteral("by the model"));
+    const std::unique_ptr<QTableWidgetItem> oCopy(oItem->clone());
+    QCOMPARE(oCopy->text(), QStringLiteral("by the model"));
+    QCOMPARE(oCopy->flags(), oItem->flags());
+    QVERIFY(!oCopy->icon().isNull());
+    oCopy->setText(QStringLiteral("copy"));
+    QCOMPARE(oItem->text(), QStringLiteral("by the model"));
 }
 
 // Every reader of the labels sees the row's index: after an edit, after the number of
