@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 class QLabel;
@@ -579,8 +580,12 @@ public:
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();
     int fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sDraw) const;
-    bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon);
-    bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk);
+    // pHigh: the line's bound on its display line (objWidtMeas::fRowsHigh), given by the one
+    // and taken by the other when known already (cWidtNone: not known).
+    static constexpr int cWidtNone = std::numeric_limits<int>::min();
+    bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh = nullptr);
+    bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk,
+                       int pHigh = cWidtNone);
     void fFileMaxiTabl(int iFrom, int iUpto);
     // The fonts and options every width is measured with now, as one text: two equal texts
     // measure every line alike.
@@ -592,7 +597,7 @@ public:
     void fFileReadInit(bool pSrtx);
     void fFileReadDone(int pLine);
     // What both readers do with the subtitles they read (see the files source).
-    bool fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
+    bool fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
                         const std::function<bool(int)>& fPump);
     void fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto);
     void fFileTagsTake(const melvoForm::Carry& oCarr);

@@ -263,24 +263,29 @@ void winMain::fFileReadDone(int pLine)
 // the statistics in file order; a refused line leaves the table, the problems and the
 // reading's state (carried styles, previous time out) as they were at that line, and
 // gives true. fPump is told the file line each subtitle was read at, and returns true to
-// stop the load there (true then too).
-bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
+// stop the load there (true then too). Each subtitle of lSubt is emptied once stored.
+bool winMain::fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString& sErro,
                              const std::function<bool(int)>& fPump)
 {
     const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
     const QString sKeyx = fFileWidtKeyx();
     // Rows go in a part at a time, and the screen is kept alive between two parts.
     constexpr size_t cPart = 2048;
+    // The bounds the look-ahead finds, per subtitle and line, serve the statistics after.
+    std::vector<int> lHigh;
     qsizetype iErro = 0;
     for (size_t j = 0; j < lSubt.size();) {
         const size_t iPart = qMin(lSubt.size(), j + cPart);
         while (j < iPart) {
+            const size_t iFrom = j;
             size_t iUpto = j;
             bool bWide = false;
+            lHigh.assign((iPart - iFrom) * 4, cWidtNone);
             while (iUpto < iPart && !bWide) {
                 const melvoForm::Subt& oNext = lSubt[iUpto];
                 for (int k = 0; k < oNext.iMeas && !bWide; ++k)
-                    bWide = fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty());
+                    bWide = fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty(),
+                                          &lHigh[(iUpto - iFrom) * 4 + size_t(k)]);
                 ++iUpto;
             }
             fFileRowsFill(lSubt, j, iUpto);
@@ -292,13 +297,16 @@ bool winMain::fFileRowsStore(const std::vector<melvoForm::Subt>& lSubt, const QS
                     return true;
                 for (int k = 0; k < oSubt.iMeas; ++k) {
                     if (fFileMaxiCell(*oMeas, k + 3, oSubt.sText[k], oSubt.sText[1].isEmpty(), int(j) + 1, oSubt.iLine,
-                                      true)) {
+                                      true, lHigh[(j - iFrom) * 4 + size_t(k)])) {
                         fFileTagsTake(oSubt.oCarr[k]);
                         if (gSrtx)
                             gSrtxPrev = oSubt.iPrev;
                         return true;
                     }
                 }
+                // Its texts are the table's now: what is left of it goes here, a subtitle at
+                // a time, rather than all at once when the load ends.
+                lSubt[j] = melvoForm::Subt();
             }
         }
     }
@@ -347,7 +355,7 @@ void winMain::fFileRead()
     objLoadPump fPump(pProg.get(), int(lLine.size()));
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
-    const melvoForm::TextResu oRead =
+    melvoForm::TextResu oRead =
         melvoForm::fTextRead(lLine, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
     lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
     if (oRead.bStop || fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
@@ -413,7 +421,7 @@ void winMain::fFileReadSrtx()
     // block up to a too-wide question, with the problems of the lines read so far.
     // Past a broken block when the operator asked for it: the skipped lines are problems.
     const bool bKeep = gSrtxKeep || gSrtxOnce;
-    const melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
+    melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
         lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
     lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
     if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {

@@ -81,13 +81,15 @@ int winMain::fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sD
 
 // The too-wide rule on a line as the display draws it: only a line whose bound passes the
 // usable width is shaped.
-bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon)
+bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh)
 {
     if (sForm.isEmpty())
         return false;
     QString sDraw;
     const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
     const int iHigh = oMeas.fRowsHigh(sDraw, iL);
+    if (pHigh)
+        *pHigh = iHigh;
     if (iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))
         return false;
     return melvoMaxi::fMaxiWide(oMeas.fRowsExac(sDraw, iL), objWind.basW);
@@ -98,13 +100,13 @@ bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bo
 // when its bound can reach the list or its column's maximum; what is recorded is the
 // same as if every line were shaped.
 bool winMain::fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine,
-                            bool bAsk)
+                            bool bAsk, int pHigh)
 {
     if (sForm.isEmpty())
         return false;
     QString sDraw;
     const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
-    const int iHigh = oMeas.fRowsHigh(sDraw, iL);
+    const int iHigh = pHigh != cWidtNone ? pHigh : oMeas.fRowsHigh(sDraw, iL);
     int iLeng = -1;
     if (bAsk && !(iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))) {
         iLeng = oMeas.fRowsExac(sDraw, iL);
