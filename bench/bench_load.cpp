@@ -642,9 +642,10 @@ int fMain(int argc, char** argv)
         const double dTenB = fTen.dMelv * 1000 / 10000, dHunB = fHun.dMelv * 1000 / 100000;
         const double dGrow = dHunB / dTenB;
         std::printf("BENCH|growth 10,000 -> 100,000 blocks: time per block at 100,000 over time per block at "
-                    "10,000|x%.2f|<= x1.25 (linear)|%.1f us a block at 10,000, %.1f us at 100,000; python3-srt "
-                    "%.1f / %.1f us|%s\n",
-                    dGrow, dTenB, dHunB, fTen.dPyth * 100 / 1000, fHun.dPyth / 100, fMet(dGrow <= 1.25));
+                    "10,000|x%.2f|<= x1.25 (linear)|%.1f us a block at 10,000, %.1f us at 100,000, %.1f us for each "
+                    "block past 10,000; python3-srt %.1f / %.1f us|%s\n",
+                    dGrow, dTenB, dHunB, (fHun.dMelv - fTen.dMelv) * 1000 / 90000, fTen.dPyth * 100 / 1000,
+                    fHun.dPyth / 100, fMet(dGrow <= 1.25));
     } else {
         std::printf("BENCH|growth 10,000 -> 100,000 blocks|not measured|<= x1.25 (linear)|-|not met\n");
     }
