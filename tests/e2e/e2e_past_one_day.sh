@@ -39,12 +39,16 @@ t=$(clock_of "$a")
 shown "$a" || fail "the first subtitle is not shown at once on start"
 
 # Let it run up to 25:00:08; every shot must agree with the file's times, and the clock
-# must not leave 25:00:0x (the next subtitle is 83 hours away).
+# must stay within the seconds that have passed since the start (the next subtitle is 83
+# hours away): a shot on a busy machine may come a few seconds after the one before.
 seen=
 while :; do
     f=$(shot running)
+    s1=$(now)
     t=$(clock_of "$f")
-    [[ "$t" =~ ^25:00:0[0-9]$ ]] || fail "unreadable or wrong clock while running: '$t'"
+    [[ "$t" =~ ^25:00:[0-5][0-9]$ ]] || fail "unreadable or wrong clock while running: '$t'"
+    awk -v a="$t0" -v b="$s1" -v c="$((10#${t:6:2}))" 'BEGIN { exit !(c <= 2 + int(b - a)) }' ||
+        fail "the clock reads $t in a shot taken by $(awk -v a="$t0" -v b="$s1" 'BEGIN { printf "%.1f", b - a }') s after the start"
     expect_at "${t:6:2}" "$f"
     shown "$f" && seen="$seen ${t:6:2}"
     [ "${t:6:2}" -ge 08 ] 2>/dev/null && break
