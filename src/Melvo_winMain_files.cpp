@@ -327,13 +327,17 @@ void winMain::fFileRowsFill(const std::vector<melvoForm::Subt>& lSubt, size_t iF
     {
         // One change notice for the new rows instead of one per cell.
         const QSignalBlocker oBlok(oModl);
+        // The rows are new: only the cells with text need an item, the mark column none.
+        auto fCell = [this](const QString& sText, int r, int c) {
+            if (!sText.isEmpty())
+                fGridItemSetx(sText, r, c);
+        };
         for (int r = 0; r < iCoun; ++r) {
             const melvoForm::Subt& oSubt = lSubt[iFrom + size_t(r)];
-            fGridItemSetx(QString(), iFirs + r, 0);
-            fGridItemSetx(oSubt.sTinx, iFirs + r, 1);
-            fGridItemSetx(oSubt.sTout, iFirs + r, 2);
+            fCell(oSubt.sTinx, iFirs + r, 1);
+            fCell(oSubt.sTout, iFirs + r, 2);
             for (int k = 0; k < 4; ++k)
-                fGridItemSetx(oSubt.sText[k], iFirs + r, k + 3);
+                fCell(oSubt.sText[k], iFirs + r, k + 3);
         }
     }
     emit oModl->dataChanged(oModl->index(iFirs, 0), oModl->index(iFirs + iCoun - 1, 6));
