@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -68,6 +69,9 @@ namespace melvoForm {
 struct Carry;
 struct Subt;
 } // namespace melvoForm
+namespace melvoEnco {
+class Text;
+} // namespace melvoEnco
 
 // A bounded integer setting.
 struct objMinMax
@@ -611,9 +615,9 @@ public:
     // 16 or 32 when the subtitle file is UTF-16 or UTF-32 (by its byte-order mark), else 0;
     // gFileEnco then is false.
     int gFileUnic = 0;
-    // The lines of a subtitle file, decoded as fFileEncoding decided; false when it cannot
-    // be opened (the operator has been told, and no file is left loaded).
-    bool fFileLoad(QStringList& lLine);
+    // The lines of a subtitle file, decoded as fFileEncoding decided as they are read;
+    // false when it cannot be opened (the operator has been told, and no file is left loaded).
+    bool fFileLoad(std::unique_ptr<melvoEnco::Text>& oText);
     // Why a subtitle file was not read (only regular files of at most 64 MB are).
     QString fFileReadErro(const melvoFile::Read& oRead);
     void fFileFail(QString sErro);

@@ -175,7 +175,7 @@ void winMain::fFileDrop()
         gRowsMaxi = griText->rowCount() - 1;
 }
 
-bool winMain::fFileLoad(QStringList& lLine)
+bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText)
 {
     oFile.setFileName(gFile);
     // Line ends are split here, not by a text-mode device, which would drop lone CRs.
@@ -184,11 +184,11 @@ bool winMain::fFileLoad(QStringList& lLine)
         fFileFail(fFileReadErro(oRead));
         return false;
     }
-    const QByteArray bByte = std::move(oRead.bByte);
-    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(bByte);
+    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
     gFileEnco = eEnco == melvoEnco::Ansi;
     gFileUnic = melvoEnco::fEncoUnic(eEnco);
-    lLine = melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, eEnco));
+    // Decoded and split as the reader goes: the screen is kept alive all along.
+    oText = std::make_unique<melvoEnco::Text>(std::move(oRead.bByte), eEnco);
     return true;
 }
 
@@ -352,16 +352,17 @@ void winMain::fFileTagsTake(const melvoForm::Carry& oCarr)
 
 void winMain::fFileRead()
 {
-    QStringList lLine;
-    if (!griText || !fFileLoad(lLine))
+    std::unique_ptr<melvoEnco::Text> oText;
+    if (!griText || !fFileLoad(oText))
         return;
-    const std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
-    objLoadPump fPump(pProg.get(), int(lLine.size()));
+    const std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    objLoadPump fPump(pProg.get(), oText->fCoun());
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
     melvoForm::TextResu oRead =
-        melvoForm::fTextRead(lLine, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
-    lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
+        melvoForm::fTextRead(*oText, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
+    // The file's text is not needed for the storing.
+    oText.reset();
     if (oRead.bStop || fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();
@@ -386,11 +387,11 @@ void winMain::fFileEncoding(QString sFile)
 
 int winMain::fFileSize(QString sFile)
 {
-    const melvoFile::Read oRead = melvoFile::fFileRead(sFile);
+    melvoFile::Read oRead = melvoFile::fFileRead(sFile);
     if (oRead.eKind != melvoFile::Good)
         return 0;
-    const QByteArray& bByte = oRead.bByte;
-    return int(melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, melvoEnco::fEncoProb(bByte))).size());
+    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
+    return melvoEnco::Text(std::move(oRead.bByte), eEnco).fCoun();
 }
 
 bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC)
@@ -415,19 +416,19 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
 
 void winMain::fFileReadSrtx()
 {
-    QStringList lLine;
-    if (!griText || !fFileLoad(lLine))
+    std::unique_ptr<melvoEnco::Text> oText;
+    if (!griText || !fFileLoad(oText))
         return;
-    std::unique_ptr<QProgressBar> pProg(fFileProg(int(lLine.size())));
-    objLoadPump fPump(pProg.get(), int(lLine.size()));
+    std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    objLoadPump fPump(pProg.get(), oText->fCoun());
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by
     // block up to a too-wide question, with the problems of the lines read so far.
     // Past a broken block when the operator asked for it: the skipped lines are problems.
     const bool bKeep = gSrtxKeep || gSrtxOnce;
     melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
-        lLine, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
-    lLine = QStringList(); // its buffer too: clear() would keep it for the rest of the load
+        *oText, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
+    oText.reset();
     if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();

@@ -2,6 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 namespace melvoEnco {
 namespace {
 // Windows-1252 for 0x80..0x9F; 0 where the table leaves the byte undefined.
@@ -174,5 +177,218 @@ QStringList fEncoLine(const QString& sText)
     if (iStar < n)
         lLine.append(QString(p + iStar, n - iStar));
     return lLine;
+}
+} // namespace melvoEnco
+
+namespace melvoEnco {
+namespace {
+// The byte-order mark fEncoDeco drops, by encoding.
+const char* const cTextMark[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", "\xFF\xFE\0\0", "\0\0\xFE\xFF"};
+const int cTextMarkSize[] = {0, 3, 2, 2, 4, 4};
+
+QStringConverter::Encoding fTextConv(Enco pEnco)
+{
+    switch (pEnco) {
+    case Utf16LE: return QStringConverter::Utf16LE;
+    case Utf16BE: return QStringConverter::Utf16BE;
+    case Utf32LE: return QStringConverter::Utf32LE;
+    case Utf32BE: return QStringConverter::Utf32BE;
+    default: return QStringConverter::Utf8;
+    }
+}
+
+// Windows-1252 with the five undefined bytes kept as ISO-8859-1, as fEncoDeco decodes.
+void fTextAnsi(const char* pFrom, qsizetype iLeng, QChar* pTo)
+{
+    for (qsizetype i = 0; i < iLeng; ++i) {
+        const auto c = static_cast<unsigned char>(pFrom[i]);
+        const char16_t u = (c >= 0x80 && c <= 0x9F) ? cWind[c - 0x80] : 0;
+        pTo[i] = QChar(u ? u : char16_t(c));
+    }
+}
+} // namespace
+
+Text::Text(QByteArray pByte, Enco pEnco, qsizetype pPart)
+    : bByte(std::move(pByte)), eEnco(pEnco), iPart(qMax<qsizetype>(1, pPart))
+{
+    iWide = pEnco == Utf16LE || pEnco == Utf16BE ? 2 : pEnco == Utf32LE || pEnco == Utf32BE ? 4 : 1;
+    const int iMark = cTextMarkSize[pEnco];
+    iByte = fBytePref(bByte, cTextMark[pEnco], iMark) ? iMark : 0;
+    const qsizetype n = bByte.size();
+    if (pEnco != Ansi)
+        oDeco = std::make_unique<QStringDecoder>(fTextConv(pEnco), QStringConverter::Flag::ConvertInitialBom);
+    // Room for the whole text at once: the views of the lines never move.
+    sText = QString(pEnco == Ansi ? n - iByte : oDeco->requiredSpace(n - iByte), Qt::Uninitialized);
+    // The line count from the line ends of the bytes: LF, CR LF and a lone CR each end a
+    // line; no decoder makes or takes either unit.
+    qsizetype iEnds = 0;
+    qsizetype iLast = iByte; // just past the last line end
+    const char* p = bByte.constData();
+    if (iWide == 1 && !memchr(p + iByte, '\r', size_t(n - iByte))) {
+        iEnds = std::count(p + iByte, p + n, '\n');
+        for (qsizetype k = n; iEnds > 0 && iLast == iByte; --k)
+            if (p[k - 1] == '\n')
+                iLast = k;
+    } else {
+        for (qsizetype k = iByte; k + iWide <= n; k += iWide) {
+            const qsizetype v = fUnit(k);
+            if (v != '\n' && v != '\r')
+                continue;
+            if (v == '\r' && k + 2 * iWide <= n && fUnit(k + iWide) == '\n')
+                k += iWide;
+            ++iEnds;
+            iLast = k + iWide;
+        }
+    }
+    // A last line without an end counts when it decodes to anything: a few bytes of a
+    // character cut off at the very end decode to nothing. Sixteen bytes always give a
+    // character.
+    const qsizetype iTail = n - iLast;
+    bool bTail = iTail >= 16 || (iTail > 0 && pEnco == Ansi);
+    if (!bTail && iTail > 0) {
+        QStringDecoder oTail(fTextConv(pEnco), QStringConverter::Flag::ConvertInitialBom);
+        bTail = !QString(oTail.decode(QByteArrayView(p + iLast, iTail))).isEmpty();
+    }
+    iCoun = int(iEnds + (bTail ? 1 : 0));
+    lSpan.reserve(size_t(iCoun));
+}
+
+Text::Text(const QString& pText) : sText(pText), iText(pText.size())
+{
+    fCut(iText);
+    if (iStar < iText)
+        lSpan.push_back({quint32(iStar), quint32(iText - iStar)});
+    bDone = true;
+    iCoun = int(lSpan.size());
+}
+
+Text::Text(const QStringList& lLine)
+{
+    qsizetype iSize = 0;
+    for (const QString& s : lLine)
+        iSize += s.size();
+    sText.reserve(iSize);
+    lSpan.reserve(size_t(lLine.size()));
+    for (const QString& s : lLine) {
+        lSpan.push_back({quint32(sText.size()), quint32(s.size())});
+        sText += s;
+    }
+    iText = sText.size();
+    bDone = true;
+    iCoun = int(lSpan.size());
+}
+
+Text::~Text() = default;
+
+// The code unit at byte iAt (of the unit's width and byte order).
+qsizetype Text::fUnit(qsizetype iAt) const
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bByte.constData()) + iAt;
+    switch (eEnco) {
+    case Utf16LE: return p[0] | p[1] << 8;
+    case Utf16BE: return p[0] << 8 | p[1];
+    case Utf32LE: return qsizetype(p[0]) | qsizetype(p[1]) << 8 | qsizetype(p[2]) << 16 | qsizetype(p[3]) << 24;
+    case Utf32BE: return qsizetype(p[0]) << 24 | qsizetype(p[1]) << 16 | qsizetype(p[2]) << 8 | qsizetype(p[3]);
+    default: return p[0];
+    }
+}
+
+// Splits the decoded text from iScan up to iUpto. A CR at iUpto - 1 is a lone one: a part
+// that ends with a CR followed by a LF takes the LF too.
+void Text::fCut(qsizetype iUpto) const
+{
+    const QChar* p = sText.constData();
+    for (qsizetype i = iScan; i < iUpto; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c > u'\r' || (c != u'\n' && c != u'\r'))
+            continue;
+        lSpan.push_back({quint32(iStar), quint32(i - iStar)});
+        if (c == u'\r' && i + 1 < iUpto && p[i + 1].unicode() == u'\n')
+            ++i;
+        iStar = i + 1;
+    }
+    iScan = iUpto;
+}
+
+// Decodes and splits the next part: from where the last one ended to the first line end
+// at least iPart bytes on, or to the end of the bytes. False once everything is split.
+bool Text::fMore() const
+{
+    if (bDone)
+        return false;
+    const qsizetype n = bByte.size();
+    if (iByte < n) {
+        const int iMark = cTextMarkSize[eEnco];
+        const qsizetype iHead = fBytePref(bByte, cTextMark[eEnco], iMark) ? iMark : 0;
+        // The first whole code unit at least iPart bytes on.
+        qsizetype k = iByte + iPart;
+        k += (iWide - (k - iHead) % iWide) % iWide;
+        qsizetype iEnds = n;
+        for (; k + iWide <= n; k += iWide) {
+            const qsizetype v = fUnit(k);
+            if (v == '\n' || v == '\r') {
+                iEnds = v == '\r' && k + 2 * iWide <= n && fUnit(k + iWide) == '\n' ? k + 2 * iWide : k + iWide;
+                break;
+            }
+        }
+        const char* p = bByte.constData() + iByte;
+        QChar* q = sText.data() + iText;
+        if (eEnco == Ansi) {
+            fTextAnsi(p, iEnds - iByte, q);
+            q += iEnds - iByte;
+        } else {
+            q = oDeco->appendToBuffer(q, QByteArrayView(p, iEnds - iByte));
+        }
+        iText = q - sText.constData();
+        Q_ASSERT(iText <= sText.size());
+        iByte = iEnds;
+    }
+    fCut(iText);
+    if (iByte >= n) {
+        if (iStar < iText)
+            lSpan.push_back({quint32(iStar), quint32(iText - iStar)});
+        bDone = true;
+        // Everything is decoded: the bytes are let go.
+        bByte = QByteArray();
+        oDeco.reset();
+    }
+    return true;
+}
+
+bool Text::fHave(int iLine) const
+{
+    while (qsizetype(lSpan.size()) < iLine && fMore()) {
+    }
+    return iLine >= 1 && qsizetype(lSpan.size()) >= iLine;
+}
+
+QStringView Text::fLine(int iLine) const
+{
+    if (!fHave(iLine))
+        return QStringView();
+    const Span& o = lSpan[size_t(iLine - 1)];
+    return QStringView(sText.constData() + o.iStar, qsizetype(o.iLeng));
+}
+
+bool Text::fBody(int iLine) const
+{
+    iLine = qMax(1, iLine);
+    // The last answer, found from line iAsk on: line iNext is the first after it that is
+    // not empty (0: none up to the end).
+    if (iAsk >= 1 && iLine >= iAsk) {
+        if (iNext == 0)
+            return false;
+        if (iLine <= iNext)
+            return true;
+    }
+    iAsk = iLine;
+    iNext = 0;
+    for (int k = iLine; fHave(k); ++k) {
+        if (!fLine(k).trimmed().isEmpty()) {
+            iNext = k;
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace melvoEnco

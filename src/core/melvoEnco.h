@@ -5,7 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 namespace melvoEnco {
 enum Enco {
@@ -47,6 +51,68 @@ QString fEncoDeco(const QByteArray& pByte, Enco pEnco);
 // The lines of a text. LF, CR LF and a lone CR (old Mac files) each end a line; a last line
 // without an end counts, a line end at the very end opens no further line.
 QStringList fEncoLine(const QString& sText);
+
+// The lines of a file as the readers take them: the same lines as fEncoLine of
+// fEncoDeco, but the bytes are decoded and split a part at a time, as far as the reading
+// has gone, and a line is a view into the decoded text, not a string of its own. Each
+// part ends at a line end (a LF, or a CR not followed by a LF), so no character, pair of
+// UTF-16 units or CR LF is cut, and the decoder is in the same state at a part's end as
+// it would be there decoding the whole. The bytes are let go once all of them are decoded.
+// Lines are numbered from 1. The views stay valid as long as the Text.
+constexpr qsizetype cTextPart = qsizetype(1) << 20;
+class Text
+{
+public:
+    // The bytes of a file in encoding pEnco (a mark at the start is dropped, as fEncoDeco
+    // does), decoded at least iPart bytes at a time.
+    Text(QByteArray pByte, Enco pEnco, qsizetype iPart = cTextPart);
+    // Text already decoded, split the same way.
+    explicit Text(const QString& sText);
+    // Lines already split: each one as given, whatever it holds.
+    explicit Text(const QStringList& lLine);
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text();
+
+    // The number of lines, known from the start (from the line ends of the bytes).
+    int fCoun() const { return iCoun; }
+    // Whether line iLine exists; decodes up to it when needed.
+    bool fHave(int iLine) const;
+    // Line iLine without its line end; empty when there is none.
+    QStringView fLine(int iLine) const;
+    // Whether line iLine or a line after it is not empty once trimmed: false from the
+    // first of the empty lines that end a file. Decodes as far as the next such line.
+    bool fBody(int iLine) const;
+    // The lines decoded so far.
+    int fDone() const { return int(lSpan.size()); }
+
+private:
+    struct Span
+    {
+        quint32 iStar;
+        quint32 iLeng;
+    };
+    bool fMore() const;
+    void fCut(qsizetype iUpto) const;
+    qsizetype fUnit(qsizetype iByte) const;
+
+    // mutable: decoding and splitting happen as the lines are asked for.
+    mutable QByteArray bByte; // the bytes not yet let go (without the mark)
+    Enco eEnco = Ansi;
+    int iWide = 1; // bytes of one code unit of the encoding: 1, 2 or 4
+    qsizetype iPart = cTextPart;
+    mutable qsizetype iByte = 0; // the bytes decoded so far
+    mutable std::unique_ptr<QStringDecoder> oDeco;
+    mutable QString sText; // room for the whole decoded text, filled up to iText
+    mutable qsizetype iText = 0;
+    mutable qsizetype iScan = 0; // the text split so far
+    mutable qsizetype iStar = 0; // the start of the line being split
+    mutable bool bDone = false;  // all bytes decoded and split
+    mutable std::vector<Span> lSpan;
+    mutable int iAsk = 0;  // fBody's last search began at this line,
+    mutable int iNext = 0; // and found this one not empty once trimmed (0: none)
+    int iCoun = 0;
+};
 } // namespace melvoEnco
 
 #endif

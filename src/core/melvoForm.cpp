@@ -146,30 +146,36 @@ QStringList fTextPart(const QString& sLine)
     return sLine.trimmed().split(QLatin1Char('\\'));
 }
 
-TextResu fTextRead(const QStringList& lLine, Carry oCarr, const std::function<bool(int)>& fStop)
+TextResu fTextRead(const melvoEnco::Text& oText, Carry oCarr, const std::function<bool(int)>& fStop)
 {
     TextResu oResu;
-    const int iLast = int(lLine.size());
-    oResu.lSubt.reserve(size_t(iLast));
-    for (int iRows = 1; iRows <= iLast; ++iRows) {
+    oResu.lSubt.reserve(size_t(oText.fCoun()));
+    for (int iRows = 1; oText.fHave(iRows); ++iRows) {
         if (fStop && fStop(iRows)) {
             oResu.bStop = true;
             break;
         }
-        const QStringList lPart = fTextPart(lLine.at(iRows - 1));
+        // The parts as fTextPart cuts them, without a list: the trimmed line up to each
+        // backslash, empty parts kept.
+        const QStringView vLine = oText.fLine(iRows).trimmed();
         Subt oSubt;
         oSubt.iLine = iRows;
         oSubt.iRows = iRows;
-        oSubt.iMeas = int(qMin<qsizetype>(4, lPart.size()));
-        for (int k = 0; k < oSubt.iMeas; ++k) {
-            oSubt.sText[k] = fLineForm(lPart.at(k), oCarr);
-            // Measured on the part as read, so spacing the forming removes still counts.
-            if (oSubt.sText[k] != lPart.at(k))
-                oSubt.sRead[k] = lPart.at(k);
-            oSubt.oCarr[k] = oCarr;
+        int iPart = 0;
+        for (qsizetype iFrom = 0;; ++iPart) {
+            const qsizetype iBack = vLine.indexOf(QLatin1Char('\\'), iFrom);
+            if (iPart < 4) {
+                oSubt.sText[iPart] = fLineForm(vLine.mid(iFrom, iBack < 0 ? -1 : iBack - iFrom).toString(), oCarr);
+                oSubt.oCarr[iPart] = oCarr;
+            }
+            if (iBack < 0)
+                break;
+            iFrom = iBack + 1;
         }
+        ++iPart;
+        oSubt.iMeas = qMin(4, iPart);
         oResu.lSubt.push_back(std::move(oSubt));
-        oResu.iPart = qMax(oResu.iPart, int(lPart.size()));
+        oResu.iPart = qMax(oResu.iPart, iPart);
     }
     oResu.oCarr = oCarr;
     return oResu;

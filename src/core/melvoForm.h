@@ -4,6 +4,8 @@
 // Forming of subtitle lines: white space and punctuation spacing, and the balancing of
 // the three style tags, whose open styles carry over from one line to the next.
 
+#include "melvoEnco.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,10 +61,7 @@ struct Subt
 {
     QString sTinx;
     QString sTout;
-    QString sText[4]; // the formed lines; empty past the subtitle's lines
-    // Plain text: the part as read where it differs from the formed line, which is then
-    // measured in its place. Empty: the formed line is measured.
-    QString sRead[4];
+    QString sText[4];    // the formed lines, which are also what is measured; empty past the subtitle's lines
     int iMeas = 0;       // its lines offered to the statistics: the first iMeas slots
     int iLine = 0;       // the number the operator knows it by: file line or subtitle number
     int iRows = 0;       // the 1-based file line the reading had reached when it was complete
@@ -80,9 +79,9 @@ struct TextResu
 };
 
 // The plain-text reader over the lines of a file, one subtitle per line: the first four
-// parts of each line formed in file order from the carried styles oCarr. fStop is told the
-// 1-based line about to be read and returns true to end the reading there.
-TextResu fTextRead(const QStringList& lLine, Carry oCarr, const std::function<bool(int)>& fStop = {});
+// parts of each line (fTextPart) formed in file order from the carried styles oCarr. fStop
+// is told the 1-based line about to be read and returns true to end the reading there.
+TextResu fTextRead(const melvoEnco::Text& oText, Carry oCarr, const std::function<bool(int)>& fStop = {});
 } // namespace melvoForm
 
 #endif

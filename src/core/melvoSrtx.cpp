@@ -11,7 +11,7 @@ inline bool fDigi(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool fDigiAll(const QString& s, std::initializer_list<int> lPosi)
+bool fDigiAll(QStringView s, std::initializer_list<int> lPosi)
 {
     for (int i : lPosi)
         if (!fDigi(s.at(i)))
@@ -19,7 +19,7 @@ bool fDigiAll(const QString& s, std::initializer_list<int> lPosi)
     return true;
 }
 
-bool fCharAll(const QString& s, std::initializer_list<int> lPosi, QChar c)
+bool fCharAll(QStringView s, std::initializer_list<int> lPosi, QChar c)
 {
     for (int i : lPosi)
         if (s.at(i) != c)
@@ -52,7 +52,7 @@ QString fErroSkip(int iLine, int iRows, int iResu)
                                : QStringLiteral("SKIPPED TO END OF FILE"));
 }
 
-int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
+int fVeriNumb(int iRows, QStringView sText, int iLine, QString& sErro)
 {
     if (sText.isEmpty()) {
         sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Subtitle number \u00B7 unexpected empty line"));
@@ -77,14 +77,14 @@ int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro)
     return iRead;
 }
 
-int fHourValu(const QString& sText, int iPos)
+int fHourValu(QStringView sText, int iPos)
 {
     auto d = [&](int k) { return sText.at(iPos + k).unicode() - u'0'; };
     return (d(0) * 10 + d(1)) * 10000000 + (d(3) * 10 + d(4)) * 100000 + (d(6) * 10 + d(7)) * 1000 + d(9) * 100 +
            d(10) * 10 + d(11);
 }
 
-bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& sErro)
+bool fVeriHour(int iRows, QStringView sText, int iLine, int& iPrev, QString& sErro)
 {
     if (iLine == 1)
         iPrev = 0;
@@ -124,7 +124,7 @@ bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& 
         pDeta = &sSepM;
     else if (!fDigiAll(sText, {9, 10, 11, 26, 27, 28}))
         pDeta = &sMill;
-    else if (QStringView(sText).mid(12, 5) != QLatin1String(" --> "))
+    else if (sText.mid(12, 5) != QLatin1String(" --> "))
         pDeta = &sArro;
     else if ((iTinx = fHourValu(sText, 0)) >= (iTout = fHourValu(sText, 17)))
         pDeta = &sOrde;
@@ -166,7 +166,7 @@ bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro, bool 
     return true;
 }
 
-bool fVeriBlan(int iRows, const QString& sText, int iLine, QString& sErro)
+bool fVeriBlan(int iRows, QStringView sText, int iLine, QString& sErro)
 {
     if (sText.isEmpty())
         return true;
@@ -175,32 +175,31 @@ bool fVeriBlan(int iRows, const QString& sText, int iLine, QString& sErro)
     return false;
 }
 
-void fHourSpli(const QString& sText, QString& sTinx, QString& sTout)
+void fHourSpli(QStringView sText, QString& sTinx, QString& sTout)
 {
     const qsizetype iArro = sText.indexOf(QLatin1String(" --> "));
     if (iArro >= 0) {
-        sTinx = sText.left(iArro);
+        sTinx = sText.left(iArro).toString();
         const qsizetype iNext = sText.indexOf(QLatin1String(" --> "), iArro + 5);
-        sTout = sText.mid(iArro + 5, iNext < 0 ? -1 : iNext - iArro - 5);
+        sTout = sText.mid(iArro + 5, iNext < 0 ? -1 : iNext - iArro - 5).toString();
     } else {
-        sTinx = sText.mid(0, 12);
-        sTout = sText.mid(17, 12);
+        sTinx = sText.mid(0, 12).toString();
+        sTout = sText.mid(17, 12).toString();
     }
 }
 
-bool fHourForm(const QString& sText)
+bool fHourForm(QStringView sText)
 {
     return sText.size() == 29 && fDigiAll(sText, {0, 1, 3, 4, 6, 7, 9, 10, 11, 17, 18, 20, 21, 23, 24, 26, 27, 28}) &&
            fCharAll(sText, {2, 5, 19, 22}, QLatin1Char(':')) && fCharAll(sText, {8, 25}, QLatin1Char(',')) &&
-           QStringView(sText).mid(12, 5) == QLatin1String(" --> ");
+           sText.mid(12, 5) == QLatin1String(" --> ");
 }
 
-int fLineResu(const QStringList& lLine, int iRows, int iLast)
+int fLineResu(const melvoEnco::Text& oText, int iRows)
 {
-    iLast = qMin<int>(iLast, int(lLine.size()));
-    auto fText = [&lLine](int n) { return n >= 1 ? QStringView(lLine.at(n - 1)).trimmed() : QStringView(); };
-    for (int t = qMax(iRows + 1, 2); t <= iLast; ++t) {
-        if (!fHourForm(fText(t).toString()))
+    auto fText = [&oText](int n) { return oText.fLine(n).trimmed(); };
+    for (int t = qMax(iRows + 1, 2); oText.fHave(t); ++t) {
+        if (!fHourForm(fText(t)))
             continue;
         if (fText(t - 1).isEmpty())
             return t;
@@ -213,10 +212,12 @@ int fLineResu(const QStringList& lLine, int iRows, int iLast)
     return 0;
 }
 
-int fLineLast(const QStringList& lLine)
+int fLineLast(const melvoEnco::Text& oText)
 {
-    int n = int(lLine.size());
-    while (n > 0 && lLine.at(n - 1).trimmed().isEmpty())
+    int n = 0;
+    while (oText.fHave(n + 1))
+        ++n;
+    while (n > 0 && oText.fLine(n).trimmed().isEmpty())
         --n;
     return n;
 }
@@ -232,7 +233,7 @@ Block Reader::fTake(int iRows)
     return std::exchange(oPend, Block());
 }
 
-bool Reader::fRead(int iRows, const QString& sLine)
+bool Reader::fRead(int iRows, QStringView sLine)
 {
     switch (iPosi) {
     case 1: {
@@ -264,7 +265,7 @@ bool Reader::fRead(int iRows, const QString& sLine)
             return true;
         }
         melvoForm::Scan oScan;
-        QString sForm = melvoForm::fLineForm(sLine, oCarr, &oScan);
+        QString sForm = melvoForm::fLineForm(sLine.toString(), oCarr, &oScan);
         fVeriText(iRows, sForm, iLine, sErro, oScan.bWide);
         iText = qMax(iText, k);
         oPend.sText[k - 1] = std::move(sForm);
@@ -275,7 +276,7 @@ bool Reader::fRead(int iRows, const QString& sLine)
     }
 }
 
-int Reader::fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Block>& lBloc)
+int Reader::fKeep(const melvoEnco::Text& oText, int iRows, std::vector<Block>& lBloc)
 {
     const QString sStop = fErroStop(iLine, iRows);
     if (sErro.endsWith(sStop))
@@ -289,15 +290,15 @@ int Reader::fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Bl
     } else if (iPosi == 7 && bPend) {
         lBloc.push_back(fTake(iRows));
     }
-    const int iResu = fLineResu(lLine, iRows, iLast);
+    const int iResu = fLineResu(oText, iRows);
     sErro += fErroSkip(iLine, iRows, iResu);
     ++iSkip;
     bOkay = true;
     if (iResu == 0) {
         iPosi = 1;
-        return iLast + 1;
+        return 0;
     }
-    if (fHourForm(QStringView(lLine.at(iResu - 1)).trimmed().toString())) {
+    if (fHourForm(oText.fLine(iResu).trimmed())) {
         // A block without its number line: it takes the next number, or the one its broken
         // block had already taken.
         if (!bDrop)
@@ -313,16 +314,17 @@ int Reader::fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Bl
     return iResu;
 }
 
-Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop,
+Resu fReadAll(const melvoEnco::Text& oText, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop,
               bool bKeep)
 {
     Reader oRead(iPrev, oCarr);
     Resu oResu;
-    // Empty lines at the very end close no block and are no problem.
-    const int iLast = fLineLast(lLine);
-    oResu.lBloc.reserve(size_t(iLast) / 4 + 1);
+    // Every block takes two lines at least (a timecode line and the line before it), so the
+    // blocks never outgrow this; the room no block fills is never touched.
+    oResu.lBloc.reserve(size_t(oText.fCoun()) / 2 + 1);
     int iRows = 0;
-    for (int i = 1; i <= iLast; ++i) {
+    // Empty lines at the very end close no block and are no problem.
+    for (int i = 1; oText.fBody(i); ++i) {
         iRows = i;
         if (oRead.fStorDue())
             oResu.lBloc.push_back(oRead.fTake(iRows));
@@ -330,10 +332,13 @@ Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const
             oResu.bStop = true;
             break;
         }
-        if (!oRead.fRead(iRows, lLine.at(iRows - 1).trimmed())) {
+        if (!oRead.fRead(iRows, oText.fLine(iRows).trimmed())) {
             if (!bKeep)
                 break;
-            i = oRead.fKeep(lLine, iRows, iLast, oResu.lBloc) - 1;
+            const int iResu = oRead.fKeep(oText, iRows, oResu.lBloc);
+            if (iResu == 0)
+                break;
+            i = iResu - 1;
         }
     }
     if (!oResu.bStop && oRead.fPend()) {

@@ -24,36 +24,38 @@ QString fErroSkip(int iLine, int iRows, int iResu);
 // The checks append their problems to sErro. iRows is the 1-based file line, iLine the
 // subtitle counter.
 // Number line: the new subtitle counter, or -1 when the reading must end.
-int fVeriNumb(int iRows, const QString& sText, int iLine, QString& sErro);
+int fVeriNumb(int iRows, QStringView sText, int iLine, QString& sErro);
 // Timecode line: false when the reading must end. iPrev is the time out of the last
 // well-formed timecode line, kept from one file to the next; it restarts at subtitle 1.
-bool fVeriHour(int iRows, const QString& sText, int iLine, int& iPrev, QString& sErro);
+bool fVeriHour(int iRows, QStringView sText, int iLine, int& iPrev, QString& sErro);
 // Formed text line: its problems are warnings only. bWide false: the caller knows the line
 // holds no character past Latin-1, so each character is a code point of its own.
 bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro, bool bWide = true);
 // The line after a fourth text line: false unless it is empty.
-bool fVeriBlan(int iRows, const QString& sText, int iLine, QString& sErro);
+bool fVeriBlan(int iRows, QStringView sText, int iLine, QString& sErro);
 
 // HH:MM:SS,mmm at iPos as the number HHMMSSmmm.
-int fHourValu(const QString& sText, int iPos);
+int fHourValu(QStringView sText, int iPos);
 // Time in and time out of an accepted timecode line. Without " --> " the fixed
 // positions still give both times, so a wrong separator alone loses no subtitle.
-void fHourSpli(const QString& sText, QString& sTinx, QString& sTout);
+void fHourSpli(QStringView sText, QString& sTinx, QString& sTout);
 
 // A line laid out as a timecode line: 29 characters, digits, separators and " --> " in
 // their places (the times themselves may be out of order).
-bool fHourForm(const QString& sText);
+bool fHourForm(QStringView sText);
 
 // Reading on past a critical problem at file line iRows (1-based): the first line after it
 // where a block begins again, 0 when none up to iLast. A block begins at a timecode line
 // after an empty line (the start of the file counts as one), or at the number line between
 // them; a line there that is no number (its first character not a digit) is passed over
-// and the reading goes on at the timecode line.
-int fLineResu(const QStringList& lLine, int iRows, int iLast);
+// and the reading goes on at the timecode line. The empty lines that end a file hold no
+// timecode line: looking up to the end of the file finds what looking up to the last line
+// that is not empty finds.
+int fLineResu(const melvoEnco::Text& oText, int iRows);
 
 // The number of lines up to the last one that is not empty once trimmed: empty lines at
 // the very end of a file end no block and are no problem.
-int fLineLast(const QStringList& lLine);
+int fLineLast(const melvoEnco::Text& oText);
 
 // One block: its times and formed text lines, the subtitle counter it was accepted with
 // (iLine), and the state of the reading at the moment it is stored (iRows, iErro, iPrev,
@@ -72,12 +74,12 @@ public:
     // The pending block with the state of now; iRows is the file line reached.
     Block fTake(int iRows);
     // One trimmed line; false when a critical problem ends the reading.
-    bool fRead(int iRows, const QString& sLine);
+    bool fRead(int iRows, QStringView sLine);
     // After fRead gave false at file line iRows, reading on instead: the broken block is
     // dropped (a block whose lines were all read, the line after its fourth text line
     // being the problem, goes to lBloc), the STOPPED entry gives way to the fErroSkip
-    // one, and the reading is set to go on at the line returned (iLast + 1: the end).
-    int fKeep(const QStringList& lLine, int iRows, int iLast, std::vector<Block>& lBloc);
+    // one, and the reading is set to go on at the line returned (0: nothing is left to read).
+    int fKeep(const melvoEnco::Text& oText, int iRows, std::vector<Block>& lBloc);
 
     int iPosi = 1; // 1 number, 2 timecode, 3..6 text lines 1..4, 7 the empty line after a 4th
     int iLine = 0; // subtitle counter
@@ -107,13 +109,14 @@ struct Resu
                               // (reading on past broken blocks: of the last block read)
 };
 
-// Reads the lines of a file (untrimmed, as split) block by block, the validator starting
+// Reads the lines of a file (untrimmed, as split) block by block, as far as the last line
+// that is not empty once trimmed, the validator starting
 // from the previous time out iPrev and the forming from the carried styles oCarr. fStop is
 // told the 1-based line about to be read and returns true to end the reading there: the
 // blocks complete before that line are given, the one being read is not. bKeep: a critical
 // problem does not end the reading, which goes on at the next block (Reader::fKeep).
-Resu fReadAll(const QStringList& lLine, int iPrev, melvoForm::Carry oCarr, const std::function<bool(int)>& fStop = {},
-              bool bKeep = false);
+Resu fReadAll(const melvoEnco::Text& oText, int iPrev, melvoForm::Carry oCarr,
+              const std::function<bool(int)>& fStop = {}, bool bKeep = false);
 } // namespace melvoSrtx
 
 #endif

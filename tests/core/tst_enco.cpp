@@ -40,6 +40,10 @@ private slots:
     void fEncoAnsi();
     void fEncoLine_data();
     void fEncoLine();
+    void fTextPart_data();
+    void fTextPart();
+    void fTextBody();
+    void fTextLazy();
 };
 
 void tst_enco::fEncoProb_data()
@@ -212,6 +216,121 @@ void tst_enco::fEncoLine()
     QFETCH(QString, sText);
     QFETCH(QStringList, lLine);
     QCOMPARE(melvoEnco::fEncoLine(sText), lLine);
+}
+
+namespace {
+QByteArray fU32(const QString& sText, bool bBigE)
+{
+    QByteArray bByte;
+    for (const uint c : sText.toUcs4())
+        for (int k = 0; k < 4; ++k)
+            bByte.append(char(c >> (8 * (bBigE ? 3 - k : k))));
+    return bByte;
+}
+} // namespace
+
+// The lines the readers take, decoded and split a part at a time, are the lines of the
+// whole text decoded at once, whatever the size of the parts: a part may end anywhere in
+// a character, a UTF-16 pair, a CR LF or a run of invalid bytes, and the line count known
+// from the start is the count of the lines split.
+void tst_enco::fTextPart_data()
+{
+    QTest::addColumn<QByteArray>("bByte");
+    QTest::addColumn<Enco>("eEnco");
+    const QString sPair = QString::fromUtf8("\xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80"
+                                            "a\r\rb\n\xF0\x9F\x98\x80");
+    // clang-format off
+    QTest::newRow("UTF-8, two-byte characters")    << QByteArray("a\nd\xC3\xA9j\xC3\xA0\nb\xC3\xA9") << melvoEnco::Utf8;
+    QTest::newRow("UTF-8, four-byte characters")   << QByteArray("\xF0\x9F\x98\x80\n\xF0\x9F\x98\x80x\r\n\xF0\x9F\x98\x80") << melvoEnco::Utf8;
+    QTest::newRow("UTF-8, CR LF everywhere")       << QByteArray("a\r\nb\r\n\r\nc\r\n")       << melvoEnco::Utf8;
+    QTest::newRow("lone CR and CR LF mixed")       << QByteArray("a\rb\r\n\rc\r\r\n\r")     << melvoEnco::Utf8;
+    QTest::newRow("UTF-8 cut off at the end")      << QByteArray("a\nb\n\xE2\x82")             << melvoEnco::Utf8;
+    QTest::newRow("UTF-8 cut off, no line end")    << QByteArray("\xF0\x9F\x98")                << melvoEnco::Utf8;
+    QTest::newRow("UTF-8 invalid next to ends")    << QByteArray("\xF0\xBF\n\xC2\r\n\xE0\x80\r\xFFx\xED\xA0\x80\n\xC0") << melvoEnco::Utf8;
+    QTest::newRow("UTF-8 mark, then a second one") << QByteArray("\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n") << melvoEnco::Utf8;
+    QTest::newRow("UTF-8 mark only")               << QByteArray("\xEF\xBB\xBF")                << melvoEnco::Utf8;
+    QTest::newRow("UTF-16 LE pairs, mark")         << QByteArray("\xFF\xFE") + fU16(sPair, false) << melvoEnco::Utf16LE;
+    QTest::newRow("UTF-16 BE pairs, no mark")      << fU16(sPair, true)                         << melvoEnco::Utf16BE;
+    QTest::newRow("UTF-16 LE odd last byte")       << fU16(QStringLiteral("a\r\nb"), false) + "x" << melvoEnco::Utf16LE;
+    QTest::newRow("UTF-16 LE odd byte after end")  << fU16(QStringLiteral("a\r\nb\n"), false) + "x" << melvoEnco::Utf16LE;
+    QTest::newRow("UTF-16 lone halves at ends")    << fU16(QString(QChar(0xD83D)) + "\n" + QChar(0xDE00) + "\r\n" + QChar(0xD83D), false) << melvoEnco::Utf16LE;
+    QTest::newRow("UTF-32 LE, mark")               << QByteArray("\xFF\xFE\0\0", 4) + fU32(sPair, false) << melvoEnco::Utf32LE;
+    QTest::newRow("UTF-32 BE, cut last unit")      << QByteArray("\0\0\xFE\xFF", 4) + fU32(sPair, true) + QByteArray("\0\0", 2) << melvoEnco::Utf32BE;
+    QTest::newRow("8-bit")                         << QByteArray("d\xE9j\xE0\r\n\x9C\n\x81\r")   << melvoEnco::Ansi;
+    QTest::newRow("8-bit, no line end")            << QByteArray("abc")                         << melvoEnco::Ansi;
+    QTest::newRow("only line ends")                << QByteArray("\n\r\n\r\r\n\n")               << melvoEnco::Ansi;
+    QTest::newRow("empty")                         << QByteArray()                              << melvoEnco::Ansi;
+    QTest::newRow("empty, UTF-16")                 << QByteArray()                              << melvoEnco::Utf16LE;
+    // clang-format on
+    const QDir oData(QStringLiteral(MELVO_TEST_DATA));
+    for (const QString& sName : oData.entryList(QDir::Files)) {
+        const QByteArray bByte = fData(sName.toUtf8().constData());
+        QTest::newRow(qPrintable(sName)) << bByte << melvoEnco::fEncoProb(bByte);
+    }
+}
+
+void tst_enco::fTextPart()
+{
+    QFETCH(QByteArray, bByte);
+    QFETCH(Enco, eEnco);
+    const QStringList lLine = melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, eEnco));
+    int iLast = int(lLine.size());
+    while (iLast > 0 && lLine.at(iLast - 1).trimmed().isEmpty())
+        --iLast;
+    QList<qsizetype> lPart{melvoEnco::cTextPart};
+    for (qsizetype i = 1; i <= qMin<qsizetype>(bByte.size() + 1, 70); ++i)
+        lPart << i;
+    for (const qsizetype iPart : lPart) {
+        const melvoEnco::Text oText(bByte, eEnco, iPart);
+        QCOMPARE(oText.fCoun(), int(lLine.size()));
+        QStringList lRead;
+        for (int i = 1; oText.fHave(i); ++i)
+            lRead << oText.fLine(i).toString();
+        QCOMPARE(lRead, lLine);
+        QCOMPARE(oText.fLine(int(lLine.size()) + 1).size(), 0);
+        QCOMPARE(oText.fHave(0), false);
+        for (int i = 1; i <= lLine.size() + 1; ++i)
+            QCOMPARE(oText.fBody(i), i <= iLast);
+    }
+    // The text decoded already is split the same way.
+    QStringList lRead;
+    const melvoEnco::Text oText(melvoEnco::fEncoDeco(bByte, eEnco));
+    for (int i = 1; oText.fHave(i); ++i)
+        lRead << oText.fLine(i).toString();
+    QCOMPARE(lRead, lLine);
+    QCOMPARE(oText.fCoun(), int(lLine.size()));
+}
+
+// The empty lines that end a file are those with nothing but white space, Unicode spaces
+// included; asked in any order, the answer stays the same.
+void tst_enco::fTextBody()
+{
+    const melvoEnco::Text oText(QStringList{"a", "", " \t", "b", "", QStringLiteral(u"\u3000\u00A0"), ""});
+    QCOMPARE(oText.fBody(7), false);
+    QCOMPARE(oText.fBody(5), false);
+    QCOMPARE(oText.fBody(2), true);
+    QCOMPARE(oText.fBody(4), true);
+    QCOMPARE(oText.fBody(6), false);
+    QCOMPARE(oText.fBody(1), true);
+    QCOMPARE(oText.fBody(8), false);
+    QCOMPARE(melvoEnco::Text(QStringList{"", " "}).fBody(1), false);
+    QCOMPARE(melvoEnco::Text(QStringList{}).fBody(1), false);
+}
+
+// A long file is decoded only as far as it is read.
+void tst_enco::fTextLazy()
+{
+    const QByteArray bByte = QByteArray("1\n00:00:01,000 --> 00:00:02,000\nsome text\n\n").repeated(100000);
+    const melvoEnco::Text oText(bByte, melvoEnco::Utf8);
+    QCOMPARE(oText.fCoun(), 400000);
+    QCOMPARE(oText.fDone(), 0);
+    QVERIFY(oText.fHave(1));
+    QVERIFY(oText.fDone() > 0);
+    QVERIFY(oText.fDone() < 100000);
+    QCOMPARE(oText.fLine(399999), QStringView(u"some text"));
+    QCOMPARE(oText.fDone(), 400000);
+    QCOMPARE(oText.fBody(400000), false);
+    QCOMPARE(oText.fBody(399999), true);
 }
 
 QTEST_APPLESS_MAIN(tst_enco)

@@ -139,7 +139,8 @@ namespace {
 // file line at which the reading is asked to stop.
 QStringList fTextRows(const QStringList& lLine, melvoForm::TextResu& oResu, int iStop = 0)
 {
-    oResu = melvoForm::fTextRead(lLine, melvoForm::Carry(), [iStop](int iRows) { return iRows == iStop; });
+    oResu =
+        melvoForm::fTextRead(melvoEnco::Text(lLine), melvoForm::Carry(), [iStop](int iRows) { return iRows == iStop; });
     QStringList lRows;
     for (const melvoForm::Subt& oSubt : oResu.lSubt)
         lRows.append(
@@ -185,14 +186,13 @@ void tst_form::fTextReadStop()
 
 void tst_form::fTextReadStat()
 {
-    // Each part carries the styles after its forming (what a refusal there goes back to),
-    // its line number, and the part as read where the forming changed it: that is what the
-    // statistics measure.
-    const melvoForm::TextResu oResu = melvoForm::fTextRead({"plain", "a  b \\ \\<u>open\\x", ""}, melvoForm::Carry());
+    // Each part carries the styles after its forming (what a refusal there goes back to)
+    // and its line number.
+    const melvoForm::TextResu oResu =
+        melvoForm::fTextRead(melvoEnco::Text(QStringList{"plain", "a  b \\ \\<u>open\\x", ""}), melvoForm::Carry());
     QCOMPARE(oResu.lSubt.size(), size_t(3));
     const melvoForm::Subt& oFirs = oResu.lSubt[0];
     QCOMPARE(oFirs.sText[0], QStringLiteral("plain"));
-    QVERIFY(oFirs.sRead[0].isEmpty()); // kept as read: no second copy
     QCOMPARE(oFirs.iMeas, 1);
     QCOMPARE(oFirs.iLine, 1);
     QCOMPARE(oFirs.iRows, 1);
@@ -202,11 +202,9 @@ void tst_form::fTextReadStat()
     QCOMPARE(oSeco.iLine, 2);
     QCOMPARE(oSeco.iRows, 2);
     const QStringList lText{"a b", "", "<u>open</u>", "<u>x</u>"};
-    const QStringList lRead{"a  b ", " ", "<u>open", "x"};
     const bool bUndr[4] = {false, false, true, true};
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(oSeco.sText[k], lText.at(k));
-        QCOMPARE(oSeco.sRead[k], lRead.at(k));
         QCOMPARE(oSeco.oCarr[k].bU, bUndr[k]);
     }
     QCOMPARE(oResu.lSubt[2].sText[0], QStringLiteral("<u></u>"));

@@ -19,13 +19,56 @@ struct Run
     melvoSrtx::Resu oResu;
 };
 
+// Everything a reading gives, as one text: each block with the state it carries, and the
+// result's fields.
+QString fRunWhol(const melvoSrtx::Resu& oResu)
+{
+    QString sWhol;
+    for (const melvoSrtx::Block& b : oResu.lBloc) {
+        sWhol += QStringList{b.sTinx, b.sTout, b.sText[0], b.sText[1], b.sText[2], b.sText[3]}.join('|');
+        sWhol +=
+            QStringLiteral(" #%1 r%2 p%3 e%4 m%5").arg(b.iLine).arg(b.iRows).arg(b.iPrev).arg(b.iErro).arg(b.iMeas);
+        for (const melvoForm::Carry& c : b.oCarr)
+            sWhol += QStringLiteral(" %1%2%3").arg(c.bB).arg(c.bI).arg(c.bU);
+        sWhol += QLatin1Char('\n');
+    }
+    return sWhol +
+           QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|")
+               .arg(oResu.sErro)
+               .arg(oResu.iPrev)
+               .arg(oResu.oCarr.bB)
+               .arg(oResu.oCarr.bI)
+               .arg(oResu.oCarr.bU)
+               .arg(oResu.bOkay)
+               .arg(oResu.iSkip)
+               .arg(oResu.bStop)
+               .arg(oResu.iText) +
+           oResu.sStop;
+}
+
 // Reads a whole text as the window does, into a list of rows; iStopRows: the file line at
-// which the reading is asked to stop.
+// which the reading is asked to stop. The text is read from its lines split at once, and
+// again from its bytes in UTF-8 and in UTF-16 decoded a few bytes at a time (so parts end at
+// every line end the text has): all readings must give the same.
 Run fRun(const QString& sText, int& iPrev, melvoForm::Carry& oCarr, int iStopRows = 0, bool bKeep = false)
 {
     Run oRun;
-    oRun.oResu = melvoSrtx::fReadAll(
-        melvoEnco::fEncoLine(sText), iPrev, oCarr, [iStopRows](int iRows) { return iRows == iStopRows; }, bKeep);
+    const auto fRead = [&](const melvoEnco::Text& oText) {
+        return melvoSrtx::fReadAll(
+            oText, iPrev, oCarr, [iStopRows](int iRows) { return iRows == iStopRows; }, bKeep);
+    };
+    oRun.oResu = fRead(melvoEnco::Text(sText));
+    const QString sWhol = fRunWhol(oRun.oResu);
+    QByteArray bU16(reinterpret_cast<const char*>(sText.utf16()), sText.size() * 2);
+    for (qsizetype iPart : {1, 5, 64}) {
+        const QString sUtf8 = fRunWhol(fRead(melvoEnco::Text(sText.toUtf8(), melvoEnco::Utf8, iPart)));
+        const QString sUt16 = fRunWhol(fRead(melvoEnco::Text(bU16, melvoEnco::Utf16LE, iPart)));
+        if (sUtf8 != sWhol || sUt16 != sWhol)
+            QTest::qFail(qPrintable(QStringLiteral("read in parts of %1 bytes:\n%2\n%3\nwhole:\n%4")
+                                        .arg(iPart)
+                                        .arg(sUtf8, sUt16, sWhol)),
+                         __FILE__, __LINE__);
+    }
     for (const melvoSrtx::Block& b : oRun.oResu.lBloc) {
         oRun.lRows << QStringList{b.sTinx, b.sTout, b.sText[0], b.sText[1], b.sText[2], b.sText[3]}.join('|');
         oRun.lNumb << QString::number(b.iLine);

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // A broken invariant is a finding like a crash: libFuzzer keeps the input that caused it.
 #define MELVO_FUZZ_CHECK(cond)                                                                                         \
@@ -27,10 +28,18 @@ inline QByteArray fFuzzByte(const uint8_t* pData, size_t iSize)
     return QByteArray(reinterpret_cast<const char*>(pData), qsizetype(iSize));
 }
 
-// The lines of a subtitle file, as winMain::fFileLoad gives them to both readers.
+// The lines of a subtitle file, the whole text decoded and split at once.
 inline QStringList fFuzzLine(const QByteArray& bByte)
 {
     return melvoEnco::fEncoLine(melvoEnco::fEncoDeco(bByte, melvoEnco::fEncoProb(bByte)));
+}
+
+// The lines of a subtitle file as winMain::fFileLoad gives them to both readers, decoded
+// a part at a time; the input chooses the size of the parts (its last byte).
+inline std::unique_ptr<melvoEnco::Text> fFuzzText(const QByteArray& bByte)
+{
+    const qsizetype iPart = bByte.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bByte.back()) % 64;
+    return std::make_unique<melvoEnco::Text>(bByte, melvoEnco::fEncoProb(bByte), iPart);
 }
 
 // Both tags of a style or neither: what the display needs to render a line on its own.

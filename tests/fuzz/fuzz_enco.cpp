@@ -46,5 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
         MELVO_FUZZ_CHECK(fFuzzLineEnds(sLine));
     MELVO_FUZZ_CHECK(lLine.join(QLatin1Char('\n')) == sNorm);
     MELVO_FUZZ_CHECK(lLine.size() == (sText.isEmpty() ? 0 : iEnds + 1));
+
+    // Decoded and split a part at a time, the same lines, counted from the start.
+    const std::unique_ptr<Text> oText = fFuzzText(bByte);
+    MELVO_FUZZ_CHECK(oText->fCoun() == lLine.size());
+    int iLast = 0;
+    for (int i = 1; i <= lLine.size(); ++i) {
+        MELVO_FUZZ_CHECK(oText->fHave(i) && oText->fLine(i) == lLine.at(i - 1));
+        if (!lLine.at(i - 1).trimmed().isEmpty())
+            iLast = i;
+    }
+    MELVO_FUZZ_CHECK(!oText->fHave(int(lLine.size()) + 1));
+    for (int i = 1; i <= lLine.size() + 1; ++i)
+        MELVO_FUZZ_CHECK(oText->fBody(i) == (i <= iLast));
     return 0;
 }

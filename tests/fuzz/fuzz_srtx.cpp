@@ -11,15 +11,29 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {
-    const QStringList lLine = fFuzzLine(fFuzzByte(pData, iSize));
+    const QByteArray bByte = fFuzzByte(pData, iSize);
+    const QStringList lLine = fFuzzLine(bByte);
     int iProg = 0;
     // Stands for the operator stopping the load, at a line the input chooses.
     const int iStopRows = iSize > 0 && pData[0] == 'S' ? int(iSize % 97) + 1 : 0;
-    const melvoSrtx::Resu oResu = melvoSrtx::fReadAll(lLine, 0, melvoForm::Carry(), [&](int iRows) {
+    const melvoSrtx::Resu oResu = melvoSrtx::fReadAll(*fFuzzText(bByte), 0, melvoForm::Carry(), [&](int iRows) {
         MELVO_FUZZ_CHECK(iRows == iProg + 1 && iRows <= lLine.size());
         iProg = iRows;
         return iRows == iStopRows;
     });
+    // The same lines split at once give the same reading.
+    const melvoSrtx::Resu oWhol = melvoSrtx::fReadAll(melvoEnco::Text(lLine), 0, melvoForm::Carry(),
+                                                      [&](int iRows) { return iRows == iStopRows; });
+    MELVO_FUZZ_CHECK(oWhol.sErro == oResu.sErro && oWhol.lBloc.size() == oResu.lBloc.size() &&
+                     oWhol.bOkay == oResu.bOkay && oWhol.bStop == oResu.bStop && oWhol.sStop == oResu.sStop &&
+                     oWhol.iPrev == oResu.iPrev && oWhol.iText == oResu.iText);
+    for (size_t i = 0; i < oWhol.lBloc.size(); ++i) {
+        const melvoSrtx::Block &a = oWhol.lBloc[i], &b = oResu.lBloc[i];
+        MELVO_FUZZ_CHECK(a.sTinx == b.sTinx && a.sTout == b.sTout && a.iLine == b.iLine && a.iRows == b.iRows &&
+                         a.iErro == b.iErro && a.iPrev == b.iPrev);
+        for (int k = 0; k < 4; ++k)
+            MELVO_FUZZ_CHECK(a.sText[k] == b.sText[k]);
+    }
     const std::vector<melvoSrtx::Block>& lRows = oResu.lBloc;
     const QString& sErro = oResu.sErro;
     const int iPrev = oResu.iPrev;
@@ -92,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     MELVO_FUZZ_CHECK(qsizetype(lRows.size()) <= iNumb);
     MELVO_FUZZ_CHECK(oResu.sStop.isEmpty() || (!lRows.empty() && oResu.sStop == lRows.back().sTout));
     if (oResu.bOkay) {
-        MELVO_FUZZ_CHECK(iProg == melvoSrtx::fLineLast(lLine));
+        MELVO_FUZZ_CHECK(iProg == melvoSrtx::fLineLast(melvoEnco::Text(lLine)));
         MELVO_FUZZ_CHECK(lRows.empty() == (iProg == 0));
         if (!lRows.empty())
             MELVO_FUZZ_CHECK(oResu.sStop == lRows.back().sTout);

@@ -6,11 +6,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
 {
-    const QStringList lLine = fFuzzLine(fFuzzByte(pData, iSize));
+    const QByteArray bByte = fFuzzByte(pData, iSize);
+    const QStringList lLine = fFuzzLine(bByte);
     int iProg = 0;
     // Stands for the operator stopping the load, at a line the input chooses.
     const int iStop = iSize > 0 && pData[0] == 'S' ? int(iSize % 97) + 1 : 0;
-    const melvoForm::TextResu oResu = melvoForm::fTextRead(lLine, melvoForm::Carry(), [&](int iRows) {
+    const melvoForm::TextResu oResu = melvoForm::fTextRead(*fFuzzText(bByte), melvoForm::Carry(), [&](int iRows) {
         MELVO_FUZZ_CHECK(iRows == iProg + 1 && iRows <= lLine.size());
         iProg = iRows;
         return iRows == iStop;
@@ -40,9 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             MELVO_FUZZ_CHECK(melvoForm::fLineForm(lPart.at(k), oCarr) == sForm);
             const melvoForm::Carry& oStat = oSubt.oCarr[k];
             MELVO_FUZZ_CHECK(oStat.bB == oCarr.bB && oStat.bI == oCarr.bI && oStat.bU == oCarr.bU);
-            // The part as read is kept only where it differs, and then it is what is measured.
-            const QString& sMeas = oSubt.sRead[k].isEmpty() ? sForm : oSubt.sRead[k];
-            MELVO_FUZZ_CHECK(melvoForm::fTextClean(sMeas) == melvoForm::fTextClean(lPart.at(k)));
         }
     }
     MELVO_FUZZ_CHECK(oResu.oCarr.bB == oCarr.bB && oResu.oCarr.bI == oCarr.bI && oResu.oCarr.bU == oCarr.bU);
