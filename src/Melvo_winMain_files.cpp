@@ -38,8 +38,9 @@
 // ---- opening a file and the readers ----
 
 namespace {
-// Sets the progress bar only to values that move it by a pixel or a percent: a value set
-// repaints the bar at once, and a long file has hundreds of thousands of lines.
+// Sets the progress bar only to values that move it by a pixel or a percent, and at most
+// every 20 ms: a value set repaints the bar at once, and a long file has hundreds of
+// thousands of lines.
 class objProgStep
 {
 public:
@@ -47,20 +48,26 @@ public:
         : pBar(pProg), iBarW(qMax(1, pProg->width())), iBarM(qMax(1, pProg->maximum()))
     {
     }
-    void operator()(int iRows)
+    // iTime: the time since the load began, in ms.
+    void operator()(int iRows, qint64 iTime)
     {
+        if (iTime - iBarT < cStep)
+            return;
         const qint64 iDraw = qint64(iRows) * iBarW / iBarM * 1000 + qint64(iRows) * 100 / iBarM;
-        if (iDraw != iBarP || iRows == iBarM) {
+        if (iDraw != iBarP) {
             iBarP = iDraw;
+            iBarT = iTime;
             pBar->setValue(iRows);
         }
     }
 
 private:
+    static constexpr qint64 cStep = 20;
     QProgressBar* pBar;
     qint64 iBarW;
     qint64 iBarM;
     qint64 iBarP = -1;
+    qint64 iBarT = 0;
 };
 
 // While a file loads, from its first half second on: the screen is repainted at least every
@@ -78,10 +85,14 @@ public:
     }
     // The reading (pStor false) or the storing has reached file line iRows: the bar shows
     // the reading in its first half and the storing in its second. True: stop the load.
+    // The clock is read every cCall calls: a line is read in well under a microsecond.
     bool operator()(int iRows, bool pStor)
     {
-        fProgSet(int((qint64(iRows) + (pStor ? iLine : 0)) / 2));
+        if (++iCall < cCall)
+            return bStop;
+        iCall = 0;
         const qint64 iTime = oTime.elapsed();
+        fProgSet(int((qint64(iRows) + (pStor ? iLine : 0)) / 2), iTime);
         if (iTime >= cWait && iTime - iLast >= cStep) {
             iLast = iTime;
             if (!bFilt)
@@ -123,8 +134,10 @@ protected:
 private:
     static constexpr qint64 cWait = 500;
     static constexpr qint64 cStep = 40;
+    static constexpr int cCall = 32;
     objProgStep fProgSet;
     int iLine;
+    int iCall = 0;
     QElapsedTimer oTime;
     qint64 iLast = 0;
     bool bFilt = false;

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cstring>
 
 namespace melvoEnco {
@@ -23,6 +22,36 @@ inline bool fCont(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
 }
+
+// Eight bytes at a time: whether none has its high bit set, and how many equal c.
+constexpr quint64 cOnes = 0x0101010101010101ULL;
+constexpr quint64 cHigh = 0x8080808080808080ULL;
+
+inline quint64 fWord(const char* p)
+{
+    quint64 w;
+    memcpy(&w, p, sizeof w);
+    return w;
+}
+
+qsizetype fByteCoun(const char* p, qsizetype n, char c)
+{
+    constexpr quint64 cLowe = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 cFind = cOnes * static_cast<unsigned char>(c);
+    qsizetype iCoun = 0, i = 0;
+    while (i + 8 <= n) {
+        // One count per byte lane, added up before any lane can pass 255.
+        quint64 iLane = 0;
+        for (const qsizetype e = qMin(n - 7, i + 8 * 255); i < e; i += 8) {
+            const quint64 x = fWord(p + i) ^ cFind;
+            iLane += (~(((x & cLowe) + cLowe) | x) & cHigh) >> 7;
+        }
+        iCoun += qsizetype((iLane * cOnes) >> 56);
+    }
+    for (; i < n; ++i)
+        iCoun += p[i] == c;
+    return iCoun;
+}
 } // namespace
 
 void fEncoUtf8Coun(const QByteArray& pByte, qsizetype& iVali, qsizetype& iInva)
@@ -33,6 +62,10 @@ void fEncoUtf8Coun(const QByteArray& pByte, qsizetype& iVali, qsizetype& iInva)
     const qsizetype n = pByte.size();
     qsizetype i = 0;
     while (i < n) {
+        if (i + 8 <= n && !(fWord(reinterpret_cast<const char*>(p) + i) & cHigh)) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
@@ -201,6 +234,14 @@ QStringConverter::Encoding fTextConv(Enco pEnco)
 void fTextAnsi(const char* pFrom, qsizetype iLeng, QChar* pTo)
 {
     for (qsizetype i = 0; i < iLeng; ++i) {
+        // ASCII eight bytes at a time.
+        while (i + 8 <= iLeng && !(fWord(pFrom + i) & cHigh)) {
+            for (int k = 0; k < 8; ++k)
+                pTo[i + k] = QChar(char16_t(static_cast<unsigned char>(pFrom[i + k])));
+            i += 8;
+        }
+        if (i >= iLeng)
+            break;
         const auto c = static_cast<unsigned char>(pFrom[i]);
         const char16_t u = (c >= 0x80 && c <= 0x9F) ? cWind[c - 0x80] : 0;
         pTo[i] = QChar(u ? u : char16_t(c));
@@ -225,7 +266,7 @@ Text::Text(QByteArray pByte, Enco pEnco, qsizetype pPart)
     qsizetype iLast = iByte; // just past the last line end
     const char* p = bByte.constData();
     if (iWide == 1 && !memchr(p + iByte, '\r', size_t(n - iByte))) {
-        iEnds = std::count(p + iByte, p + n, '\n');
+        iEnds = fByteCoun(p + iByte, n - iByte, '\n');
         for (qsizetype k = n; iEnds > 0 && iLast == iByte; --k)
             if (p[k - 1] == '\n')
                 iLast = k;
@@ -298,7 +339,19 @@ qsizetype Text::fUnit(qsizetype iAt) const
 void Text::fCut(qsizetype iUpto) const
 {
     const QChar* p = sText.constData();
+    constexpr quint64 cUnit = 0x0001000100010001ULL;
+    constexpr quint64 cSign = 0x8000800080008000ULL;
     for (qsizetype i = iScan; i < iUpto; ++i) {
+        // Four units at a time past those that cannot end a line (all above CR).
+        while (i + 4 <= iUpto) {
+            quint64 w;
+            memcpy(&w, p + i, sizeof w);
+            if ((w - cUnit * u'\x0E') & ~w & cSign)
+                break;
+            i += 4;
+        }
+        if (i >= iUpto)
+            break;
         const char16_t c = p[i].unicode();
         if (c > u'\r' || (c != u'\n' && c != u'\r'))
             continue;

@@ -262,6 +262,24 @@ void tst_enco::fTextPart_data()
     QTest::newRow("empty")                         << QByteArray()                              << melvoEnco::Ansi;
     QTest::newRow("empty, UTF-16")                 << QByteArray()                              << melvoEnco::Utf16LE;
     // clang-format on
+    // Lines of every length from 0 to 20 with every kind of line end, 8-bit letters at
+    // every place: line ends and bytes past ASCII at every offset of a word of the text.
+    QByteArray bLong, bLife;
+    const char* const cEnds[] = {"\n", "\r\n", "\r"};
+    const char cHigh[] = {char(0xE9), char(0x8A), char(0x8D), char(0xFF)};
+    for (int n = 0; n < 300; ++n) {
+        QByteArray bLine;
+        for (int k = 0; k < n % 21; ++k)
+            bLine += (n * 7 + k * 3) % 11 == 0 ? cHigh[k % 4] : char('a' + k);
+        bLong += bLine + cEnds[n % 3];
+        bLife += bLine + '\n';
+    }
+    QTest::newRow("8-bit, lines of every length") << bLong << melvoEnco::Ansi;
+    QTest::newRow("8-bit, LF only, every length") << bLife << melvoEnco::Ansi;
+    QTest::newRow("UTF-8, lines of every length")
+        << melvoEnco::fEncoDeco(bLong, melvoEnco::Ansi).toUtf8() << melvoEnco::Utf8;
+    QTest::newRow("UTF-16, lines of every length")
+        << fU16(melvoEnco::fEncoDeco(bLong, melvoEnco::Ansi), false) << melvoEnco::Utf16LE;
     const QDir oData(QStringLiteral(MELVO_TEST_DATA));
     for (const QString& sName : oData.entryList(QDir::Files)) {
         const QByteArray bByte = fData(sName.toUtf8().constData());
