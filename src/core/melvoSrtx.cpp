@@ -177,6 +177,12 @@ bool fVeriBlan(int iRows, QStringView sText, int iLine, QString& sErro)
 
 void fHourSpli(QStringView sText, QString& sTinx, QString& sTout)
 {
+    // A line laid out as a timecode line holds its one arrow at 12.
+    if (fHourForm(sText)) {
+        sTinx = sText.first(12).toString();
+        sTout = sText.sliced(17).toString();
+        return;
+    }
     const qsizetype iArro = sText.indexOf(QLatin1String(" --> "));
     if (iArro >= 0) {
         sTinx = sText.left(iArro).toString();

@@ -136,6 +136,8 @@ private slots:
     void fBlocStat();
     void fReadKeep_data();
     void fReadKeep();
+    void fHourSpli_data();
+    void fHourSpli();
 };
 
 void tst_srtx::fReadAll_data()
@@ -556,6 +558,34 @@ void tst_srtx::fReadKeep()
     QCOMPARE(oStri.oResu.iSkip, 0);
     QVERIFY(oStri.sErro.endsWith(QStringLiteral("STOPPED BEFORE END OF FILE")));
     QVERIFY(oStri.sErro.startsWith(sErro.left(sErro.indexOf(QStringLiteral("|"), 1))));
+}
+
+void tst_srtx::fHourSpli_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sTinx");
+    QTest::addColumn<QString>("sTout");
+    // clang-format off
+    QTest::newRow("laid out")             << T1                                        << "00:00:01,000" << "00:00:02,000";
+    QTest::newRow("short time in")        << "00:00:01,00 --> 00:00:02,000"            << "00:00:01,00"  << "00:00:02,000";
+    QTest::newRow("letters in the times") << "00:0x:01,000 --> 00:00:02,0y0"           << "00:0x:01,000" << "00:00:02,0y0";
+    QTest::newRow("a second arrow")       << T1 + " --> 00:00:03,000"                  << "00:00:01,000" << "00:00:02,000";
+    QTest::newRow("no arrow")             << "00:00:01,000 -> 00:00:02,000"            << "00:00:01,000" << "0:00:02,000";
+    QTest::newRow("long time out")        << "00:00:01,000 --> 100:00:02,000"          << "00:00:01,000" << "100:00:02,000";
+    // clang-format on
+}
+
+// The times of a timecode line: around its first arrow, the time out up to a second one;
+// without an arrow, at the places of the layout.
+void tst_srtx::fHourSpli()
+{
+    QFETCH(QString, sText);
+    QFETCH(QString, sTinx);
+    QFETCH(QString, sTout);
+    QString sIn, sOut;
+    melvoSrtx::fHourSpli(sText, sIn, sOut);
+    QCOMPARE(sIn, sTinx);
+    QCOMPARE(sOut, sTout);
 }
 
 QTEST_APPLESS_MAIN(tst_srtx)
