@@ -10,6 +10,7 @@
 //
 //   ./bench_read [runs]      (default 3 runs of each size; the best one counts)
 
+#include "benchGene.h"
 #include "melvoEnco.h"
 #include "melvoFile.h"
 #include "melvoForm.h"
@@ -23,28 +24,10 @@
 #include <cstdio>
 
 namespace {
-QByteArray fTime(qint64 iMs)
-{
-    char sTime[32];
-    std::snprintf(sTime, sizeof sTime, "%02lld:%02lld:%02lld,%03lld", iMs / 3600000, iMs / 60000 % 60, iMs / 1000 % 60,
-                  iMs % 1000);
-    return QByteArray(sTime);
-}
-
-// The blocks of bench_huge: one line each, every tenth with two, every fifth in italics.
+// The short blocks of benchGene: a million stay under the 64 MB read limit.
 QByteArray fGeneSrtx(int iBloc)
 {
-    QByteArray bByte;
-    bByte.reserve(qsizetype(iBloc) * 56);
-    for (int i = 1; i <= iBloc; ++i) {
-        const qint64 iStar = qint64(i) * 300;
-        bByte += QByteArray::number(i) + '\n' + fTime(iStar) + " --> " + fTime(iStar + 250) + '\n';
-        bByte += "Line " + QByteArray::number(i) + (i % 5 == 0 ? " <i>here</i>\n" : "\n");
-        if (i % 10 == 0)
-            bByte += "and two\n";
-        bByte += '\n';
-    }
-    return bByte;
+    return benchGene(iBloc, benchGeneStyl::benchGeneShor);
 }
 
 // One subtitle per line, every tenth in two parts.
