@@ -46,7 +46,10 @@ qsizetype fByteCoun(const char* p, qsizetype n, char c)
             const quint64 x = fWord(p + i) ^ cFind;
             iLane += (~(((x & cLowe) + cLowe) | x) & cHigh) >> 7;
         }
-        iCoun += qsizetype((iLane * cOnes) >> 56);
+        // The eight lanes added up in 16 bits: their sum passes 255.
+        constexpr quint64 cPair = 0x00FF00FF00FF00FFULL;
+        iLane = (iLane & cPair) + ((iLane >> 8) & cPair);
+        iCoun += qsizetype((iLane * 0x0001000100010001ULL) >> 48);
     }
     for (; i < n; ++i)
         iCoun += p[i] == c;

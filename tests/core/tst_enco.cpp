@@ -259,6 +259,8 @@ void tst_enco::fTextPart_data()
     QTest::newRow("8-bit")                         << QByteArray("d\xE9j\xE0\r\n\x9C\n\x81\r")   << melvoEnco::Ansi;
     QTest::newRow("8-bit, no line end")            << QByteArray("abc")                         << melvoEnco::Ansi;
     QTest::newRow("only line ends")                << QByteArray("\n\r\n\r\r\n\n")               << melvoEnco::Ansi;
+    QTest::newRow("8-bit, 3000 empty lines")       << QByteArray(3000, '\n') + "a"            << melvoEnco::Ansi;
+    QTest::newRow("UTF-8, 3000 empty lines")       << QByteArray(3000, '\n') + "\xC3\xA9"      << melvoEnco::Utf8;
     QTest::newRow("empty")                         << QByteArray()                              << melvoEnco::Ansi;
     QTest::newRow("empty, UTF-16")                 << QByteArray()                              << melvoEnco::Utf16LE;
     // clang-format on
