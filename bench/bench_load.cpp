@@ -12,7 +12,8 @@
 //
 // The peer: Debian's python3-srt, list(srt.parse(text)) timed on the file's text already
 // read and decoded, each run in a fresh /usr/bin/python3, alternating with Melvo's runs.
-// Both run under the same taskset where the figure is on 2 cores.
+// Both run under the same taskset where the figure is on 2 cores; the runs on all cores and
+// on 2 cores take turns.
 //
 // Figures, each printed as BENCH|figure|value|target|peer|met or not met:
 //   10,000 blocks on every core and on cores 0,1: ratio to the peer <= 1.0
@@ -531,37 +532,50 @@ struct objFigu
     std::string sFail;
 };
 
-// iRuns cold loads of the file, each followed by one peer run on the same cores.
-objFigu fFigu(const std::string& sSelf, const std::string& sCore, const std::string& sFile, int iBloc, int iRuns,
-              const char* sName)
+// iRuns cold loads of the file on each set of cores (none: all), each load followed by one
+// peer run on the same cores; the sets take turns run by run, so that a change in the
+// machine's load falls on all of them alike.
+std::vector<objFigu> fFigu(const std::string& sSelf, const std::vector<std::string>& lCore, const std::string& sFile,
+                           int iBloc, int iRuns, const std::vector<std::string>& lName)
 {
-    objFigu f;
-    std::vector<double> lMelv, lPyth, lView, lSync;
-    for (int r = 0; r < iRuns; ++r) {
-        const objRun o = fMelv(sSelf, sCore, sFile, iBloc);
-        if (!o.bOk) {
-            f.sFail = o.sFail;
-            std::printf("  %s: run %d failed: %s\n", sName, r + 1, o.sFail.c_str());
-            return f;
+    const size_t n = lCore.size();
+    std::vector<objFigu> lFigu(n);
+    std::vector<std::vector<double>> lMelv(n), lPyth(n), lView(n), lSync(n);
+    for (int r = 0; r < iRuns; ++r)
+        for (size_t c = 0; c < n; ++c) {
+            objFigu& f = lFigu[c];
+            if (!f.sFail.empty())
+                continue;
+            const objRun o = fMelv(sSelf, lCore[c], sFile, iBloc);
+            if (!o.bOk) {
+                f.sFail = o.sFail;
+                std::printf("  %s: run %d failed: %s\n", lName[c].c_str(), r + 1, o.sFail.c_str());
+                continue;
+            }
+            lMelv[c].push_back(o.dLoad);
+            lView[c].push_back(o.dView);
+            lSync[c].push_back(o.dSync);
+            f.iPeak = std::max(f.iPeak, o.iPeak);
+            f.bDamg = f.bDamg && o.bDamg;
+            const double d = fPyth(lCore[c], sFile, iBloc);
+            if (d > 0)
+                lPyth[c].push_back(d);
         }
-        lMelv.push_back(o.dLoad);
-        lView.push_back(o.dView);
-        lSync.push_back(o.dSync);
-        f.iPeak = std::max(f.iPeak, o.iPeak);
-        f.bDamg = f.bDamg && o.bDamg;
-        const double d = fPyth(sCore, sFile, iBloc);
-        if (d > 0)
-            lPyth.push_back(d);
+    for (size_t c = 0; c < n; ++c) {
+        objFigu& f = lFigu[c];
+        if (!f.sFail.empty())
+            continue;
+        f.iRuns = iRuns;
+        f.dMelv = fMedi(lMelv[c]);
+        f.dPyth = fMedi(lPyth[c]);
+        std::printf("  %s: Melvo to pixels [%s] ms, to the viewport's paint [%s], to the round trip [%s]\n",
+                    lName[c].c_str(), fList(lMelv[c]).c_str(), fList(lView[c]).c_str(), fList(lSync[c]).c_str());
+        std::printf("  %s: python3-srt [%s] ms; peak resident %.1f MB\n", lName[c].c_str(), fList(lPyth[c]).c_str(),
+                    f.iPeak / 1024.0);
     }
-    f.iRuns = iRuns;
-    f.dMelv = fMedi(lMelv);
-    f.dPyth = fMedi(lPyth);
-    std::printf("  %s: Melvo to pixels [%s] ms, to the viewport's paint [%s], to the round trip [%s]\n", sName,
-                fList(lMelv).c_str(), fList(lView).c_str(), fList(lSync).c_str());
-    std::printf("  %s: python3-srt [%s] ms; peak resident %.1f MB; load average %s\n", sName, fList(lPyth).c_str(),
-                f.iPeak / 1024.0, fLoad().c_str());
+    std::printf("  load average %s\n", fLoad().c_str());
     std::fflush(stdout);
-    return f;
+    return lFigu;
 }
 
 void fRati(const char* sName, const objFigu& f, const char* sCore)
@@ -627,16 +641,21 @@ int fMain(int argc, char** argv)
                 dSizeHun);
 
     const std::string sCoreAll = std::to_string(iCore) + " cores";
-    const objFigu fTen = fFigu(sSelf, std::string(), sTen, 10000, iRunsTen, "10,000 blocks, all cores");
+    std::vector<std::string> lCore{std::string()}, lName{"10,000 blocks, all cores"};
+    if (bTask) {
+        lCore.push_back("0,1");
+        lName.push_back("10,000 blocks, cores 0,1");
+    }
+    const std::vector<objFigu> lTen = fFigu(sSelf, lCore, sTen, 10000, iRunsTen, lName);
+    const objFigu& fTen = lTen[0];
     fRati("cold load of 10,000 SubRip blocks", fTen, sCoreAll.c_str());
     if (bTask) {
-        const objFigu fTwo = fFigu(sSelf, "0,1", sTen, 10000, iRunsTen, "10,000 blocks, cores 0,1");
-        fRati("cold load of 10,000 SubRip blocks", fTwo, "2 cores (taskset -c 0,1, peer too)");
+        fRati("cold load of 10,000 SubRip blocks", lTen[1], "2 cores (taskset -c 0,1, peer too)");
     } else {
         std::printf("BENCH|cold load of 10,000 SubRip blocks, 2 cores|not measured: no taskset or too few cores|"
                     "ratio to python3-srt <= 1.0|-|not met\n");
     }
-    const objFigu fHun = fFigu(sSelf, std::string(), sHun, 100000, iRunsHun, "100,000 blocks, all cores");
+    const objFigu fHun = fFigu(sSelf, {std::string()}, sHun, 100000, iRunsHun, {"100,000 blocks, all cores"})[0];
     fRati("cold load of 100,000 SubRip blocks", fHun, sCoreAll.c_str());
     if (fTen.dMelv > 0 && fHun.dMelv > 0) {
         const double dTenB = fTen.dMelv * 1000 / 10000, dHunB = fHun.dMelv * 1000 / 100000;
