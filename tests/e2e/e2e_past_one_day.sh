@@ -52,7 +52,7 @@ while :; do
     expect_at "${t:6:2}" "$f"
     shown "$f" && seen="$seen ${t:6:2}"
     [ "${t:6:2}" -ge 08 ] 2>/dev/null && break
-    awk -v a="$t0" -v b="$(now)" 'BEGIN { exit !(b - a >= 12) }' && fail "after 12 s the clock reads only $t"
+    awk -v a="$t0" -v b="$s1" 'BEGIN { exit !(b - a >= 12) }' && fail "a shot 12 s after the start reads only $t"
     sleep 0.2
 done
 key space
