@@ -39,8 +39,10 @@ type_text show.srt
 key Return
 sleep 1
 e2e_alive || fail "the program ended while loading"
-key space
+# The clock starts at the first subtitle's time in (1 s) when Space is taken, at T0 or a
+# little after it.
 T0=$(date +%s.%N)
+key space
 sleep 3
 
 SHOT=$(shot playing)
@@ -107,7 +109,7 @@ clock=$(read_text "$SHOT" 54 20 $(((1366 - 717) / 2 + 142)) $((top + 10)) "01234
 from=$(awk -v t0="$T0" -v t="$t1" 'BEGIN { printf "%d", t - t0 }')
 upto=$(awk -v t0="$T0" -v t="$t2" 'BEGIN { printf "%d", t - t0 }')
 secs=$((10#${clock:6:2} + 60 * 10#${clock:3:2}))
-[ "$secs" -ge $((from - 1)) ] && [ "$secs" -le $((upto + 1)) ] ||
+[ "$secs" -ge "$from" ] && [ "$secs" -le $((upto + 2)) ] ||
     fail "the clock shows $clock in a shot taken $from to $upto s into the playback"
 note "clock $clock in a shot taken $from to $upto s into the playback"
 
