@@ -90,7 +90,10 @@ has_window() {
 }
 trap e2e_stop EXIT
 
-[ -n "${DISPLAY:-}" ] || fail "no X server (DISPLAY is not set)"
+# Every run has an X server of its own (1280 x 1024 x 24 unless the run starts another
+# size), so that runs can go side by side without taking each other's keys or screen.
+command -v Xvfb >/dev/null || fail "Xvfb is missing"
+e2e_xvfb 1280 1024
 command -v xdotool >/dev/null || fail "xdotool is missing"
 command -v import >/dev/null || fail "ImageMagick is missing"
 

@@ -42,19 +42,13 @@ click 510 $((top - 150 + 67))
 signal_end HUP
 
 # A private X server with a window manager.
-n=120
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
+e2e_xvfb 1280 1024
 WM_PID=
 close_wm() {
-    e2e_stop
     [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
+    e2e_stop
 }
 trap close_wm EXIT
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-export DISPLAY=":$n"
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 WM_PID=$!
 for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
