@@ -10,12 +10,18 @@
 //   benchGeneShor: short lines (8 to 24 characters), LF line ends, one block in ten with
 //                  two lines, a new block every 0.3 s (a million end before 100 hours).
 //                  About 56 bytes a block: a million stay under the 64 MB read limit.
+// benchGeneReha: the two hours of dialogue the playback benchmarks play: a subtitle every 3.1
+// to 4.3 s, shown for 2.4 s, one or two lines, CR LF line ends.
+// benchGeneNano: a monotonic clock in nanoseconds, comparable between processes.
 
 #include <QByteArray>
+
+#include <QVector>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 enum class benchGeneStyl { benchGeneReal, benchGeneShor };
 
@@ -95,6 +101,34 @@ inline QByteArray benchGene(int iBloc, benchGeneStyl eStyl)
         iStar += bReal ? iLeng + 300 + (iRand >> 3) % 900 : 300;
     }
     return b;
+}
+
+inline QByteArray benchGeneReha(QVector<qint64>* lStar = nullptr)
+{
+    QByteArray sFile;
+    qint64 iT = 1000;
+    for (int iN = 1; iT < 2 * 3600 * 1000; ++iN) {
+        if (lStar)
+            lStar->append(iT);
+        sFile += QByteArray::number(iN) + "\r\n";
+        benchGeneDeta::fTime(sFile, iT);
+        sFile += " --> ";
+        benchGeneDeta::fTime(sFile, iT + 2400);
+        sFile += "\r\n";
+        sFile += "Line " + QByteArray::number(iN) + " of the rehearsal, spoken clearly\r\n";
+        if (iN % 3 == 0)
+            sFile += "<i>and a second line in italics</i>\r\n";
+        sFile += "\r\n";
+        iT += 3100 + (iN * 397) % 1200;
+    }
+    return sFile;
+}
+
+inline qint64 benchGeneNano()
+{
+    timespec oT{};
+    clock_gettime(CLOCK_MONOTONIC, &oT);
+    return qint64(oT.tv_sec) * 1000000000LL + oT.tv_nsec;
 }
 
 #endif

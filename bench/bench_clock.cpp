@@ -15,6 +15,7 @@
 
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "benchGene.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,37 +48,6 @@
 #endif
 
 namespace {
-qint64 fNano()
-{
-    timespec oT{};
-    clock_gettime(CLOCK_MONOTONIC, &oT);
-    return qint64(oT.tv_sec) * 1000000000LL + oT.tv_nsec;
-}
-
-QString fTime(qint64 iMsec)
-{
-    const qint64 iH = iMsec / 3600000, iM = iMsec / 60000 % 60, iS = iMsec / 1000 % 60, iZ = iMsec % 1000;
-    return QString::asprintf("%02lld:%02lld:%02lld,%03lld", iH, iM, iS, iZ);
-}
-
-// Two hours of dialogue, as the rehearsal bench plays it: a subtitle every 3.1 to 4.3 s,
-// shown for 2.4 s, one or two lines.
-QByteArray fFileReal()
-{
-    QByteArray sFile;
-    qint64 iT = 1000;
-    for (int iN = 1; iT < 2 * 3600 * 1000; ++iN) {
-        sFile += QByteArray::number(iN) + "\r\n";
-        sFile += fTime(iT).toLatin1() + " --> " + fTime(iT + 2400).toLatin1() + "\r\n";
-        sFile += "Line " + QByteArray::number(iN) + " of the rehearsal, spoken clearly\r\n";
-        if (iN % 3 == 0)
-            sFile += "<i>and a second line in italics</i>\r\n";
-        sFile += "\r\n";
-        iT += 3100 + (iN * 397) % 1200;
-    }
-    return sFile;
-}
-
 // 600 subtitles of four lines of a fairly long text, stepped by hand.
 QByteArray fFileKeys()
 {
@@ -113,7 +83,7 @@ int fHostPlay(int argc, char** argv, bool bExac)
     QTemporaryDir oTemp;
     QDir::setCurrent(oTemp.path());
     QFile oFile(oTemp.filePath(QStringLiteral("rehearsal.srt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fFileReal()) < 0)
+    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(benchGeneReha()) < 0)
         return 1;
     oFile.close();
     winMain w;
@@ -126,7 +96,7 @@ int fHostPlay(int argc, char** argv, bool bExac)
     QTimer::singleShot(4000, &w, [&w] { fHostTell(&w, fHostFram(w)); });
     QTimer::singleShot(5000, &w, [&w] {
         w.fAutoStar();
-        std::printf("START %lld %lld\n", static_cast<long long>(fNano()), static_cast<long long>(w.timAuto));
+        std::printf("START %lld %lld\n", static_cast<long long>(benchGeneNano()), static_cast<long long>(w.timAuto));
         std::fflush(stdout);
     });
     return oAppl.exec();
@@ -315,7 +285,7 @@ struct oWatc
             while (XPending(oDisp)) {
                 XEvent oEven;
                 XNextEvent(oDisp, &oEven);
-                const qint64 iNow = fNano();
+                const qint64 iNow = benchGeneNano();
                 if (oEven.type != iEven + XDamageNotify)
                     continue;
                 const auto* oDamg = reinterpret_cast<XDamageNotifyEvent*>(&oEven);
@@ -323,7 +293,7 @@ struct oWatc
                 if (oArea.intersects(oRect))
                     return iNow;
             }
-            const qint64 iLeft = iUntil - fNano();
+            const qint64 iLeft = iUntil - benchGeneNano();
             if (iLeft <= 0)
                 return -1;
             pollfd oPoll{ConnectionNumber(oDisp), POLLIN, 0};
@@ -434,11 +404,11 @@ oKeys fKeysRun(const char* sSelf, const char* sMode, int iPres, bool bShowOnly)
     XTestFakeMotionEvent(oDisp, -1, oRect.center().x(), oRect.center().y(), 0);
     XSync(oDisp, False);
     usleep(300000);
-    oW.fNext(fNano() + 200000000LL);
+    oW.fNext(benchGeneNano() + 200000000LL);
     const KeyCode iDown = XKeysymToKeycode(oDisp, XK_Down);
     for (int i = 0; i < iPres; ++i) {
         const bool bShow = !bShowOnly || i % 2 == 0;
-        const qint64 iPres0 = fNano();
+        const qint64 iPres0 = benchGeneNano();
         XTestFakeKeyEvent(oDisp, iDown, True, 0);
         XFlush(oDisp);
         const qint64 iDamg = oW.fNext(iPres0 + 500000000LL);
@@ -449,7 +419,7 @@ oKeys fKeysRun(const char* sSelf, const char* sMode, int iPres, bool bShowOnly)
         else if (bShow)
             oResu.lShow.push_back((iDamg - iPres0) / 1e6);
         // An operator's pace: the grid repaints and the next row renders meanwhile.
-        const qint64 iPaus = fNano() + 120000000LL;
+        const qint64 iPaus = benchGeneNano() + 120000000LL;
         while (oW.fNext(iPaus) >= 0) {
         }
     }

@@ -62,13 +62,6 @@
 #endif
 
 namespace {
-qint64 fNano()
-{
-    timespec oT{};
-    clock_gettime(CLOCK_MONOTONIC, &oT);
-    return qint64(oT.tv_sec) * 1000000000LL + oT.tv_nsec;
-}
-
 long fPeak()
 {
     QFile oStat(QStringLiteral("/proc/self/status"));
@@ -109,7 +102,7 @@ public:
     bool eventFilter(QObject* pObje, QEvent* pEven) override
     {
         if (pEven->type() == QEvent::Paint && pObje->isWidgetType()) {
-            iLast = fNano();
+            iLast = benchGeneNano();
             if (bKeep)
                 lPain.push_back(iLast);
             if (pView && pObje == pView && iView == 0) {
@@ -127,10 +120,10 @@ public:
 // (at most 5 s).
 void fSett(objPain& oPain, int iLeas)
 {
-    const qint64 iStar = fNano();
+    const qint64 iStar = benchGeneNano();
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const qint64 iNow = fNano();
+        const qint64 iNow = benchGeneNano();
         if ((iNow - iStar > iLeas * 1000000LL && iNow - std::max(oPain.iLast, iStar) > 250000000LL) ||
             iNow - iStar > 5000000000LL)
             return;
@@ -200,7 +193,7 @@ int fChild(int argc, char** argv)
     });
     oModa.start(100);
 
-    const qint64 iStar = fNano();
+    const qint64 iStar = benchGeneNano();
     std::printf("T0 %lld\n", static_cast<long long>(iStar));
     std::fflush(stdout);
     oPain.bKeep = true;
@@ -217,7 +210,7 @@ int fChild(int argc, char** argv)
     // The loop ends once the paint of the viewport and its flush to the X server are done;
     // the round trip makes sure the server has taken the pixels.
     QGuiApplication::sync();
-    const qint64 iSync = fNano();
+    const qint64 iSync = benchGeneNano();
     fPerf("disable\n");
     oPain.bKeep = false;
     oAppl.removeEventFilter(&oPain);
@@ -281,7 +274,7 @@ struct objWatc
         while (oDisp && XPending(oDisp)) {
             XEvent oEven;
             XNextEvent(oDisp, &oEven);
-            const qint64 iNow = fNano();
+            const qint64 iNow = benchGeneNano();
             if (oEven.type != iEven + XDamageNotify)
                 continue;
             const auto* o = reinterpret_cast<XDamageNotifyEvent*>(&oEven);

@@ -7,6 +7,7 @@
 
 #include "Melvo_diaGrid.h"
 #include "Melvo_winMain.h"
+#include "benchGene.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,34 +22,6 @@
 #include <thread>
 #include <vector>
 
-namespace {
-QString fRehaTime(qint64 iMsec)
-{
-    const qint64 iH = iMsec / 3600000, iM = iMsec / 60000 % 60, iS = iMsec / 1000 % 60, iZ = iMsec % 1000;
-    return QString::asprintf("%02lld:%02lld:%02lld,%03lld", iH, iM, iS, iZ);
-}
-
-// Two hours of dialogue: a subtitle every 3.1 to 4.3 s, shown for 2.4 s, one or two lines.
-QByteArray fRehaFile(QVector<qint64>& lStar)
-{
-    QByteArray sFile;
-    qint64 iT = 1000;
-    int iN = 0;
-    while (iT < 2 * 3600 * 1000) {
-        ++iN;
-        lStar.append(iT);
-        sFile += QByteArray::number(iN) + "\r\n";
-        sFile += fRehaTime(iT).toLatin1() + " --> " + fRehaTime(iT + 2400).toLatin1() + "\r\n";
-        sFile += "Line " + QByteArray::number(iN) + " of the rehearsal, spoken clearly\r\n";
-        if (iN % 3 == 0)
-            sFile += "<i>and a second line in italics</i>\r\n";
-        sFile += "\r\n";
-        iT += 3100 + (iN * 397) % 1200;
-    }
-    return sFile;
-}
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -58,7 +31,7 @@ int main(int argc, char* argv[])
     QDir::setCurrent(oDir.path());
     QVector<qint64> lStar;
     QFile oFile(oDir.filePath(QStringLiteral("rehearsal.srt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fRehaFile(lStar)) < 0)
+    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(benchGeneReha(&lStar)) < 0)
         return 1;
     oFile.close();
 
