@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Melvo with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-sanitize
-# and runs the whole suite with it, the GUI and end-to-end tests (each on an Xvfb of its own) included.
+# and runs the whole suite with it, the GUI and end-to-end tests (each on an Xvfb of its
+# own) included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export MELVO_BUILD=$PWD/build-sanitize
