@@ -56,27 +56,29 @@ e2e_keep() {
     note "kept $d/$1.png"
 }
 
-# Prints the bounding box WxH+X+Y of the pixels of colour $2 (#rrggbb, within $3 %) in
-# the rectangle W H X Y ($4..$7) of a shot, in the shot's coordinates (empty: none).
-colour_box() {
-    local g
-    g=$(convert "$1" -crop "${4}x${5}+${6}+${7}" +repage -fuzz "${3}%" -fill black +opaque "$2" \
-        -fill white -opaque "$2" -format '%@' info: 2>/dev/null || true)
+# Prints the bounding box WxH+X+Y of the pixels that the convert arguments after $1 $2
+# turn white, in a crop at $1, $2 of the shot, in the shot's coordinates (empty: none).
+box_in_crop() {
+    local x0=$1 y0=$2 g
+    shift 2
+    g=$(convert "$@" -format '%@' info: 2>/dev/null || true)
     case $g in 0x0*|"") return 0 ;; esac
     local w h x y
     IFS='x+' read -r w h x y <<<"$g"
-    echo "${w}x${h}+$((x + $6))+$((y + $7))"
+    echo "${w}x${h}+$((x + x0))+$((y + y0))"
+}
+
+# Prints the bounding box WxH+X+Y of the pixels of colour $2 (#rrggbb, within $3 %) in
+# the rectangle W H X Y ($4..$7) of a shot, in the shot's coordinates (empty: none).
+colour_box() {
+    box_in_crop "$6" "$7" "$1" -crop "${4}x${5}+${6}+${7}" +repage -fuzz "${3}%" -fill black +opaque "$2" \
+        -fill white -opaque "$2"
 }
 
 # Prints the bounding box of the pixels brighter than 50 % in the rectangle W H X Y, in
 # the shot's coordinates (empty: none).
 bright_box() {
-    local g
-    g=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 50% -format '%@' info: 2>/dev/null || true)
-    case $g in 0x0*|"") return 0 ;; esac
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$g"
-    echo "${w}x${h}+$((x + $4))+$((y + $5))"
+    box_in_crop "$4" "$5" "$1" -crop "${2}x${3}+${4}+${5}" +repage -colorspace Gray -threshold 50%
 }
 
 # Succeeds when the program has a window of exactly W x H at X, Y on the screen.
