@@ -245,12 +245,24 @@ answer_first() {
 # field of the picker (643 x 440, centred, above the menu bar at y 983), the name, Return.
 open_file() {
     key ctrl+o
+    picker_shown || fail "the file picker did not open on Ctrl+O"
     click 618 933
     type_text "$1"
     key Return
     sleep 1
     e2e_alive || fail "the program ended while loading $1"
     xdotool mousemove 640 500
+}
+
+# Waits (at most 5 s) until the picker's file name field (#aaaaaa at 618, 933) is on the
+# screen: a busy machine draws the picker later than the key that opened it.
+picker_shown() {
+    local i
+    for i in $(seq 1 25); do
+        [ "$(pixel "$(shot picker)" 618 933)" = aaaaaa ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # Quits through the quit dialog (300 x 150, centred, just above the menu bar), choosing

@@ -5,15 +5,8 @@ source "$(dirname "$0")/common.sh"
 cp "$MELVO_DATA/e2e-four.txt" "$E2E_WORK/show.txt"
 e2e_start
 
-# Ctrl+O opens the picker centred above the menu bar (643 x 440, the menu bar at y 983):
-# click into its file name field, type the name, Return.
-key ctrl+o
-click 618 933
-type_text show.txt
-key Return
-sleep 1
-e2e_alive || fail "the program ended while loading"
-xdotool mousemove 640 500
+# Ctrl+O, the name in the picker, Return.
+open_file show.txt
 
 band() { bright_pixels "$1" 1278 160 1 1; }
 s0=$(shot loaded)

@@ -6,13 +6,7 @@ cp "$MELVO_DATA/e2e-timed.srt" "$E2E_WORK/film.srt"
 printf '\r\n5\r\n00:01:00,000 --> 00:01:02,000\r\nFive\r\n' >>"$E2E_WORK/film.srt"
 e2e_start
 
-key ctrl+o
-click 618 933
-type_text film.srt
-key Return
-sleep 1
-e2e_alive || fail "the program ended while loading"
-xdotool mousemove 640 500
+open_file film.srt
 
 # The menu bar is 717 px wide in timed mode, centred: the clock read-out sits 134 px from
 # its left edge, the jump read-out 429 px.
