@@ -265,6 +265,24 @@ picker_shown() {
     return 1
 }
 
+# The quit dialog (300 x 150) stands just above the menu bar, its border and title blue.
+quit_dialog_now() {
+    local s top
+    s=$(shot dialog)
+    top=$(menu_top "$s" 600)
+    [ -n "$top" ] || return 1
+    [ "$(colour_pixels "$s" 300 150 490 $((top - 150)) "#0055aa" 5)" -gt 200 ]
+}
+# Waits up to 5 s for the dialog to be shown ($1 = yes) or gone ($1 = no).
+quit_dialog() {
+    local i
+    for i in $(seq 1 25); do
+        if quit_dialog_now; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
+        sleep 0.2
+    done
+    return 1
+}
+
 # Quits through the quit dialog (300 x 150, centred, just above the menu bar), choosing
 # the radio button at offset $1 from the dialog's top (67 "Don't save settings" is 48,
 # "Save settings as default settings" 67, "... for this file" 86), then Confirm.
@@ -274,6 +292,7 @@ quit_choosing() {
     top=$(menu_top "$s" 600)
     [ -n "$top" ] || fail "no menu bar on the screen"
     key ctrl+q
+    quit_dialog yes || fail "no quit dialog after Ctrl+Q"
     click 510 $((top - 150 + $1))
     click 684 $((top - 150 + 120))
 }

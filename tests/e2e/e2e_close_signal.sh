@@ -54,24 +54,6 @@ WM_PID=$!
 for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
 
-# The quit dialog (300 x 150) stands just above the menu bar, its border and title blue.
-quit_dialog_now() {
-    local s top
-    s=$(shot dialog)
-    top=$(menu_top "$s" 600)
-    [ -n "$top" ] || return 1
-    [ "$(colour_pixels "$s" 300 150 490 $((top - 150)) "#0055aa" 5)" -gt 200 ]
-}
-# Waits up to 5 s for the dialog to be shown ($1 = yes) or gone ($1 = no).
-quit_dialog() {
-    local i
-    for i in $(seq 1 25); do
-        if quit_dialog_now; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
-        sleep 0.2
-    done
-    return 1
-}
-
 e2e_start
 quit_dialog_now && fail "a quit dialog is on the screen before any close"
 wid=$(xdotool search --onlyvisible --pid "$E2E_PID" | head -1)
