@@ -195,6 +195,18 @@ lime_box() {
     case $g in 0x0*|"") ;; *) echo "$g" ;; esac
 }
 
+# Runs the command given every 0.2 s until it succeeds, for at most $1 seconds; false when
+# the time ran out. A busy machine draws what a key asked for later than the key.
+await() {
+    local i n=$(($1 * 5))
+    shift
+    for i in $(seq 1 "$n"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Waits, at most $2 seconds (default 5), until a question box is on the screen (box_shown)
 # or none is (box_gone), looking at shots named $1; a busy machine draws a box or takes it
 # away later than the key that asked for it. False when the wait ran out.
@@ -209,14 +221,8 @@ box_shot() {
         sleep 0.2
     done
 }
-box_gone() {
-    local i
-    for i in $(seq 1 $(( ${2:-5} * 5 ))); do
-        [ -z "$(lime_box "$(shot "$1")")" ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
+box_none() { [ -z "$(lime_box "$(shot "$1")")" ]; }
+box_gone() { await "${2:-5}" box_none "$1"; }
 
 # Answers the question box on the screen with its default button (Return, the pointer on it).
 answer_box() {
@@ -254,16 +260,9 @@ open_file() {
     xdotool mousemove 640 500
 }
 
-# Waits (at most 5 s) until the picker's file name field (#aaaaaa at 618, 933) is on the
-# screen: a busy machine draws the picker later than the key that opened it.
-picker_shown() {
-    local i
-    for i in $(seq 1 25); do
-        [ "$(pixel "$(shot picker)" 618 933)" = aaaaaa ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# Succeeds when the picker's file name field (#aaaaaa at 618, 933) is on the screen.
+picker_now() { [ "$(pixel "$(shot picker)" 618 933)" = aaaaaa ]; }
+picker_shown() { await 5 picker_now; }
 
 # The quit dialog (300 x 150) stands just above the menu bar, its border and title blue.
 quit_dialog_now() {
@@ -273,14 +272,10 @@ quit_dialog_now() {
     [ -n "$top" ] || return 1
     [ "$(colour_pixels "$s" 300 150 490 $((top - 150)) "#0055aa" 5)" -gt 200 ]
 }
+quit_dialog_off() { ! quit_dialog_now; }
 # Waits up to 5 s for the dialog to be shown ($1 = yes) or gone ($1 = no).
 quit_dialog() {
-    local i
-    for i in $(seq 1 25); do
-        if quit_dialog_now; then [ "$1" = yes ] && return 0; else [ "$1" = no ] && return 0; fi
-        sleep 0.2
-    done
-    return 1
+    if [ "$1" = yes ]; then await 5 quit_dialog_now; else await 5 quit_dialog_off; fi
 }
 
 # Quits through the quit dialog (300 x 150, centred, just above the menu bar), choosing
