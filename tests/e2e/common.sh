@@ -90,7 +90,19 @@ has_window() {
     done
     return 1
 }
-trap e2e_stop EXIT
+# At the end: the steps a run added with e2e_at_exit (last added first), the program and
+# the X server stopped; the work folder and its shots are removed when the run passed and
+# kept for a look when it failed.
+E2E_AT_EXIT=()
+e2e_at_exit() { E2E_AT_EXIT=("$1" "${E2E_AT_EXIT[@]}"); }
+e2e_exit() {
+    local rc=$? f
+    for f in "${E2E_AT_EXIT[@]}"; do "$f" || true; done
+    e2e_stop
+    cd /
+    if [ "$rc" -eq 0 ]; then rm -rf "$E2E_WORK"; else echo "$E2E_NAME: work folder kept: $E2E_WORK" >&2; fi
+}
+trap e2e_exit EXIT
 
 # Every run has an X server of its own (1280 x 1024 x 24 unless the run starts another
 # size), so that runs can go side by side without taking each other's keys or screen.

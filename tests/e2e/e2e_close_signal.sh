@@ -44,11 +44,8 @@ signal_end HUP
 # A private X server with a window manager.
 e2e_xvfb 1280 1024
 WM_PID=
-close_wm() {
-    [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
-    e2e_stop
-}
-trap close_wm EXIT
+close_wm() { [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true; }
+e2e_at_exit close_wm
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 WM_PID=$!
 for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done

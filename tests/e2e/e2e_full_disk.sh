@@ -16,7 +16,7 @@ unmount_disk() {
     e2e_stop
     umount "$DISK" 2>/dev/null || umount -l "$DISK" 2>/dev/null || true
 }
-trap unmount_disk EXIT
+e2e_at_exit unmount_disk
 cp "$MELVO_DATA/e2e-timed.srt" "$DISK/film.srt"
 e2e_start "$DISK"
 open_file film.srt
