@@ -41,9 +41,9 @@
 #include <unistd.h>
 
 #ifdef MELVO_BENCH_XDAMAGE
-#include <X11/Xlib.h>
+#include "benchDamg.h"
+
 #include <X11/extensions/XTest.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #endif
 
@@ -248,55 +248,31 @@ const char* fMet(bool bMet)
 
 #ifdef MELVO_BENCH_XDAMAGE
 // Watches the damage of one window and reports the damage inside one rectangle.
-struct oWatc
+struct oWatc : benchDamg
 {
-    Display* oDisp = nullptr;
-    int iEven = 0;
-    Damage iDamg = 0;
     QRect oRect;
 
     bool fOpen(unsigned long iWind, const QRect& pRect)
     {
         // The watched window goes with its program: an error about it is no news.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        oDisp = XOpenDisplay(nullptr);
-        int iErro = 0;
-        if (!oDisp || !XDamageQueryExtension(oDisp, &iEven, &iErro))
-            return false;
         oRect = pRect;
-        iDamg = XDamageCreate(oDisp, iWind, XDamageReportRawRectangles);
-        XSync(oDisp, False);
-        return true;
-    }
-    void fShut()
-    {
-        if (oDisp) {
-            if (iDamg)
-                XDamageDestroy(oDisp, iDamg);
-            XCloseDisplay(oDisp);
-        }
-        oDisp = nullptr;
-        iDamg = 0;
+        return benchDamg::fOpen(iWind);
     }
     // Waits until iUntil (monotonic ns) for damage inside the rectangle; its time, or -1.
     qint64 fNext(qint64 iUntil)
     {
         for (;;) {
-            while (XPending(oDisp)) {
-                XEvent oEven;
-                XNextEvent(oDisp, &oEven);
-                const qint64 iNow = benchGeneNano();
-                if (oEven.type != iEven + XDamageNotify)
-                    continue;
-                const auto* oDamg = reinterpret_cast<XDamageNotifyEvent*>(&oEven);
-                const QRect oArea(oDamg->area.x, oDamg->area.y, oDamg->area.width, oDamg->area.height);
-                if (oArea.intersects(oRect))
-                    return iNow;
-            }
+            qint64 iHit = -1;
+            if (fRead([&](const benchDamgArea& a) {
+                    iHit = a.t;
+                    return QRect(a.x, a.y, a.w, a.h).intersects(oRect);
+                }))
+                return iHit;
             const qint64 iLeft = iUntil - benchGeneNano();
             if (iLeft <= 0)
                 return -1;
-            pollfd oPoll{ConnectionNumber(oDisp), POLLIN, 0};
+            pollfd oPoll{fFile(), POLLIN, 0};
             poll(&oPoll, 1, static_cast<int>(std::min<qint64>(iLeft / 1000000 + 1, 1000)));
         }
     }

@@ -57,8 +57,7 @@
 #include <unistd.h>
 
 #ifdef MELVO_BENCH_XDAMAGE
-#include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
+#include "benchDamg.h"
 #endif
 
 namespace {
@@ -246,42 +245,17 @@ int fChild(int argc, char** argv)
 
 #ifdef MELVO_BENCH_XDAMAGE
 // Every damage of the screen, with the moment this process read it.
-struct objDamg
+struct objWatc : benchDamg
 {
-    qint64 t;
-    int x, y, w, h;
-};
+    std::vector<benchDamgArea> lDamg;
 
-struct objWatc
-{
-    Display* oDisp = nullptr;
-    int iEven = 0;
-    Damage iDamg = 0;
-    std::vector<objDamg> lDamg;
-
-    bool fOpen()
-    {
-        oDisp = XOpenDisplay(nullptr);
-        int iErro = 0;
-        if (!oDisp || !XDamageQueryExtension(oDisp, &iEven, &iErro))
-            return false;
-        iDamg = XDamageCreate(oDisp, DefaultRootWindow(oDisp), XDamageReportRawRectangles);
-        XSync(oDisp, False);
-        return true;
-    }
     void fRead()
     {
-        while (oDisp && XPending(oDisp)) {
-            XEvent oEven;
-            XNextEvent(oDisp, &oEven);
-            const qint64 iNow = benchGeneNano();
-            if (oEven.type != iEven + XDamageNotify)
-                continue;
-            const auto* o = reinterpret_cast<XDamageNotifyEvent*>(&oEven);
-            lDamg.push_back({iNow, o->area.x, o->area.y, o->area.width, o->area.height});
-        }
+        benchDamg::fRead([this](const benchDamgArea& a) {
+            lDamg.push_back(a);
+            return false;
+        });
     }
-    int fFile() const { return oDisp ? ConnectionNumber(oDisp) : -1; }
 };
 objWatc oWatc;
 #endif
@@ -419,7 +393,7 @@ objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::stri
     if (bWatc) {
         oWatc.fRead();
         qint64 iStop = 0;
-        for (const objDamg& d : oWatc.lDamg)
+        for (const benchDamgArea& d : oWatc.lDamg)
             if (d.t >= iView && d.x < x + w && d.x + d.w > x && d.y < y + h && d.y + d.h > y) {
                 iStop = d.t;
                 break;
@@ -438,7 +412,7 @@ objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::stri
             }
             iPrev = t;
         };
-        for (const objDamg& d : oWatc.lDamg)
+        for (const benchDamgArea& d : oWatc.lDamg)
             if (d.t > iPrev && d.t <= iEnds)
                 fGap(d.t);
         if (iEnds > iPrev)
@@ -446,7 +420,7 @@ objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::stri
         o.dGapx = iGap / 1e6;
         o.dGapf = (iFrom - iStar) / 1e9;
         o.iDamg = 0;
-        for (const objDamg& d : oWatc.lDamg)
+        for (const benchDamgArea& d : oWatc.lDamg)
             if (d.t >= iStar && d.t <= iEnds)
                 ++o.iDamg;
         oWatc.lDamg.clear();
