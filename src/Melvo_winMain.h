@@ -191,7 +191,7 @@ public:
     QColor gOutlColo = QColor(0x7f, 0x7f, 0x7f);
     QString gWindBack = QStringLiteral("#000000");
     QString gSystFontFami;
-    QString gVers = QStringLiteral("2.8.5");
+    QString gVers = QStringLiteral(MELVO_VERSION);
     QString gConfFile = QStringLiteral("./Melvo.cfg");
     QString gFile;
     bool gFileEnco = true;

@@ -22,8 +22,10 @@ struct objArgs
     QString erro; // the error line, for ArgsErro
 };
 
-// pArgs are the arguments after the program's name. Only "--help" and "--version" are
-// options; everything else is a file name, so a file may even start with a dash.
+// pArgs are the arguments after the program's name. "--help" and "--version" are the
+// options; any other argument that starts with "--" is an unknown option (the usage, and
+// 2), unless it comes after "--". Everything else is a file name: a name may start with one
+// dash, and after "--" with two.
 objArgs fArgsRead(const QStringList& pArgs);
 
 // The texts printed for --help and --version.

@@ -10,70 +10,84 @@ QList<Key> fKeysBuil()
 {
     const QString sFami = QStringLiteral("MS Shell Dlg 2");
     QList<Key> k;
-    auto add = [&k](const char* sKey, Item pItem, int pLine, Kind pKind, Boun pBoun, const QString& sFact,
+    auto add = [&k](const char* sKey, Item pItem, int pLine, Kind pKind, Boun pBoun, Scal pScal, const QString& sFact,
                     const char* sComm) {
-        k.append(Key{QString::fromUtf8(sKey), pItem, pLine, pKind, pBoun, sFact, QString::fromUtf8(sComm)});
+        k.append(
+            Key{QString::fromUtf8(sKey), pItem, pLine, pKind, pBoun, sFact, QString::fromUtf8(sComm), false, pScal});
     };
     const Boun n = Boun::None;
-    add("Grid-H", Item::GridH, 0, Kind::Inte, Boun::Scry, QStringLiteral("160"), "grid frame height");
-    add("Grid-W", Item::GridW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1278"), "grid frame width");
-    add("Grid-X", Item::GridX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("1"), "grid frame left");
-    add("Grid-Y", Item::GridY, 0, Kind::Inte, Boun::Scry, QStringLiteral("550"), "grid frame top");
-    add("GridFontFami", Item::GridFontFami, 0, Kind::Text, n, sFami, "grid font");
-    add("GridFontSize", Item::GridFontSize, 0, Kind::Inte, Boun::Posi, QStringLiteral("9"), "grid font size");
-    add("JumpBase", Item::JumpBase, 0, Kind::Inte, n, QStringLiteral("200"), "jump base (1/10 sec.)");
-    add("Lang", Item::Lang, 0, Kind::Inte, Boun::Lang, QStringLiteral("0"), "0=english,1=other (from Melvo_Lang.txt)");
-    add("MenuLink", Item::MenuLink, 0, Kind::Bool, n, QStringLiteral("true"), "menu linked to grid");
-    add("Menu-X", Item::MenuX, 0, Kind::Inte, Boun::Scrx, QStringLiteral("527"), "menu left");
-    add("Menu-Y", Item::MenuY, 0, Kind::Inte, Boun::Scry, QStringLiteral("759"), "menu top");
-    add("Menu-W", Item::MenuW, 0, Kind::Inte, Boun::Scrx, QStringLiteral("226"), "menu width");
-    add("Menu-H", Item::MenuH, 0, Kind::Inte, Boun::Scry, QStringLiteral("40"), "menu height");
+    add("Grid-H", Item::GridH, 0, Kind::Inte, Boun::Scry, Scal::None, QStringLiteral("160"), "grid frame height");
+    add("Grid-W", Item::GridW, 0, Kind::Inte, Boun::Scrx, Scal::Widt, QStringLiteral("1278"), "grid frame width");
+    add("Grid-X", Item::GridX, 0, Kind::Inte, Boun::Scrx, Scal::Cent, QStringLiteral("1"), "grid frame left");
+    add("Grid-Y", Item::GridY, 0, Kind::Inte, Boun::Scry, Scal::Heig, QStringLiteral("550"), "grid frame top");
+    add("GridFontFami", Item::GridFontFami, 0, Kind::Text, n, Scal::None, sFami, "grid font");
+    add("GridFontSize", Item::GridFontSize, 0, Kind::Inte, Boun::Posi, Scal::None, QStringLiteral("9"),
+        "grid font size");
+    add("JumpBase", Item::JumpBase, 0, Kind::Inte, n, Scal::None, QStringLiteral("200"), "jump base (1/10 sec.)");
+    add("Lang", Item::Lang, 0, Kind::Inte, Boun::Lang, Scal::None, QStringLiteral("0"),
+        "0=english,1=other (from Melvo_Lang.txt)");
+    add("MenuLink", Item::MenuLink, 0, Kind::Bool, n, Scal::None, QStringLiteral("true"), "menu linked to grid");
+    add("Menu-X", Item::MenuX, 0, Kind::Inte, Boun::Scrx, Scal::Cent, QStringLiteral("527"), "menu left");
+    add("Menu-Y", Item::MenuY, 0, Kind::Inte, Boun::Scry, Scal::Heig, QStringLiteral("759"), "menu top");
+    add("Menu-W", Item::MenuW, 0, Kind::Inte, Boun::Scrx, Scal::None, QStringLiteral("226"), "menu width");
+    add("Menu-H", Item::MenuH, 0, Kind::Inte, Boun::Scry, Scal::None, QStringLiteral("40"), "menu height");
     for (int iL = 1; iL <= 4; ++iL) {
         const QString sR = QStringLiteral("Row%1").arg(iL);
-        auto row = [&](const char* sSuff, Item pItem, Kind pKind, Boun pBoun, const QString& sFact,
+        auto row = [&](const char* sSuff, Item pItem, Kind pKind, Boun pBoun, Scal pScal, const QString& sFact,
                        const QString& sComm) {
-            k.append(Key{sR + QString::fromUtf8(sSuff), pItem, iL, pKind, pBoun, sFact, sComm});
+            k.append(Key{sR + QString::fromUtf8(sSuff), pItem, iL, pKind, pBoun, sFact, sComm, false, pScal});
         };
         const QString b = QStringLiteral("     ");
-        row("BackColo", Item::RowBackColo, Kind::Colo, n, QStringLiteral("#000000"),
+        row("BackColo", Item::RowBackColo, Kind::Colo, n, Scal::None, QStringLiteral("#000000"),
             QStringLiteral("line %1 backcolour").arg(iL));
-        row("FontItal", Item::RowFontItal, Kind::Bool, n, QStringLiteral("false"), b + QStringLiteral("font italic"));
-        row("FontName", Item::RowFontName, Kind::Text, n, sFami, b + QStringLiteral("font"));
-        row("FontSize", Item::RowFontSize, Kind::Inte, Boun::Posi, QStringLiteral("22"),
+        row("FontItal", Item::RowFontItal, Kind::Bool, n, Scal::None, QStringLiteral("false"),
+            b + QStringLiteral("font italic"));
+        row("FontName", Item::RowFontName, Kind::Text, n, Scal::None, sFami, b + QStringLiteral("font"));
+        row("FontSize", Item::RowFontSize, Kind::Inte, Boun::Posi, Scal::Font, QStringLiteral("22"),
             b + QStringLiteral("font size"));
-        row("FontWeig", Item::RowFontWeig, Kind::Inte, Boun::Weig, QStringLiteral("50"),
+        row("FontWeig", Item::RowFontWeig, Kind::Inte, Boun::Weig, Scal::None, QStringLiteral("50"),
             b + QStringLiteral("font weight"));
-        row("Heig", Item::RowHeig, Kind::Inte, Boun::Heig, QStringLiteral("30"), b + QStringLiteral("height"));
-        row("Hori", Item::RowHori, Kind::Inte, n, QStringLiteral("0"),
+        row("Heig", Item::RowHeig, Kind::Inte, Boun::Heig, Scal::Heig, QStringLiteral("30"),
+            b + QStringLiteral("height"));
+        row("Hori", Item::RowHori, Kind::Inte, n, Scal::None, QStringLiteral("0"),
             b + QStringLiteral("alignment hori. (left=-1,center=0,right=1)"));
-        row("Outl", Item::RowOutl, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("outline thickness"));
-        row("Rota", Item::RowRota, Kind::Inte, n, QStringLiteral("0"), b + QStringLiteral("rotation"));
-        row("Show", Item::RowShow, Kind::Bool, n, QStringLiteral("true"), b + QStringLiteral("shown"));
+        row("Outl", Item::RowOutl, Kind::Inte, n, Scal::Heig, QStringLiteral("0"),
+            b + QStringLiteral("outline thickness"));
+        row("Rota", Item::RowRota, Kind::Inte, n, Scal::None, QStringLiteral("0"), b + QStringLiteral("rotation"));
+        row("Show", Item::RowShow, Kind::Bool, n, Scal::None, QStringLiteral("true"), b + QStringLiteral("shown"));
         if (iL < 4) // the bottom line has nothing below it to space from
-            row("Spac", Item::RowSpac, Kind::Inte, Boun::Spac, QStringLiteral("0"), b + QStringLiteral("spacing"));
-        row("TextColo", Item::RowTextColo, Kind::Colo, n, QStringLiteral("#ffffff"), b + QStringLiteral("text colour"));
-        row("Vert", Item::RowVert, Kind::Inte, n, QStringLiteral("0"),
+            row("Spac", Item::RowSpac, Kind::Inte, Boun::Spac, Scal::Spac, QStringLiteral("0"),
+                b + QStringLiteral("spacing"));
+        row("TextColo", Item::RowTextColo, Kind::Colo, n, Scal::None, QStringLiteral("#ffffff"),
+            b + QStringLiteral("text colour"));
+        row("Vert", Item::RowVert, Kind::Inte, n, Scal::None, QStringLiteral("0"),
             b + QStringLiteral("alignment vert. (top=1,center=0,bottom=-1)"));
-        row("Widt", Item::RowWidt, Kind::Inte, Boun::Widt, QStringLiteral("1278"), b + QStringLiteral("width"));
-        row("-X", Item::RowX, Kind::Inte, Boun::Outx, QStringLiteral("0"), b + QStringLiteral("left (always 0)"));
-        row("-Y", Item::RowY, Kind::Inte, Boun::Outy, QString::number((iL - 1) * 30), b + QStringLiteral("top"));
+        row("Widt", Item::RowWidt, Kind::Inte, Boun::Widt, Scal::Widt, QStringLiteral("1278"),
+            b + QStringLiteral("width"));
+        row("-X", Item::RowX, Kind::Inte, Boun::Outx, Scal::None, QStringLiteral("0"),
+            b + QStringLiteral("left (always 0)"));
+        row("-Y", Item::RowY, Kind::Inte, Boun::Outy, Scal::Heig, QString::number((iL - 1) * 30),
+            b + QStringLiteral("top"));
     }
-    add("RowsHone", Item::RowsHone, 0, Kind::Inte, Boun::Heig, QStringLiteral("30"), "height of one line");
-    add("RowsNumb", Item::RowsNumb, 0, Kind::Inte, Boun::Numb, QStringLiteral("4"), "number of lines (min=1,max=4)");
-    add("RowsSpac", Item::RowsSpac, 0, Kind::Inte, Boun::Spac, QStringLiteral("0"), "space between lines");
-    add("Rows-X", Item::RowsX, 0, Kind::Inte, Boun::Outx, QStringLiteral("1"), "display frame left");
-    add("Rows-Y", Item::RowsY, 0, Kind::Inte, Boun::Outy, QStringLiteral("1"), "display frame top");
-    add("Rows-W", Item::RowsW, 0, Kind::Inte, Boun::Outx, QStringLiteral("1278"), "display frame width");
-    add("Rows-H", Item::RowsH, 0, Kind::Inte, Boun::Outy, QStringLiteral("120"), "display frame height");
-    add("TextOutlColo", Item::TextOutlColo, 0, Kind::Colo, n, QStringLiteral("#7f7f7f"), "text outline colour");
-    add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, QStringLiteral("false"), "Second text line in italic");
-    add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, QStringLiteral("false"),
+    add("RowsHone", Item::RowsHone, 0, Kind::Inte, Boun::Heig, Scal::Heig, QStringLiteral("30"), "height of one line");
+    add("RowsNumb", Item::RowsNumb, 0, Kind::Inte, Boun::Numb, Scal::None, QStringLiteral("4"),
+        "number of lines (min=1,max=4)");
+    add("RowsSpac", Item::RowsSpac, 0, Kind::Inte, Boun::Spac, Scal::Spac, QStringLiteral("0"), "space between lines");
+    add("Rows-X", Item::RowsX, 0, Kind::Inte, Boun::Outx, Scal::Cent, QStringLiteral("1"), "display frame left");
+    add("Rows-Y", Item::RowsY, 0, Kind::Inte, Boun::Outy, Scal::Midd, QStringLiteral("1"), "display frame top");
+    add("Rows-W", Item::RowsW, 0, Kind::Inte, Boun::Outx, Scal::Widt, QStringLiteral("1278"), "display frame width");
+    add("Rows-H", Item::RowsH, 0, Kind::Inte, Boun::Outy, Scal::Heig, QStringLiteral("120"), "display frame height");
+    add("TextOutlColo", Item::TextOutlColo, 0, Kind::Colo, n, Scal::None, QStringLiteral("#7f7f7f"),
+        "text outline colour");
+    add("TextSecoItal", Item::TextSecoItal, 0, Kind::Bool, n, Scal::None, QStringLiteral("false"),
+        "Second text line in italic");
+    add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, Scal::None, QStringLiteral("false"),
         "Single text line displayed on bottom line");
     // The machine's settings come last, so that a file written before they existed reads as it did.
     k.append(Key{QStringLiteral("OutpScre"), Item::OutpScre, 0, Kind::Inte, Boun::Scre, QStringLiteral("0"),
-                 QStringLiteral("output screen (0=same screen)"), true});
+                 QStringLiteral("output screen (0=same screen)"), true, Scal::None});
     k.append(Key{QStringLiteral("SrtxKeep"), Item::SrtxKeep, 0, Kind::Bool, n, QStringLiteral("false"),
-                 QStringLiteral("read past a broken SubRip block"), true});
+                 QStringLiteral("read past a broken SubRip block"), true, Scal::None});
     return k;
 }
 

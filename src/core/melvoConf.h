@@ -28,6 +28,18 @@ enum class Kind { Inte, Bool, Colo, Text };
 //   has a screen of its own), for the display frame and its lines.
 enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry, Outx, Outy };
 
+// How the factory value of a key follows a screen that is not 1280 x 1024 (melvoScal):
+// - None: kept as it is;
+// - Widt: a width along the screen's width (a frame spanning the screen less 2 keeps doing so);
+// - Heig: a size or position along the height, at least 0; Spac: the same, and may be negative;
+// - Font: a font size along the height, at least 1;
+// - Cent / Midd: a left / top edge that keeps the frame's centre / middle in proportion, with
+//   the frame's width / height key ("-W" / "-H" of the same frame) taken as that key scales.
+// The display frame and its lines follow the display's screen, the keys bounded on the
+// operator's screen (Scrx, Scry) follow that screen. Unse: not set; every key of the table
+// sets it (a test walks the table), so that a new key cannot be forgotten by the scaling.
+enum class Scal { Unse, None, Widt, Heig, Spac, Font, Cent, Midd };
+
 // What a key sets. The per-line items carry the line number in Key::line.
 enum class Item {
     GridH,
@@ -85,6 +97,7 @@ struct Key
     // A setting of the machine, not of a show: only the start-up file sets it; the
     // factory file and a per-file configuration leave it as it is.
     bool mach = false;
+    Scal scal = Scal::Unse;
 };
 
 // The 88 keys in the writer's order: the 86 of a show's look, then the two of the machine.

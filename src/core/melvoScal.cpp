@@ -1,8 +1,11 @@
 #include "melvoScal.h"
 
+#include "melvoConf.h"
+
 #include <QHash>
 
 #include <climits>
+#include <functional>
 
 namespace melvoScal {
 
@@ -60,49 +63,47 @@ QList<QPair<QString, QString>> fScalConf(const QList<QPair<QString, QString>>& l
     for (const auto& oPair : lPair)
         hValu.insert(oPair.first, oPair.second);
 
-    // The frames whose left edge follows from their centre need their old and new widths.
-    const int iRowsW = fInte(hValu, QStringLiteral("Rows-W"), iScalBasW - 2);
-    const int iRowsH = fInte(hValu, QStringLiteral("Rows-H"), 120);
-    const int iGridW = fInte(hValu, QStringLiteral("Grid-W"), iScalBasW - 2);
-    const int iMenuW = fInte(hValu, QStringLiteral("Menu-W"), 226);
+    // A key's value on the new screens, by the key table's scaling column. A frame's left or
+    // top edge needs the frame's old and new width or height: its "-W" / "-H" key, as the
+    // file holds it (the table's factory value when it does not), scaled by its own rule.
+    std::function<int(const melvoConf::Key&, int)> fScal = [&](const melvoConf::Key& pKey, int iV) -> int {
+        const bool bWind = pKey.boun == melvoConf::Boun::Scrx || pKey.boun == melvoConf::Boun::Scry;
+        const int iW = bWind ? pWindW : pRowsW;
+        const int iH = bWind ? pWindH : pRowsH;
+        switch (pKey.scal) {
+        case melvoConf::Scal::Widt: return fScalWidt(iV, iW);
+        case melvoConf::Scal::Heig: return fScalHeig(iV, iH);
+        case melvoConf::Scal::Spac: return fScalHeig(iV, iH, INT_MIN); // a spacing may be negative: lines overlap
+        case melvoConf::Scal::Font: return fScalHeig(iV, iH, 1);
+        case melvoConf::Scal::Cent:
+        case melvoConf::Scal::Midd: {
+            const bool bCent = pKey.scal == melvoConf::Scal::Cent;
+            const QString sSize = pKey.key.left(pKey.key.size() - 1) + (bCent ? QLatin1Char('W') : QLatin1Char('H'));
+            const int iSize = melvoConf::fConfFind(sSize);
+            if (iSize < 0)
+                return iV;
+            const melvoConf::Key& oSize = melvoConf::fConfKeys().at(iSize);
+            const int iOld = fInte(hValu, sSize, oSize.fact.toInt());
+            const int iNew = fScal(oSize, iOld);
+            return bCent ? fScalCent(iV, iOld, iNew, iW) : fScalMidd(iV, iOld, iNew, iH);
+        }
+        case melvoConf::Scal::None:
+        case melvoConf::Scal::Unse: break;
+        }
+        return iV;
+    };
 
     QList<QPair<QString, QString>> lScal;
     lScal.reserve(lPair.size());
     for (const auto& oPair : lPair) {
-        const QString& sKey = oPair.first;
         bool bNumb = false;
         const int iV = oPair.second.trimmed().toInt(&bNumb);
-        if (!bNumb) {
+        const int iKey = melvoConf::fConfFind(oPair.first);
+        if (!bNumb || iKey < 0) {
             lScal.append(oPair);
             continue;
         }
-        int iN = iV;
-        const bool bLine = sKey.size() > 4 && sKey.startsWith(QLatin1String("Row")) && sKey.at(3).isDigit();
-        const QString sItem = bLine ? sKey.mid(4) : QString();
-        if (sKey == QLatin1String("Rows-W") || (bLine && sItem == QLatin1String("Widt")))
-            iN = fScalWidt(iV, pRowsW);
-        else if (sKey == QLatin1String("Rows-X"))
-            iN = fScalCent(iV, iRowsW, fScalWidt(iRowsW, pRowsW), pRowsW);
-        else if (sKey == QLatin1String("Rows-Y"))
-            iN = fScalMidd(iV, iRowsH, fScalHeig(iRowsH, pRowsH), pRowsH);
-        else if (sKey == QLatin1String("RowsSpac") || (bLine && sItem == QLatin1String("Spac")))
-            iN = fScalHeig(iV, pRowsH, INT_MIN); // a spacing may be negative: lines overlap
-        else if (sKey == QLatin1String("Rows-H") || sKey == QLatin1String("RowsHone") ||
-                 (bLine &&
-                  (sItem == QLatin1String("Heig") || sItem == QLatin1String("-Y") || sItem == QLatin1String("Outl"))))
-            iN = fScalHeig(iV, pRowsH);
-        else if (bLine && sItem == QLatin1String("FontSize"))
-            iN = fScalHeig(iV, pRowsH, 1);
-        else if (sKey == QLatin1String("Grid-W"))
-            iN = fScalWidt(iV, pWindW);
-        else if (sKey == QLatin1String("Grid-X"))
-            iN = fScalCent(iV, iGridW, fScalWidt(iGridW, pWindW), pWindW);
-        else if (sKey == QLatin1String("Grid-Y") || sKey == QLatin1String("Menu-Y"))
-            iN = fScalHeig(iV, pWindH);
-        else if (sKey == QLatin1String("Menu-X"))
-            // The menu bar keeps its width (its buttons do): only its centre moves.
-            iN = fScalCent(iV, iMenuW, iMenuW, pWindW);
-        lScal.append(qMakePair(sKey, QString::number(iN)));
+        lScal.append(qMakePair(oPair.first, QString::number(fScal(melvoConf::fConfKeys().at(iKey), iV))));
     }
     return lScal;
 }

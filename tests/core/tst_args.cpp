@@ -25,7 +25,11 @@ void tst_args::read_data()
     QTest::newRow("a file is opened")               << QStringList{"film.srt"}                        << int(ArgsRuns) << "film.srt";
     QTest::newRow("a path with blanks")             << QStringList{"/tmp/a b/film.srt"}               << int(ArgsRuns) << "/tmp/a b/film.srt";
     QTest::newRow("a dash name is a file")          << QStringList{"-x.srt"}                          << int(ArgsRuns) << "-x.srt";
-    QTest::newRow("--helpx is a file, not --help")  << QStringList{"--helpx"}                         << int(ArgsRuns) << "--helpx";
+    QTest::newRow("--helpx is no --help")           << QStringList{"--helpx"}                         << int(ArgsErro) << QString();
+    QTest::newRow("an unknown option is refused")   << QStringList{"--foo"}                           << int(ArgsErro) << QString();
+    QTest::newRow("unknown option before a file")   << QStringList{"--foo", "film.srt"}               << int(ArgsErro) << QString();
+    QTest::newRow("-- makes --foo a file")          << QStringList{"--", "--foo"}                     << int(ArgsRuns) << "--foo";
+    QTest::newRow("-- keeps --help a file")         << QStringList{"--", "--help"}                    << int(ArgsRuns) << "--help";
     QTest::newRow("--help")                         << QStringList{"--help"}                          << int(ArgsHelp) << QString();
     QTest::newRow("--version")                      << QStringList{"--version"}                       << int(ArgsVers) << QString();
     QTest::newRow("--help wins over a file")        << QStringList{"film.srt", "--help"}              << int(ArgsHelp) << QString();
@@ -44,6 +48,8 @@ void tst_args::read()
     QCOMPARE(int(oArgs.kind), kind);
     QCOMPARE(oArgs.file, file);
     QCOMPARE(oArgs.erro.isEmpty(), kind != ArgsErro);
+    if (!args.isEmpty() && args.first() == QLatin1String("--foo"))
+        QVERIFY(oArgs.erro.contains(QStringLiteral("unknown option --foo\nUsage: Melvo")));
 }
 
 void tst_args::texts()

@@ -1,5 +1,6 @@
 // The layout in proportion to the screen: the factory values of a 1280 x 1024 screen
 // taken to other screens, and unchanged on 1280 x 1024.
+#include "melvoConf.h"
 #include "melvoScal.h"
 
 #include <QtTest>
@@ -15,6 +16,7 @@ private slots:
     void baseScreenChangesNothing();
     void textsAndBrokenNumbersPass();
     void hugeValuesDoNotOverflow();
+    void everyKeySaysHowItScales();
 };
 
 static Pairs fFact()
@@ -116,6 +118,20 @@ void tst_scal::hugeValuesDoNotOverflow()
     QCOMPARE(fValu(lScal, "Row2Spac").toLongLong(), qint64(INT_MIN));
     QCOMPARE(fValu(lScal, "Row3Spac"), QStringLiteral("-21")); // overlapping lines keep overlapping
     QCOMPARE(melvoScal::fScalCent(INT_MAX, INT_MAX, 0, 3840) > 0, true);
+}
+
+// The scaling reads the key table's column: a key added without saying how it follows the
+// screen would silently keep its 1280 x 1024 value on every other screen.
+void tst_scal::everyKeySaysHowItScales()
+{
+    for (const melvoConf::Key& oKey : melvoConf::fConfKeys()) {
+        QVERIFY2(oKey.scal != melvoConf::Scal::Unse, qPrintable(oKey.key + QStringLiteral(" has no scaling")));
+        if (oKey.scal == melvoConf::Scal::Cent || oKey.scal == melvoConf::Scal::Midd) {
+            const QChar cSize = oKey.scal == melvoConf::Scal::Cent ? QLatin1Char('W') : QLatin1Char('H');
+            const QString sSize = oKey.key.left(oKey.key.size() - 1) + cSize;
+            QVERIFY2(melvoConf::fConfFind(sSize) >= 0, qPrintable(oKey.key + QStringLiteral(" has no size key")));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_scal)

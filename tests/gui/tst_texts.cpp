@@ -435,7 +435,7 @@ void tst_texts::helpToggle()
     QVERIFY(sFirs);
     QTRY_VERIFY(sFirs->isVisible());
     QCOMPARE(sFirs->geometry(), QRect(1, 1, 740, 700));
-    QCOMPARE(sFirs->labTitl->text(), QStringLiteral("Help  \u00b7  Melvo 2.8.5"));
+    QCOMPARE(sFirs->labTitl->text(), QStringLiteral("Help  \u00b7  Melvo " MELVO_VERSION));
     QVERIFY(w->texHelp);
     QCOMPARE(w->texHelp->geometry(), QRect(3, 31, 735, 667));
     QVERIFY(w->texHelp->isReadOnly());
