@@ -25,9 +25,15 @@
 using melvoTestKit::objTestModa;
 
 namespace {
+// A fixture is opened from a copy in a folder of the run's own, so that what a load writes
+// beside it (the log of a file with problems) never lands in the source tree.
 QString fData(const QString& sName)
 {
-    return QStringLiteral(MELVO_TEST_DATA "/") + sName;
+    static QTemporaryDir oCopy;
+    const QString sCopy = oCopy.filePath(sName);
+    if (!QFileInfo::exists(sCopy))
+        QFile::copy(QStringLiteral(MELVO_TEST_DATA "/") + sName, sCopy);
+    return sCopy;
 }
 
 QString fCell(winMain& w, int iR, int iC)
@@ -111,7 +117,8 @@ void tst_files::fPickSrtx()
     QVERIFY(w.diaFile);
     QFileDialog* pDial = w.diaFile->diaFile;
     QVERIFY(pDial);
-    pDial->setDirectory(QStringLiteral(MELVO_TEST_DATA));
+    const QString sFile = fData(QStringLiteral("srt-crlf-bom.srt"));
+    pDial->setDirectory(QFileInfo(sFile).absolutePath());
     // Typed into the picker's name field and confirmed, as the operator does.
     auto* pName = pDial->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(pName);
@@ -120,7 +127,7 @@ void tst_files::fPickSrtx()
     QTest::keyClick(pName, Qt::Key_Return);
     QTRY_VERIFY(w.gGridShow);
     QCOMPARE(w.gFileDial, false);
-    QCOMPARE(w.gFile, fData(QStringLiteral("srt-crlf-bom.srt")));
+    QCOMPARE(w.gFile, sFile);
     QCOMPARE(w.gSrtx, true);
     QCOMPARE(w.gAuto, true);
     QCOMPARE(w.gFileEnco, false);
