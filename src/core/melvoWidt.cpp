@@ -32,7 +32,7 @@ struct objWidtPars
 
     unsigned char fStyl() const
     {
-        return (unsigned char)(iBase | (iB > 0 ? Bold : 0) | (iI > 0 ? Ital : 0) | (iU > 0 ? Unde : 0));
+        return static_cast<unsigned char>(iBase | (iB > 0 ? Bold : 0) | (iI > 0 ? Ital : 0) | (iU > 0 ? Unde : 0));
     }
     void fFlus()
     {

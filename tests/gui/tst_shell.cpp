@@ -218,13 +218,17 @@ void tst_shell::menuBar()
     QCOMPARE(w->butSett->pos(), QPoint(iW - 160, 6));
     QCOMPARE(w->labClok->geometry(), QRect(iW - 220, 10, 54, 20));
     for (QWidget* o :
-         {(QWidget*)w->butExit, (QWidget*)w->butHelp, (QWidget*)w->butFile, (QWidget*)w->butSett, (QWidget*)w->labClok})
+         {static_cast<QWidget*>(w->butExit), static_cast<QWidget*>(w->butHelp), static_cast<QWidget*>(w->butFile),
+          static_cast<QWidget*>(w->butSett), static_cast<QWidget*>(w->labClok)})
         QVERIFY2(o->isVisible(), qPrintable(o->objectName()));
-    for (QWidget* o : {(QWidget*)w->butRoll, (QWidget*)w->butProjUpup, (QWidget*)w->butProjDown})
+    for (QWidget* o : {static_cast<QWidget*>(w->butRoll), static_cast<QWidget*>(w->butProjUpup),
+                       static_cast<QWidget*>(w->butProjDown)})
         QCOMPARE(o->isVisible(), manu);
-    for (QWidget* o : {(QWidget*)w->labTime, (QWidget*)w->butProjPlay, (QWidget*)w->butProjDece, (QWidget*)w->texPuls,
-                       (QWidget*)w->labPuls, (QWidget*)w->butProjAcce, (QWidget*)w->butProjBack, (QWidget*)w->texJump,
-                       (QWidget*)w->labJump, (QWidget*)w->butProjJump})
+    for (QWidget* o :
+         {static_cast<QWidget*>(w->labTime), static_cast<QWidget*>(w->butProjPlay),
+          static_cast<QWidget*>(w->butProjDece), static_cast<QWidget*>(w->texPuls), static_cast<QWidget*>(w->labPuls),
+          static_cast<QWidget*>(w->butProjAcce), static_cast<QWidget*>(w->butProjBack),
+          static_cast<QWidget*>(w->texJump), static_cast<QWidget*>(w->labJump), static_cast<QWidget*>(w->butProjJump)})
         QCOMPARE(o->isVisible(), timd);
     if (manu) {
         QCOMPARE(w->butRoll->pos(), QPoint(5, 3));
