@@ -511,7 +511,7 @@ public:
     void fAutoInit();
     void fAutoPaus();
     void fAutoStarInit();
-    void fAutoTimeInit();
+    void fAutoTimeInit(qint64 pNow = -1);
     qint64 fAutoTimeConv(QString sT);
     void fAutoAcceShow();
     void fAutoJumpBack();
@@ -535,7 +535,7 @@ public:
     qint64 gAutoNext = -1;
     bool gAutoExac = true;
     qint64 fAutoClokNano(qint64 pNow);
-    void fAutoClokFold();
+    void fAutoClokFold(qint64 pNow = -1);
     bool fAutoNextDue(qint64 pClok, qint64* pNext = nullptr);
     void fAutoNextAim();
     // The part of the speed correction below 1 ms per tick that a live sync leaves:
@@ -543,9 +543,34 @@ public:
     double gAcceFrac = 0.0;
     double fAutoFact() const;
     void fAutoFactSet(double pFact);
-    // Live sync: the last tap taken while the clock ran ("this subtitle starts now").
-    melvoSync::oSyncTaps gSyncLast;
+    // Live sync: the taps taken since the clock last started ("this subtitle starts now").
+    melvoSync::oSyncHist gSyncHist;
     int fAutoSyncRows();
+    // What a tap changed, so that Ctrl+Z right after it puts the clock and the speed back:
+    // the clock at the tap (ms, ns rest, at monotonic iLast), the speed, the playback row,
+    // the current row and whether the display showed it, and the taps before it.
+    struct oSyncUndo
+    {
+        bool bVali = false;
+        qint64 iTime = 0;
+        qint64 iRest = 0;
+        qint64 iLast = 0;
+        int iAcce = 0;
+        double dFrac = 0.0;
+        int iRows = 0;
+        int iCurr = 0;
+        bool bLine = false;
+        melvoSync::oSyncHist oHist;
+    };
+    oSyncUndo gSyncUndo;
+    bool fAutoSyncUndo();
+    // The line the console shows after a tap ("Sync: 412, -1.48 s, x1.042"), and for how long.
+    QString gAutoNote;
+    void fAutoNote(const QString& sText, int iMsec);
+    // The monotonic time (ns) of the last jump: presses within one tick of it count once.
+    qint64 gJumpLast = -1;
+    void fAutoJumpMove(int pJump);
+    bool fAutoLine() const;
 
 public slots:
     void fButtNext();

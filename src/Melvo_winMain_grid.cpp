@@ -277,7 +277,10 @@ void winMain::fGridClearStep(bool pAll)
     gPlay = false;
     gInit = false;
     gAcce = 0;
+    gAcceFrac = 0.0;
     gJump = 0;
+    gSyncHist.fSyncClea();
+    gSyncUndo = {};
     if (labTime)
         labTime->setText(QStringLiteral("00:00:00"));
     if (labPuls)

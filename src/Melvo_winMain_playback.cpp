@@ -43,6 +43,7 @@ static void fAutoGridCent(diaGridC* pGrid, int iRows)
 
 void winMain::fButtNext()
 {
+    gSyncUndo = {};
     if (!gGridShow || !griText)
         return;
     if (gShow) {
@@ -67,6 +68,7 @@ void winMain::fButtNext()
 
 void winMain::fButtPrev()
 {
+    gSyncUndo = {};
     if (!gGridShow || !griText)
         return;
     if (!gShow) {
@@ -114,7 +116,9 @@ void winMain::fAutoInit()
     gAcce = 0;
     gAcceFrac = 0.0;
     gJump = 0;
-    gSyncLast = {};
+    gJumpLast = -1;
+    gSyncHist.fSyncClea();
+    gSyncUndo = {};
     // A clock left running by the previous file must not tick into this one.
     if (tmrAuto)
         tmrAuto->stop();
@@ -138,11 +142,20 @@ void winMain::fAutoPaus()
         tmrAutoNext->stop();
     gAutoNext = -1;
     // Wall time between two taps counts playing time only.
-    gSyncLast = {};
+    gSyncHist.fSyncClea();
+    // The read-out shows where the clock stopped, not where the last tick left it; at the
+    // end of the table, where the last subtitle went.
+    if (labTime) {
+        qint64 iShow = timAuto;
+        if (griText && gRows >= gRowsMaxi && gRowsMaxi >= 2 && griText->item(gRowsMaxi - 1, 2))
+            iShow = fAutoTimeConv(griText->item(gRowsMaxi - 1, 2)->text());
+        labTime->setText(melvoTime::fTimeShow(iShow));
+    }
 }
 
 void winMain::fAutoStarInit()
 {
+    gSyncUndo = {};
     if (!griText)
         return;
     gRows = qMax(0, griText->currentRow());
@@ -153,7 +166,9 @@ void winMain::fAutoStarInit()
     fAutoTimeInit();
 }
 
-void winMain::fAutoTimeInit()
+// pNow: the monotonic time at which the clock stands at the time in (the key that set it);
+// -1 for now.
+void winMain::fAutoTimeInit(qint64 pNow)
 {
     timAuto = 0;
     QTableWidgetItem* oItem = griText ? griText->item(gRows, 1) : nullptr;
@@ -161,6 +176,8 @@ void winMain::fAutoTimeInit()
         timAuto = fAutoTimeConv(oItem->text());
     // The clock now stands at the time in: real time counts from here.
     fAutoElapStar();
+    if (pNow >= 0)
+        gAutoLast = pNow;
     if (labTime)
         labTime->setText(melvoTime::fTimeShow(timAuto));
     fAutoNextAim();
@@ -173,6 +190,12 @@ qint64 winMain::fAutoTimeConv(QString sT)
 
 void winMain::fAutoStar()
 {
+    // The key press is the instant the clock starts at or stops at, whatever drawing the
+    // start then takes.
+    const qint64 iKeys = fAutoNano();
+    gSyncUndo = {};
+    if (gPlay)
+        fAutoClokFold(iKeys);
     gPlay = !gPlay;
     if (!gPlay) {
         fAutoPaus();
@@ -197,10 +220,11 @@ void winMain::fAutoStar()
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok, Qt::UniqueConnection);
     if (gInit) {
         // The pause is not playing time: count afresh from the resume.
-        gAutoLast = fAutoNano();
+        gAutoLast = iKeys;
         tmrAuto->start(gPuls);
     } else {
         fAutoStarInit();
+        gAutoLast = iKeys;
         tmrAuto->start(gPuls);
         gInit = true;
     }
@@ -212,7 +236,9 @@ void winMain::fAutoClok()
     const qint64 iNow = fAutoNano();
     const qint64 iElap = iNow - gAutoLast;
     gAutoLast = iNow;
-    timAuto = melvoTime::fTimeAdva(timAuto, gJump, iElap, gPuls, gAcce, gAutoRest, gAcceFrac);
+    // A jump has moved the clock at its key already (fAutoJumpMove); gJump only tells
+    // this tick to show it.
+    timAuto = melvoTime::fTimeAdva(timAuto, 0, iElap, gPuls, gAcce, gAutoRest, gAcceFrac);
     if (labTime)
         labTime->setText(melvoTime::fTimeShow(timAuto));
     fAutoAcceShow();
@@ -223,7 +249,6 @@ void winMain::fAutoClok()
     } else if (gJump < 0) {
         if (labJump)
             labJump->setText(melvoTime::fTimeJump(gJump, gJumpBase));
-        fAutoJumpBack();
         iJumpShow = 25;
     } else if (iJumpShow > 0) {
         --iJumpShow;
@@ -288,6 +313,10 @@ void winMain::fAutoGridShow()
 // within the same range.
 void winMain::fAutoAcce()
 {
+    // The new speed counts from the key: the clock is brought up to it at the old one.
+    gSyncUndo = {};
+    if (gPlay)
+        fAutoClokFold();
     if (gAcce < 800)
         gAcce += 1;
     if (gAcce + gAcceFrac > 800) {
@@ -300,6 +329,9 @@ void winMain::fAutoAcce()
 
 void winMain::fAutoDece()
 {
+    gSyncUndo = {};
+    if (gPlay)
+        fAutoClokFold();
     if (gAcce >= -49)
         gAcce -= 1;
     if (gAcce + gAcceFrac < -50) {
@@ -313,13 +345,33 @@ void winMain::fAutoDece()
 void winMain::fAutoJump()
 {
     if (gPlay)
-        gJump = gJumpBase;
+        fAutoJumpMove(gJumpBase);
 }
 
 void winMain::fAutoBack()
 {
     if (gPlay)
-        gJump = -gJumpBase;
+        fAutoJumpMove(-gJumpBase);
+}
+
+// A jump moves the clock at the instant of its key, and the display follows at once.
+// Presses within one tick of the last jump count once, as they did when the tick took them.
+void winMain::fAutoJumpMove(int pJump)
+{
+    const qint64 iNow = fAutoNano();
+    if (gJump != 0 && gJumpLast >= 0 && iNow - gJumpLast < qint64(qMax(gPuls, 1)) * 1000000)
+        return;
+    gSyncUndo = {};
+    fAutoClokFold(iNow);
+    gJump = pJump;
+    gJumpLast = iNow;
+    timAuto = qBound<qint64>(0, timAuto + pJump, melvoTime::cTimeMaxi);
+    if (labJump)
+        labJump->setText(melvoTime::fTimeJump(pJump, gJumpBase));
+    iJumpShow = 25;
+    if (pJump < 0)
+        fAutoJumpBack();
+    fAutoNext();
 }
 
 void winMain::fJumpBase(int iJ)
@@ -354,10 +406,11 @@ qint64 winMain::fAutoClokNano(qint64 pNow)
     return iNano;
 }
 
-// Brings the clock up to now, as a tick would without its jump and read-outs.
-void winMain::fAutoClokFold()
+// Brings the clock up to the monotonic time pNow (-1: now), as a tick would without its
+// read-outs.
+void winMain::fAutoClokFold(qint64 pNow)
 {
-    const qint64 iNow = fAutoNano();
+    const qint64 iNow = pNow >= 0 ? pNow : fAutoNano();
     timAuto = melvoTime::fTimeAdva(timAuto, 0, iNow - gAutoLast, gPuls, gAcce, gAutoRest, gAcceFrac);
     gAutoLast = iNow;
 }
@@ -417,48 +470,114 @@ void winMain::fAutoNext()
 
 // ---- live sync: "this subtitle starts now" ----
 
-// The row a tap marks: the subtitle on the display, or during a blank the next to come.
+bool winMain::fAutoLine() const
+{
+    return !objRow1.text.isEmpty() || !objRow2.text.isEmpty() || !objRow3.text.isEmpty() || !objRow4.text.isEmpty();
+}
+
+// The row a tap marks: the subtitle whose start the operator just saw. Of the playback row
+// (on the display, or during a blank the next to come), the one before it and the one
+// after, the one whose time in is nearest the clock.
 int winMain::fAutoSyncRows()
 {
-    if (!griText)
+    if (!griText || gRows >= gRowsMaxi)
         return -1;
-    int iRows = qMax(gRows, 1);
-    if (iRows >= gRowsMaxi)
-        return -1;
-    QTableWidgetItem* oStar = griText->item(iRows, 1);
-    const qint64 iStar = fAutoTimeConv(oStar ? oStar->text() : QString());
+    const int iBase = qMax(gRows, 1);
+    melvoSync::oSyncCand lCand[3];
+    int iNumb = 0;
+    for (int iRows : {iBase, iBase - 1, iBase + 1}) {
+        if (iRows < 1 || iRows >= gRowsMaxi)
+            continue;
+        QTableWidgetItem* oStar = griText->item(iRows, 1);
+        lCand[iNumb++] = {iRows, fAutoTimeConv(oStar ? oStar->text() : QString())};
+    }
     const qint64 iClok = fAutoClokNano(fAutoNano()) / 1000000;
-    const bool bLine =
-        !objRow1.text.isEmpty() || !objRow2.text.isEmpty() || !objRow3.text.isEmpty() || !objRow4.text.isEmpty();
-    const bool bShow = griText->currentRow() == iRows && bLine;
-    if (!bShow && iClok >= iStar)
-        iRows += 1;
-    return iRows < gRowsMaxi ? iRows : -1;
+    const int iBest = melvoSync::fSyncNear(iClok, lCand, iNumb);
+    return iBest >= 0 ? lCand[iBest].iRows : -1;
 }
 
 // A tap re-bases the clock on the marked row's time in, as a click on the row does.
-// While the clock runs, a tap on another row at least 10 s of clock after the last one
-// also sets the speed that makes both taps true.
+// While the clock runs, a tap at least 10 s of wall time after an earlier one also sets
+// the speed that makes both true, when that speed is one a film can run at.
 void winMain::fAutoSync()
 {
     if (!gAuto || !gGridShow || !griText)
         return;
+    const qint64 iKeys = fAutoNano();
     const int iRows = fAutoSyncRows();
     if (iRows < 1)
         return;
+    if (gPlay)
+        fAutoClokFold(iKeys);
+    gSyncUndo = {true,        timAuto,  gAutoRest, gAutoLast, gAcce, gAcceFrac, gRows, griText->currentRow(),
+                 fAutoLine(), gSyncHist};
+    const qint64 iBefo = fAutoClokNano(iKeys);
     if (griText->currentRow() != iRows)
         fAutoGridCent(griText, iRows);
+    else if (!fAutoLine())
+        fGridRows(iRows);
     gRows = iRows;
-    fAutoTimeInit();
+    fAutoTimeInit(iKeys);
+    const qint64 iCorr = timAuto * 1000000 - iBefo;
+    QString sWhy;
     if (!gPlay) {
-        gSyncLast = {};
-        return;
-    }
-    const melvoSync::oSyncTaps oTaps{gAutoLast, timAuto, iRows};
-    double dFact = 1.0;
-    if (melvoSync::fSyncFact(gSyncLast, oTaps, dFact)) {
-        fAutoFactSet(dFact);
+        gSyncHist.fSyncClea();
+    } else {
+        double dFact = 1.0;
+        switch (gSyncHist.fSyncTake({iKeys, timAuto, iRows}, dFact)) {
+        case melvoSync::SyncSets: fAutoFactSet(dFact); break;
+        case melvoSync::SyncSoon: sWhy = fL(QStringLiteral("SyncSoonNote")); break;
+        case melvoSync::SyncRang: sWhy = fL(QStringLiteral("SyncRangNote")); break;
+        case melvoSync::SyncBase: break;
+        }
         fAutoNextAim();
     }
-    gSyncLast = oTaps;
+    QString sNote = fL(QStringLiteral("SyncDoneNote"))
+                        .arg(fGridRowsLabl(griText, iRows))
+                        .arg((iCorr > 0 ? QStringLiteral("+") : QString()) + QString::number(iCorr / 1e9, 'f', 2))
+                        .arg(QString::number(fAutoFact(), 'f', 3));
+    if (!sWhy.isEmpty())
+        sNote += QStringLiteral(" \u00b7 ") + sWhy;
+    fAutoNote(sNote, 5000);
+}
+
+// Ctrl+Z right after a tap: the clock and the speed go back to what they would be had
+// the tap not come, and the display with them.
+bool winMain::fAutoSyncUndo()
+{
+    if (!gSyncUndo.bVali || !griText)
+        return false;
+    const oSyncUndo oUndo = std::exchange(gSyncUndo, oSyncUndo());
+    timAuto = oUndo.iTime;
+    gAutoRest = oUndo.iRest;
+    gAutoLast = oUndo.iLast;
+    gAcce = oUndo.iAcce;
+    gAcceFrac = oUndo.dFrac;
+    gSyncHist = oUndo.oHist;
+    if (gPlay)
+        fAutoClokFold();
+    else
+        gAutoLast = fAutoNano();
+    gRows = oUndo.iRows;
+    if (oUndo.iCurr >= 0 && oUndo.iCurr < griText->rowCount()) {
+        if (griText->currentRow() != oUndo.iCurr)
+            fAutoGridCent(griText, oUndo.iCurr);
+        else if (oUndo.bLine)
+            fGridRows(oUndo.iCurr);
+    }
+    if (!oUndo.bLine)
+        fRowsClear();
+    fAutoAcceShow();
+    if (labTime)
+        labTime->setText(melvoTime::fTimeShow(timAuto));
+    fAutoNote(fL(QStringLiteral("SyncUndoNote")), 5000);
+    if (gPlay)
+        fAutoNext();
+    return true;
+}
+
+void winMain::fAutoNote(const QString& sText, int iMsec)
+{
+    gAutoNote = sText;
+    Q_UNUSED(iMsec);
 }

@@ -1061,6 +1061,7 @@ void winMain::fSettBase()
     gPuls = 100;
     gJump = 0;
     gAcce = 0;
+    gAcceFrac = 0.0;
     gJumpBase = 200;
     objRowsSpac.valu = objRowsSpac.val0;
     objRowsRota.valu = objRowsRota.val0;

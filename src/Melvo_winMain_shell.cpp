@@ -330,6 +330,9 @@ void winMain::keyPressEvent(QKeyEvent* event)
     if (gExitDial && fWindExitKeys(event))
         return;
     const Comm iComm = fKeysComm(event->key(), event->modifiers(), gAuto, gGridShow);
+    // A tap is undone only by the command right after it.
+    if (iComm != CommNone && iComm != CommCons && iComm != CommSync && iComm != CommUndo)
+        gSyncUndo = {};
     switch (iComm) {
     case CommNone: QWidget::keyPressEvent(event); return;
     case CommCons: break;
@@ -355,7 +358,11 @@ void winMain::keyPressEvent(QKeyEvent* event)
     case CommExit: fWindExitDial(); break;
     case CommInfo: fFileInfoDial(); break;
     case CommEdit: fGridEditButt(); break;
-    case CommUndo: fGridUndo(); break;
+    case CommUndo:
+        // Right after a tap, Ctrl+Z takes the tap back rather than the last grid edit.
+        if (!fAutoSyncUndo())
+            fGridUndo();
+        break;
     case CommClea: fClearGrid(); break;
     case CommSync: fAutoSync(); break;
     case CommMark:

@@ -31,16 +31,50 @@ qint64 fSyncWait(qint64 pClok, qint64 pNext, double pFact)
     return static_cast<qint64>(std::ceil(static_cast<double>(pNext - pClok) / dFact));
 }
 
-bool fSyncFact(const oSyncTaps& pFirs, const oSyncTaps& pSeco, double& pFact)
+eSyncSped fSyncFact(const oSyncTaps& pFirs, const oSyncTaps& pSeco, double& pFact)
 {
-    if (!pFirs.fValid() || !pSeco.fValid() || pFirs.iRows == pSeco.iRows)
-        return false;
-    const qint64 iSpan = pSeco.iTime - pFirs.iTime;
+    if (!pFirs.fValid() || !pSeco.fValid())
+        return SyncBase;
     const qint64 iWall = pSeco.iWall - pFirs.iWall;
-    if (iSpan < iSyncSpan || iWall <= 0)
-        return false;
+    if (iWall < iSyncWall)
+        return SyncSoon;
+    const qint64 iSpan = pSeco.iRows == pFirs.iRows ? 0 : pSeco.iTime - pFirs.iTime;
     const double dFact = static_cast<double>(iSpan) * iMsec / static_cast<double>(iWall);
-    pFact = qBound(dSyncMini, dFact, dSyncMaxi);
-    return true;
+    if (dFact < dSyncLowe || dFact > dSyncHigh)
+        return SyncRang;
+    pFact = dFact;
+    return SyncSets;
+}
+
+int fSyncNear(qint64 pClok, const oSyncCand* pCand, int pNumb)
+{
+    int iBest = -1;
+    qint64 iDist = 0;
+    for (int i = 0; i < pNumb; ++i) {
+        if (pCand[i].iRows < 0)
+            continue;
+        const qint64 iD = qAbs(pCand[i].iTime - pClok);
+        if (iBest < 0 || iD < iDist || (iD == iDist && pCand[i].iRows < pCand[iBest].iRows)) {
+            iBest = i;
+            iDist = iD;
+        }
+    }
+    return iBest;
+}
+
+eSyncSped oSyncHist::fSyncTake(const oSyncTaps& pTaps, double& pFact)
+{
+    eSyncSped eSped = SyncBase;
+    for (qsizetype i = lTaps.size() - 1; i >= 0; --i) {
+        if (pTaps.iWall - lTaps.at(i).iWall >= iSyncWall) {
+            eSped = fSyncFact(lTaps.at(i), pTaps, pFact);
+            break;
+        }
+        eSped = SyncSoon;
+    }
+    lTaps.append(pTaps);
+    if (lTaps.size() > iSyncKeep)
+        lTaps.removeFirst();
+    return eSped;
 }
 } // namespace melvoSync

@@ -5,6 +5,7 @@
 // ("this subtitle starts now") make true. Clock times are in nanoseconds of the playback
 // clock, subtitle times in milliseconds, wall times in nanoseconds of the monotonic clock.
 
+#include <QList>
 #include <QtGlobal>
 
 namespace melvoSync {
@@ -22,8 +23,11 @@ qint64 fSyncWait(qint64 pClok, qint64 pNext, double pFact);
 // The range of the speed factor: the slowest and fastest the speed keys reach.
 constexpr double dSyncMini = 0.5;
 constexpr double dSyncMaxi = 9.0;
-// The least clock time between two taps that set the speed.
-constexpr qint64 iSyncSpan = 10000;
+// The least wall time (ns) between two taps that set the speed, and the factors a pair of
+// taps may set: a film runs at most a few per cent off, anything else is a mistaken tap.
+constexpr qint64 iSyncWall = 10LL * 1000 * 1000 * 1000;
+constexpr double dSyncLowe = 0.8;
+constexpr double dSyncHigh = 1.25;
 
 // One live tap: when it came (wall, ns) and the time in (ms) of the subtitle it marked.
 struct oSyncTaps
@@ -34,11 +38,45 @@ struct oSyncTaps
     bool fValid() const { return iWall >= 0; }
 };
 
+// What a tap does to the speed: nothing (no earlier tap to pair it with), sets it, or is
+// ignored for the speed because it came too soon after the earlier taps or the factor it
+// gives is out of range. Every tap re-bases the clock.
+enum eSyncSped { SyncBase, SyncSets, SyncSoon, SyncRang };
+
 // The speed factor that makes both taps true: the clock advances from the first tap's
-// time in to the second's in the wall time between them, clamped to the speed range.
-// False when the taps mark the same row, lie less than iSyncSpan of clock apart or not
-// in order: those taps only re-base the clock.
-bool fSyncFact(const oSyncTaps& pFirs, const oSyncTaps& pSeco, double& pFact);
+// time in to the second's in the wall time between them. SyncSoon when less than
+// iSyncWall of wall time lies between them, SyncRang when the factor falls outside
+// dSyncLowe .. dSyncHigh (the same row twice gives 0); pFact is set only with SyncSets.
+eSyncSped fSyncFact(const oSyncTaps& pFirs, const oSyncTaps& pSeco, double& pFact);
+
+// A row a tap may mean and its time in (ms).
+struct oSyncCand
+{
+    int iRows = -1;
+    qint64 iTime = 0;
+};
+
+// The candidate whose time in lies nearest the clock pClok (ms): the subtitle whose start
+// the operator just saw, whether the clock runs ahead or behind. On a tie the earlier
+// row. -1 without candidates.
+int fSyncNear(qint64 pClok, const oSyncCand* pCand, int pNumb);
+
+// The taps since the clock last started. Each tap is paired with the latest earlier tap
+// at least iSyncWall before it, so every tap refines the factor over the longest span the
+// operator's last taps give.
+class oSyncHist
+{
+public:
+    eSyncSped fSyncTake(const oSyncTaps& pTaps, double& pFact);
+    void fSyncClea() { lTaps.clear(); }
+    int fSyncCoun() const { return lTaps.size(); }
+    const oSyncTaps& fSyncLast() const { return lTaps.last(); }
+
+private:
+    // The oldest taps go once there are this many: a show never pairs across so many.
+    static constexpr int iSyncKeep = 64;
+    QList<oSyncTaps> lTaps;
+};
 } // namespace melvoSync
 
 #endif

@@ -247,10 +247,11 @@ void tst_lang::builtInFile()
         "ResetConfirmMess", "ResetConfirmTitl", "texRowsCent",      "butEditCanc",      "butGridFindEnd",
         "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb",
         "chkSrtxKeep",      "butInfoKeep",      "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",
-        "labOutpSubt",      "labOutpBlan",      "labOutpHide",      "msgFileKindProb",  "msgFileSizeProb"};
+        "labOutpSubt",      "labOutpBlan",      "labOutpHide",      "msgFileKindProb",  "msgFileSizeProb",
+        "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 184);
+    QCOMPARE(oLang.code.size(), 189);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

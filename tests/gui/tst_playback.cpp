@@ -305,9 +305,10 @@ private slots:
         w.fAutoBack();
         QCOMPARE(w.gJump, 0); // paused: nothing
         w.fAutoStar();
-        w.fAutoJump();
-        w.fAutoJump(); // several presses within one tick count once
         const qint64 iBefo = w.timAuto;
+        w.fAutoJump();
+        QCOMPARE(w.timAuto - iBefo, qint64(200)); // at the key, not at the next tick
+        w.fAutoJump();                            // several presses within one tick count once
         fTestTick(w);
         QCOMPARE(w.timAuto - iBefo, qint64(300));
         QVERIFY(w.labJump);
@@ -359,6 +360,71 @@ private slots:
         QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
     }
 
+    // Pausing between two ticks keeps the clock to the millisecond of the key, and the
+    // resume goes on from exactly there.
+    void pauseKeepsTheMillisecond()
+    {
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        const qint64 iMs = 1000000;
+        w.fAutoStar();
+        fTestTick(w);
+        w.gAutoTest = 137 * iMs;
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(w.gPlay, false);
+        QCOMPARE(w.timAuto, qint64(70817));
+        w.gAutoTest += 10000 * iMs;
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(w.gPlay, true);
+        QCOMPARE(w.fAutoClokNano(w.gAutoTest + 63 * iMs), 70880 * iMs);
+        fTestTick(w, 63 * iMs);
+        QCOMPARE(w.timAuto, qint64(70880));
+        QCOMPARE(w.gAutoRest, qint64(0));
+    }
+
+    // The clock's zero is the key that starts it, not the moment subtitle 1 has been drawn:
+    // here drawing it takes 7 ms of the monotonic clock.
+    void startZeroIsTheKey()
+    {
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        const qint64 iMs = 1000000;
+        w.gAutoTest = 500 * iMs;
+        connect(w.griText, &QTableWidget::currentCellChanged, &w, [&w] { w.gAutoTest += 7000000; });
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(w.objRow1.text, QStringLiteral("S1"));
+        QCOMPARE(w.gAutoTest, 507 * iMs);
+        QCOMPARE(w.gAutoLast, 500 * iMs);
+        QCOMPARE(w.fAutoClokNano(w.gAutoTest), 70687 * iMs);
+        // S1 goes 1798 ms after the key, not after the drawing.
+        QCOMPARE(w.gAutoNext, (500 + 1798) * iMs);
+    }
+
+    // A speed key changes the factor from its own instant: the clock is first brought up
+    // to the key at the old speed, then runs on at the new one.
+    void speedFromTheKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("clok"); // ns of clock 250 ms after the start
+        const qint64 iMs = 1000000;
+        QTest::newRow("faster at 150 ms") << int(Qt::Key_Plus) << (70680 + 150 + 101) * iMs;
+        QTest::newRow("slower at 150 ms") << int(Qt::Key_Minus) << (70680 + 150 + 99) * iMs;
+    }
+    void speedFromTheKey()
+    {
+        QFETCH(int, key);
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        const qint64 iMs = 1000000;
+        w.fAutoStar();
+        fTestTick(w);
+        w.gAutoTest = 150 * iMs;
+        QTest::keyClick(&w, Qt::Key(key));
+        QTEST(w.fAutoClokNano(250 * iMs), "clok");
+        fTestTick(w, 100 * iMs);
+        QCOMPARE(w.timAuto * iMs + w.gAutoRest, w.fAutoClokNano(250 * iMs));
+    }
+
     // A manual step while paused shows the next subtitle and sets the clock to its time in.
     void stepResynchronises()
     {
@@ -389,11 +455,25 @@ private slots:
         QCOMPARE(w.objRow1.text, QString());
         QVERIFY(!w.tmrAuto->isActive());
         QCOMPARE(w.gGridEdit, true);
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:12"));
         // A new start stops again within two ticks.
         w.fAutoStar();
         fTestTick(w);
         fTestTick(w);
         QCOMPARE(w.gPlay, false);
+    }
+
+    // At the end of the table the read-out shows where the last subtitle went, not the
+    // tick before it.
+    void endShowsTheLastTimeOut()
+    {
+        winMain w;
+        QVERIFY(fTestFill(w, lTimed, true));
+        w.fAutoStar();
+        fTestPlay(w, 20LL * 1000 * 1000 * 1000);
+        QCOMPARE(w.gPlay, false);
+        QCOMPARE(w.griText->currentRow(), w.gRowsMaxi);
+        QCOMPARE(w.labTime->text(), QStringLiteral("00:01:21"));
     }
 
     // Times past one day play as any other: shown at the time in, blanked after the time
@@ -521,7 +601,7 @@ private slots:
         // clang-format off
         QTest::newRow("pause")                     << "pause" << qint64(-1)                    << "S1";
         QTest::newRow("resume after a pause")      << "resume" << qint64(1798 - 1000) * iMs    << "S1";
-        QTest::newRow("speed +3 after a second")   << "faster" << qint64(std::ceil((1798 - 1030) * iMs / 1.03)) << "S1";
+        QTest::newRow("speed +3 after a second")   << "faster" << qint64(std::ceil((1798 - 1000) * iMs / 1.03)) << "S1";
         QTest::newRow("jump forward, one tick")    << "jump"  << qint64(1798 - 300) * iMs      << "S1";
         QTest::newRow("click on S3")               << "click" << qint64(1001) * iMs            << "S3";
         QTest::newRow("step to S2")                << "step"  << qint64(2001) * iMs            << "S2";
@@ -618,23 +698,26 @@ private slots:
         QVERIFY(qAbs(w.fAutoFact() - (dTrue - 0.01)) < 1e-9);
     }
 
-    // Which taps set the speed, and which only re-base the clock.
+    // Which taps set the speed, and which only re-base the clock, and what the console says.
     void liveSyncRules_data()
     {
         QTest::addColumn<QString>("taps"); // per tap: wall seconds after the start, '@', row
         QTest::addColumn<bool>("paused");  // the clock is paused before the last tap
         QTest::addColumn<double>("fact");
         QTest::addColumn<QString>("readOut");
+        QTest::addColumn<QString>("why"); // the reason key the last tap's line ends in
         // clang-format off
-        QTest::newRow("one tap re-bases only")           << "0@2"            << false << 1.0       << "";
-        QTest::newRow("two taps 20 s apart in 19 s")     << "0@2 19@6"       << false << 20.0 / 19 << "1.05";
-        QTest::newRow("two taps 20 s apart in 21 s")     << "0@2 21@6"       << false << 20.0 / 21 << "0.95";
-        QTest::newRow("less than 10 s of clock apart")   << "0@2 9@3"        << false << 1.0       << "";
-        QTest::newRow("the same row twice")              << "0@2 12@2"       << false << 1.0       << "";
-        QTest::newRow("faster than 9 is 9")              << "0@2 2@12"       << false << 9.0       << "9.00";
-        QTest::newRow("slower than 0.5 is 0.5")          << "0@2 50@4"       << false << 0.5       << "0.50";
-        QTest::newRow("a further tap refines")           << "0@2 19@6 40@10" << false << 20.0 / 21 << "0.95";
-        QTest::newRow("a tap while paused re-bases only") << "0@2 19@6"      << true  << 1.0       << "";
+        QTest::newRow("one tap re-bases only")            << "0@2"            << false << 1.0       << ""     << "";
+        QTest::newRow("two taps 20 s apart in 19 s")      << "0@2 19@6"       << false << 20.0 / 19 << "1.05" << "";
+        QTest::newRow("two taps 20 s apart in 21 s")      << "0@2 21@6"       << false << 20.0 / 21 << "0.95" << "";
+        QTest::newRow("double press across a gap")        << "0@2 1.3@4"      << false << 1.0       << ""     << "SyncSoonNote";
+        QTest::newRow("under 10 s of wall time")          << "0@2 9.9@4"      << false << 1.0       << ""     << "SyncSoonNote";
+        QTest::newRow("the same row twice")               << "0@2 12@2"       << false << 1.0       << ""     << "SyncRangNote";
+        QTest::newRow("faster than 1.25")                 << "0@2 12@6"       << false << 1.0       << ""     << "SyncRangNote";
+        QTest::newRow("slower than 0.8")                  << "0@2 26@6"       << false << 1.0       << ""     << "SyncRangNote";
+        QTest::newRow("a further tap refines")            << "0@2 19@6 40@10" << false << 20.0 / 21 << "0.95" << "";
+        QTest::newRow("pairs with the last tap 10 s back") << "0@2 5@3 21@7"  << false << 1.25      << "1.25" << "";
+        QTest::newRow("a tap while paused re-bases only") << "0@2 19@6"       << true  << 1.0       << ""     << "";
         // clang-format on
     }
     void liveSyncRules()
@@ -642,6 +725,7 @@ private slots:
         QFETCH(QString, taps);
         QFETCH(bool, paused);
         QFETCH(double, fact);
+        QFETCH(QString, why);
         winMain w;
         const QList<QStringList> lSubs = fTestLong();
         QVERIFY(fTestFill(w, lSubs, true));
@@ -650,7 +734,7 @@ private slots:
         for (qsizetype i = 0; i < lTaps.size(); ++i) {
             const QStringList lTap = lTaps.at(i).split(QLatin1Char('@'));
             const int iRows = lTap.at(1).toInt();
-            w.gAutoTest = lTap.at(0).toLongLong() * 1000 * 1000 * 1000;
+            w.gAutoTest = std::llround(lTap.at(0).toDouble() * 1e9);
             if (paused && i == lTaps.size() - 1)
                 w.fAutoStar();
             // The operator sees the subtitle: make it the one on the display.
@@ -661,6 +745,97 @@ private slots:
         }
         QVERIFY2(qAbs(w.fAutoFact() - fact) < 1e-9, qPrintable(QString::number(w.fAutoFact(), 'f', 12)));
         QTEST(w.labPuls->text(), "readOut");
+        const QString sLine = w.fL(QStringLiteral("SyncDoneNote"))
+                                  .arg(lTaps.last().section(QLatin1Char('@'), 1))
+                                  .arg(QStringLiteral("0.00"))
+                                  .arg(QString::number(fact, 'f', 3));
+        QCOMPARE(w.gAutoNote, why.isEmpty() ? sLine : sLine + QStringLiteral(" \u00b7 ") + w.fL(why));
+    }
+
+    // A tap takes the row whose time in lies nearest the clock, of the row on the display,
+    // the one before and the next: a clock running ahead is pulled back, one running
+    // behind is brought forward. Subtitles every 12 s, each shown 4 s (A at 60 s).
+    void liveSyncNearest_data()
+    {
+        QTest::addColumn<qint64>("wall"); // ms after the start at A when S is pressed
+        QTest::addColumn<int>("rows");    // the row the tap takes
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("corr");
+        // clang-format off
+        QTest::newRow("on time at B")                   << qint64(12000) << 2 << "B" << "0.00";
+        QTest::newRow("clock 1.5 s ahead, B shown")     << qint64(13500) << 2 << "B" << "-1.50";
+        QTest::newRow("clock 5 s ahead, B gone")        << qint64(17000) << 2 << "B" << "-5.00";
+        QTest::newRow("clock 1.5 s behind, A gone")     << qint64(10500) << 2 << "B" << "+1.50";
+        QTest::newRow("clock 5.9 s behind")             << qint64(6100)  << 2 << "B" << "+5.90";
+        QTest::newRow("clock 6.1 s behind: still A's")  << qint64(5900)  << 1 << "A" << "-5.90";
+        // clang-format on
+    }
+    void liveSyncNearest()
+    {
+        QFETCH(qint64, wall);
+        QFETCH(int, rows);
+        QFETCH(QString, corr);
+        const QList<QStringList> lSubs{
+            {QStringLiteral("00:01:00,000"), QStringLiteral("00:01:04,000"), QStringLiteral("A")},
+            {QStringLiteral("00:01:12,000"), QStringLiteral("00:01:16,000"), QStringLiteral("B")},
+            {QStringLiteral("00:01:24,000"), QStringLiteral("00:01:28,000"), QStringLiteral("C")},
+            {QStringLiteral("00:01:36,000"), QStringLiteral("00:01:40,000"), QStringLiteral("D")}};
+        winMain w;
+        QVERIFY(fTestFill(w, lSubs, true));
+        w.fAutoStar();
+        fTestPlay(w, wall * 1000000);
+        QCOMPARE(w.fAutoSyncRows(), rows);
+        QTest::keyClick(&w, Qt::Key_S);
+        QCOMPARE(w.gRows, rows);
+        QCOMPARE(w.griText->currentRow(), rows);
+        QTEST(w.objRow1.text, "shown");
+        QCOMPARE(w.timAuto, melvoTime::fTimeConv(lSubs.at(rows - 1).at(0)));
+        QCOMPARE(w.gAutoNote, QStringLiteral("Sync: %1, %2 s, x1.000").arg(rows).arg(corr));
+        // And the next subtitle comes 12 s later, not early.
+        fTestPlay(w, w.gAutoTest + 11990LL * 1000000);
+        QVERIFY(w.objRow1.text != lSubs.at(rows).at(2));
+        fTestPlay(w, w.gAutoTest + 20LL * 1000000);
+        QCOMPARE(w.objRow1.text, lSubs.at(rows).at(2));
+    }
+
+    // Ctrl+Z right after a tap puts the clock, the speed and the display back; after any
+    // other command it is the grid's undo again.
+    void liveSyncUndo()
+    {
+        const QList<QStringList> lSubs = fTestLong();
+        winMain w;
+        QVERIFY(fTestFill(w, lSubs, true));
+        w.fAutoStar();
+        const qint64 iSec = 1000LL * 1000 * 1000;
+        fTestPlay(w, 19 * iSec); // 00:01:19.000: L5 at 00:01:20 is the nearest start
+        QTest::keyClick(&w, Qt::Key_S);
+        QCOMPARE(w.gRows, 5);
+        fTestPlay(w, 39 * iSec);
+        QTest::keyClick(&w, Qt::Key_S); // L9, 20 s of clock in 20 s: a factor of 1
+        QCOMPARE(w.gRows, 9);
+        const double dWant = w.fAutoFact();
+        QCOMPARE(dWant, 1.0);
+        fTestPlay(w, 60 * iSec);
+        const qint64 iWant = w.fAutoClokNano(w.gAutoTest); // 00:01:41.000, L13 on the display
+        QTest::keyClick(&w, Qt::Key_S);                    // a tap 1 s late: 20 s of clock in 21 s
+        QVERIFY(qAbs(w.fAutoFact() - 20.0 / 21) < 1e-9);
+        QCOMPARE(w.timAuto, qint64(120000));
+        fTestPlay(w, 61 * iSec);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.gAutoNote, w.fL(QStringLiteral("SyncUndoNote")));
+        QCOMPARE(w.fAutoFact(), dWant);
+        QCOMPARE(w.fAutoClokNano(w.gAutoTest), iWant + iSec);
+        QCOMPARE(w.objRow1.text, QStringLiteral("L13"));
+        QCOMPARE(w.labPuls->text(), QString());
+        // A second Ctrl+Z does not undo the earlier tap.
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.fAutoClokNano(w.gAutoTest), iWant + iSec);
+        // A command between the tap and Ctrl+Z: the tap stays.
+        QTest::keyClick(&w, Qt::Key_S);
+        const qint64 iTapx = w.fAutoClokNano(w.gAutoTest);
+        QTest::keyClick(&w, Qt::Key_Plus);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.fAutoClokNano(w.gAutoTest), iTapx);
     }
 
     // The tap marks the subtitle on the display, or during a blank the next to come.
@@ -676,11 +851,14 @@ private slots:
         QCOMPARE(w.fAutoSyncRows(), 2);
         w.fButtNext(); // S2 by hand
         QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
-        w.fButtNext(); // blanked by hand while its time runs
-        QCOMPARE(w.fAutoSyncRows(), 3);
+        w.fButtNext(); // blanked by hand while its time runs: its start is still the nearest
+        QCOMPARE(w.objRow1.text, QString());
+        QCOMPARE(w.fAutoSyncRows(), 2);
         QTest::keyClick(&w, Qt::Key_S);
-        QCOMPARE(w.objRow1.text, QStringLiteral("S3"));
-        QCOMPARE(w.timAuto, qint64(80000));
+        QCOMPARE(w.objRow1.text, QStringLiteral("S2"));
+        QCOMPARE(w.timAuto, qint64(73000));
+        fTestPlay(w, w.gAutoTest + 5000LL * 1000 * 1000); // 00:01:18.000, S2 gone
+        QCOMPARE(w.fAutoSyncRows(), 3);
         fTestPlay(w, w.gAutoTest + 10LL * 1000 * 1000 * 1000);
         QCOMPARE(w.fAutoSyncRows(), -1); // past the last subtitle: nothing to mark
     }
