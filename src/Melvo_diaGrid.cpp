@@ -77,14 +77,6 @@ QString fLangLook(const QStringList& pCode, const QStringList& pText, const QStr
 }
 } // namespace
 
-void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven)
-{
-    if (!pTarg)
-        return;
-    QKeyEvent oEven(QEvent::KeyPress, pEven->key(), pEven->modifiers(), QString(), false, 1);
-    QApplication::sendEvent(pTarg, &oEven);
-}
-
 // ----------------------------------------------------------------------------
 // diaGridSkin
 // ----------------------------------------------------------------------------
@@ -377,7 +369,7 @@ void diaGridSkin::moveEvent(QMoveEvent* event)
 
 void diaGridSkin::keyPressEvent(QKeyEvent* event)
 {
-    fGridKeysForw(parWin, event);
+    fKeysForw(parWin, event);
 }
 
 // ----------------------------------------------------------------------------
@@ -696,5 +688,5 @@ void diaGridC::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    fGridKeysForw(parWin, event);
+    fKeysForw(parWin, event);
 }

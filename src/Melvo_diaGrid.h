@@ -166,7 +166,4 @@ protected:
     void initViewItemOption(QStyleOptionViewItem* pOpti) const override;
 };
 
-// Sends a copy of a key press (same key and modifiers, empty text, count 1) to pTarg.
-void fGridKeysForw(QWidget* pTarg, QKeyEvent* pEven);
-
 #endif

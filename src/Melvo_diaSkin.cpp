@@ -208,12 +208,62 @@ void fKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 }
 
 // ---------------------------------------------------------------------------
+// framSkin: what every skinned frame shares
+// ---------------------------------------------------------------------------
+
+framSkin::framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun) : QFrame(parent), pMoveCoun(pMoveCoun)
+{
+    parWin = parent;
+    parMen = pMenu;
+}
+
+void framSkin::fHostDone()
+{
+    // Closing a visible dialog rejects it, which would call fGridClos a second time.
+    disconnect(diaHost, nullptr, this, nullptr);
+    diaHost->close();
+    close();
+}
+
+void framSkin::fGridClos()
+{
+    if (diaHost) {
+        fHostDone();
+        emit sClosed();
+        return;
+    }
+    emit sClosed();
+    close();
+}
+
+void framSkin::mousePressEvent(QMouseEvent* event)
+{
+    fDragStar(this, event, iCx, iCy);
+}
+
+void framSkin::mouseMoveEvent(QMouseEvent* event)
+{
+    int iEver = 1; // without a counter, every move event moves
+    fDragStep(this, event, pMoveCoun ? *pMoveCoun : iEver, iCx, iCy, iPr, iPb);
+}
+
+void framSkin::keyPressEvent(QKeyEvent* event)
+{
+    if (bEscaClos && event->key() == Qt::Key_Escape) {
+        event->accept();
+        fGridClos();
+        return;
+    }
+    fKeysForw(parWin, event);
+}
+
+// ---------------------------------------------------------------------------
 // rowSkin: the display frame
 // ---------------------------------------------------------------------------
 
-rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : QFrame(parent)
+rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : framSkin(parent, nullptr)
 {
-    parWin = parent;
+    bEscaClos = false;
     iW = pWidt;
     iH = pHeig;
     iX = 1;
@@ -258,18 +308,13 @@ void rowSkin::mouseMoveEvent(QMouseEvent* event)
     emit sMoved();
 }
 
-void rowSkin::keyPressEvent(QKeyEvent* event)
-{
-    fKeysForw(parWin, event);
-}
-
 // ---------------------------------------------------------------------------
 // menuSkin: the menu bar frame
 // ---------------------------------------------------------------------------
 
-menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : QFrame(parent)
+menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : framSkin(parent, nullptr)
 {
-    parWin = parent;
+    bEscaClos = false;
     iX = pLefx;
     iY = pTopy;
     iW = pWidt;
@@ -314,20 +359,13 @@ void menuSkin::mouseMoveEvent(QMouseEvent* event)
     emit sMoved();
 }
 
-void menuSkin::keyPressEvent(QKeyEvent* event)
-{
-    fKeysForw(parWin, event);
-}
-
 // ---------------------------------------------------------------------------
 // diaSkin: the generic dialog frame
 // ---------------------------------------------------------------------------
 
 diaSkin::diaSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
-    : QFrame(parent)
+    : framSkin(parent, pMenu, &iMoveCoun)
 {
-    parWin = parent;
-    parMen = pMenu;
     fFramInit(this, pMenu, fStylFram(), pWidt, pHeig, pLefx, pTopy, iPr, iPb, iPm);
     labTitl = fTitlCrea(this, pTitl, pWidt);
     QToolButton* butClos = fClosCrea(this, pWidt);
@@ -340,50 +378,24 @@ void diaSkin::fRePosi()
     move(fCalcPosX(frameGeometry().width()), fCalcPosY(frameGeometry().height(), parMen));
 }
 
-void diaSkin::fGridClos()
-{
-    emit sClosed();
-    close();
-}
-
-void diaSkin::mousePressEvent(QMouseEvent* event)
-{
-    fDragStar(this, event, iCx, iCy);
-}
-
-void diaSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
-}
-
-void diaSkin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        fGridClos();
-        return;
-    }
-    fKeysForw(parWin, event);
-}
-
 // ---------------------------------------------------------------------------
 // diaColoSkin: the colour picker frame
 // ---------------------------------------------------------------------------
 
-diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo) : QFrame(parent)
+diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo)
+    : framSkin(parent, pMenu, &iMoveCoun)
 {
     const int iWidt = 500;
     const int iHeig = 380;
     int iLefx = -1;
     int iTopy = -1;
-    parWin = parent;
-    parMen = pMenu;
     fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
     QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
     QToolButton* butClos = fClosCrea(this, iWidt);
     connect(butClos, &QToolButton::clicked, this, &diaColoSkin::fGridClos);
 
     diaColo = new QColorDialog(this);
+    diaHost = diaColo;
     diaColo->setWindowFlags(Qt::SubWindow);
     diaColo->setOption(QColorDialog::DontUseNativeDialog, true);
     diaColo->setCurrentColor(QColor(pColo));
@@ -406,55 +418,23 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     setFocus();
 }
 
-void diaColoSkin::fGridClos()
-{
-    // Closing a visible dialog rejects it, which would call this slot a second time.
-    disconnect(diaColo, nullptr, this, nullptr);
-    diaColo->close();
-    close();
-    emit sClosed();
-}
-
 void diaColoSkin::fColorGet(QColor pColo)
 {
-    disconnect(diaColo, nullptr, this, nullptr);
-    diaColo->close();
-    close();
+    fHostDone();
     emit sColorGet(pColo);
-}
-
-void diaColoSkin::mousePressEvent(QMouseEvent* event)
-{
-    fDragStar(this, event, iCx, iCy);
-}
-
-void diaColoSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
-}
-
-void diaColoSkin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        fGridClos();
-        return;
-    }
-    fKeysForw(parWin, event);
 }
 
 // ---------------------------------------------------------------------------
 // diaFontSkin: the font picker frame
 // ---------------------------------------------------------------------------
 
-diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont) : QFrame(parent)
+diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont)
+    : framSkin(parent, pMenu, &iMoveCoun)
 {
     const int iWidt = 505;
     const int iHeig = 395;
     int iLefx = -1;
     int iTopy = -1;
-    parWin = parent;
-    parMen = pMenu;
     fFramInit(this, pMenu,
               QStringLiteral("background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"),
               iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
@@ -464,6 +444,7 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
 
     const QString sF = QStringLiteral("font:normal 11px ") + fFontFami();
     diaFont = new QFontDialog(this);
+    diaHost = diaFont;
     diaFont->setWindowFlags(Qt::SubWindow);
     diaFont->setOption(QFontDialog::DontUseNativeDialog, true);
     diaFont->setCurrentFont(pFont);
@@ -500,41 +481,10 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
     setFocus();
 }
 
-void diaFontSkin::fGridClos()
-{
-    // Closing a visible dialog rejects it, which would call this slot a second time.
-    disconnect(diaFont, nullptr, this, nullptr);
-    diaFont->close();
-    close();
-    emit sClosed();
-}
-
 void diaFontSkin::fFontGet(QFont pFont)
 {
-    disconnect(diaFont, nullptr, this, nullptr);
-    diaFont->close();
-    close();
+    fHostDone();
     emit sFontGet(pFont);
-}
-
-void diaFontSkin::mousePressEvent(QMouseEvent* event)
-{
-    fDragStar(this, event, iCx, iCy);
-}
-
-void diaFontSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
-}
-
-void diaFontSkin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        fGridClos();
-        return;
-    }
-    fKeysForw(parWin, event);
 }
 
 // ---------------------------------------------------------------------------
@@ -542,14 +492,12 @@ void diaFontSkin::keyPressEvent(QKeyEvent* event)
 // ---------------------------------------------------------------------------
 
 diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType)
-    : QFrame(parent)
+    : framSkin(parent, pMenu, &iMoveCoun)
 {
     const int iWidt = 643;
     const int iHeig = 440;
     int iLefx = -1;
     int iTopy = -1;
-    parWin = parent;
-    parMen = pMenu;
     fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
     setAttribute(Qt::WA_DeleteOnClose);
     QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
@@ -557,6 +505,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
 
     diaFile = new QFileDialog(this, QString(), QDir::currentPath(), QStringLiteral("Supported (*.srt *.txt)"));
+    diaHost = diaFile;
     diaFile->setWindowFlags(Qt::SubWindow);
     diaFile->setLabelText(QFileDialog::LookIn, pFold);
     diaFile->setLabelText(QFileDialog::FileName, pFile);
@@ -598,15 +547,6 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
         setFocus();
 }
 
-void diaFileSkin::fGridClos()
-{
-    // Closing a visible dialog rejects it, which would call this slot a second time.
-    disconnect(diaFile, nullptr, this, nullptr);
-    diaFile->close();
-    close();
-    emit sClosed();
-}
-
 void diaFileSkin::fFileGet(QString pFile)
 {
     disconnect(diaFile, nullptr, this, nullptr);
@@ -626,35 +566,13 @@ void diaFileSkin::fFileGet(QString pFile)
         Qt::QueuedConnection);
 }
 
-void diaFileSkin::mousePressEvent(QMouseEvent* event)
-{
-    fDragStar(this, event, iCx, iCy);
-}
-
-void diaFileSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    fDragStep(this, event, iMoveCoun, iCx, iCy, iPr, iPb);
-}
-
-void diaFileSkin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        fGridClos();
-        return;
-    }
-    fKeysForw(parWin, event);
-}
-
 // ---------------------------------------------------------------------------
 // diaInfoSkin: the file information frame, resizable in height
 // ---------------------------------------------------------------------------
 
 diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
-    : QFrame(parent)
+    : framSkin(parent, pMenu)
 {
-    parWin = parent;
-    parMen = pMenu;
     const QRect iDesk = fDeskGeom();
     iPr = iDesk.width() - 1;
     iPb = iDesk.height() - 1;
@@ -700,12 +618,6 @@ void diaInfoSkin::fRePosi()
     iX = fCalcPosX(frameGeometry().width());
     iY = fCalcPosY(frameGeometry().height(), parMen);
     move(iX, iY);
-}
-
-void diaInfoSkin::fGridClos()
-{
-    emit sClosed();
-    close();
 }
 
 void diaInfoSkin::fGridSizeVert(bool pBott, int pDelt)
@@ -762,16 +674,6 @@ void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)
     }
     iCx = iGlob.x();
     iCy = iGlob.y();
-}
-
-void diaInfoSkin::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        fGridClos();
-        return;
-    }
-    fKeysForw(parWin, event);
 }
 
 void diaInfoSkin::showEvent(QShowEvent* event)

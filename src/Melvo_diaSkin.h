@@ -19,6 +19,7 @@ class QFileDialog;
 class QMouseEvent;
 class QKeyEvent;
 class QShowEvent;
+class QDialog;
 
 int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame* parMen);
@@ -31,8 +32,48 @@ QString fStylClos();
 // handles the keyboard commands. Every widget that can hold the focus uses it.
 void fKeysForw(QWidget* pTarg, QKeyEvent* pEven);
 
-// The display frame.
-class rowSkin : public QFrame
+// What every skinned frame shares: borderless, dragged from anywhere on it and kept 1 pixel
+// inside the screen (parWin's keys go on to the main window's key table), closed by Escape
+// through the virtual fGridClos, which says so with sClosed. A frame given a move counter
+// moves on every second move event only (the large pickers, so that a quick drag does not
+// flood the screen with repaints); the counter is its class's, shared by its frames. A
+// frame that hosts one of the toolkit's dialogs names it in diaHost: closing the frame
+// closes the dialog first, without the dialog's own rejection calling back. The frames
+// that differ override only their difference.
+class framSkin : public QFrame
+{
+    Q_OBJECT
+public:
+    framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun = nullptr);
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+signals:
+    void sClosed();
+public slots:
+    virtual void fGridClos();
+
+protected:
+    // Escape closes the frame (false: it goes on to the key table as every other key).
+    bool bEscaClos = true;
+    QDialog* diaHost = nullptr;
+    // Stops listening to the hosted dialog and closes it and the frame, without a signal.
+    void fHostDone();
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int* pMoveCoun = nullptr;
+};
+
+// The display frame: moved on every move event, its corner kept in iX/iY; Escape is a key
+// of the show.
+class rowSkin : public framSkin
 {
     Q_OBJECT
 public:
@@ -41,22 +82,17 @@ public:
     int iY = 1;
     int iW = 0;
     int iH = 0;
-    QWidget* parWin = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
 signals:
     void sMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The menu bar frame.
-class menuSkin : public QFrame
+// The menu bar frame, moved as the display frame is; bound to the grid frame, it moves only
+// with it.
+class menuSkin : public framSkin
 {
     Q_OBJECT
 public:
@@ -66,153 +102,82 @@ public:
     int iW = 0;
     int iH = 0;
     bool bLink = true;
-    QWidget* parWin = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
 signals:
     void sMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The generic dialog frame: the owner adds its content and shows it.
-class diaSkin : public QFrame
+class diaSkin : public framSkin
 {
     Q_OBJECT
 public:
     diaSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
     QLabel* labTitl = nullptr;
-    QWidget* parWin = nullptr;
-    QFrame* parMen = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     void fRePosi();
-signals:
-    void sClosed();
-public slots:
-    void fGridClos();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The colour picker frame.
-class diaColoSkin : public QFrame
+class diaColoSkin : public framSkin
 {
     Q_OBJECT
 public:
     diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo);
-    QWidget* parWin = nullptr;
-    QFrame* parMen = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     QColorDialog* diaColo = nullptr;
 signals:
-    void sClosed();
     void sColorGet(QColor);
 public slots:
-    void fGridClos();
     void fColorGet(QColor pColo);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The font picker frame.
-class diaFontSkin : public QFrame
+class diaFontSkin : public framSkin
 {
     Q_OBJECT
 public:
     diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont);
-    QWidget* parWin = nullptr;
-    QFrame* parMen = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     QFontDialog* diaFont = nullptr;
 signals:
-    void sClosed();
     void sFontGet(QFont);
 public slots:
-    void fGridClos();
     void fFontGet(QFont pFont);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The file picker frame.
-class diaFileSkin : public QFrame
+class diaFileSkin : public framSkin
 {
     Q_OBJECT
 public:
     diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType);
-    QWidget* parWin = nullptr;
-    QFrame* parMen = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     QFileDialog* diaFile = nullptr;
 signals:
-    void sClosed();
     void sFileGet(QString);
 public slots:
-    void fGridClos();
     void fFileGet(QString pFile);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The file information frame: fixed width, height resizable from its top and bottom edges.
-class diaInfoSkin : public QFrame
+class diaInfoSkin : public framSkin
 {
     Q_OBJECT
 public:
     diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
     QLabel* labTitl = nullptr;
-    QWidget* parWin = nullptr;
-    QFrame* parMen = nullptr;
     int iX = 0;
     int iY = 0;
     int iW = 0;
     int iH = 0;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
     QFrame* fraSizT = nullptr;
     QFrame* fraSizB = nullptr;
     bool bSizT = false;
@@ -223,15 +188,10 @@ public:
     void fRePosi();
     void fGridSizeVert(bool pBott, int pDelt);
     void fGridSizeBord();
-signals:
-    void sClosed();
-public slots:
-    void fGridClos();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 
