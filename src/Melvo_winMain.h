@@ -10,6 +10,7 @@
 // the tests drive and inspect it through the same members.
 
 #include "melvoConf.h"
+#include "melvoFlog.h"
 #include "melvoSync.h"
 
 #include <QCache>
@@ -657,9 +658,10 @@ public:
     bool fFileWritSave(QString sFile, QString sText);
     // The log of the loaded file is written when the file is left (another file opened,
     // quitting, a termination signal) and rewritten after every flag and every edit.
-    QString fFlogText();    // the lines of the log as they stand
-    bool gFlogWrit = false; // this run has written the loaded file's log: keep it up to date
-    bool gFlogProb = false; // a log that could not be written has been reported for this file
+    QString fFlogText();              // the lines of the log as they stand
+    bool gFlogWrit = false;           // this run has written the loaded file's log: keep it up to date
+    bool gFlogProb = false;           // a log that could not be written has been reported for this file
+    melvoFlog::objFlogKept oFlogKept; // the older log beside the loaded file, held from before the first rewrite
 
     bool fFileDialLeav();                             // may the loaded file be left? (the questions of the picker)
     static QString fFileDrop(const QMimeData* pData); // the one local file a drop carries, or empty

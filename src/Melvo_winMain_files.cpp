@@ -582,6 +582,7 @@ void winMain::fFileDialRepo(QString sRepo)
     if (!sRepo.isEmpty()) {
         gFlogWrit = false;
         gFlogProb = false;
+        oFlogKept = melvoFlog::objFlogKept();
     }
     gFile = sRepo;
     if (fraMenu)
@@ -693,11 +694,24 @@ void winMain::fFileLogx()
         return;
     const QString sText = fFlogText();
     // Nothing to report leaves an older log of the same name as it was; a log written for
-    // this file in this run follows the file down to nothing left to say.
+    // this file in this run follows the file down to nothing left to say, where the older
+    // log comes back (or, with none, no log at all is left).
     if (sText.isEmpty() && !gFlogWrit)
         return;
     oFlog.setFileName(melvoFlog::fFlogName(gFile));
+    // The first rewrite of this run would replace yesterday's log: it is held aside first,
+    // and a log that cannot be held is not rewritten.
+    if (!melvoFlog::fFlogKeep(oFlog.fileName(), oFlogKept))
+        return;
     QString sErro;
+    if (sText.isEmpty()) {
+        const bool bBack = oFlogKept.exis ? melvoWrit::fWritSave(oFlog.fileName(), oFlogKept.data, sErro)
+                                          : QFile::remove(oFlog.fileName()) || !QFile::exists(oFlog.fileName());
+        // Failing that, the log of this run stays as it was last written: never empty.
+        if (bBack)
+            gFlogWrit = false;
+        return;
+    }
     if (melvoWrit::fWritSave(oFlog.fileName(), sText.toUtf8(), sErro)) {
         gFlogWrit = true;
         return;

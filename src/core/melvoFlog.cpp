@@ -1,5 +1,6 @@
 #include "melvoFlog.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace melvoFlog {
@@ -33,6 +34,29 @@ QString fFlogEdit(int pLine, int pColu, const QString& pOldx, const QString& pNe
 {
     return QStringLiteral("[Edit] Row ") + QString::number(pLine) + QStringLiteral(" Col ") + QString::number(pColu) +
            QStringLiteral(" : [") + pOldx + QStringLiteral("]\u2192 [") + pNewx + QStringLiteral("]\n");
+}
+
+bool fFlogKeep(const QString& pName, objFlogKept& pKept)
+{
+    if (pKept.held)
+        return true;
+    const QFileInfo oInfo(pName);
+    if (!oInfo.exists() || !oInfo.isFile()) {
+        pKept.held = true;
+        return true;
+    }
+    if (oInfo.size() > cFlogKeptMaxi)
+        return false;
+    QFile oFile(pName);
+    if (!oFile.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray baData = oFile.readAll();
+    if (oFile.error() != QFileDevice::NoError)
+        return false;
+    pKept.data = std::move(baData);
+    pKept.exis = true;
+    pKept.held = true;
+    return true;
 }
 
 QList<QString> fFlogErroList(const QString& pErro)

@@ -240,7 +240,64 @@ private slots:
                                               "[Flag] Row 3 Col 1 : Text [Three, then a long pause...]\n"));
         w.fGridMarkRows(3);
         w.fGridMarkRows(1);
-        QCOMPARE(fTestRead(sFlog), QByteArray());
+        // Nothing left to say and no older log: no log at all, never an empty one.
+        QVERIFY(!QFile::exists(sFlog));
+        QVERIFY(oMess.lText.isEmpty());
+    }
+
+    // Yesterday's log beside the file survives a show that ends with nothing to log, by
+    // every road the log is rewritten on (flags, edits, undo, leaving the file, quitting),
+    // and a show that does log something and then takes it back puts it back too.
+    void logOlderKept_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("flag, unflag, quit") << QStringLiteral("flag");
+        QTest::newRow("flag, unflag, flag, unflag, open another") << QStringLiteral("twice");
+        QTest::newRow("edit, undo, quit") << QStringLiteral("edit");
+    }
+    void logOlderKept()
+    {
+        QFETCH(QString, road);
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("film.srt"));
+        const QString sFlog = oDir.filePath(QStringLiteral("film.log"));
+        const QByteArray baOldx("[Flag] Row 2 Col 1 : Text [yesterday...]\n");
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
+        fTestWrit(sFlog, baOldx);
+        winMain w;
+        w.show();
+        objTestModa oMess({}, objTestAnsw::Firs);
+        w.fFileDialRepo(sFile);
+        QVERIFY(w.gGridShow);
+        if (road == QLatin1String("edit")) {
+            w.gGridModi = 1;
+            w.gGridSave = true;
+            w.fGridItemSetx(QStringLiteral("E"), 3, 0);
+            w.fGridEditMemo(3, 3, QStringLiteral("old"));
+            w.fFileLogx();
+            QVERIFY(fTestRead(sFlog).startsWith("[Edit] Row 3"));
+            w.fGridUndo();
+        } else {
+            w.fGridMarkRows(3);
+            QCOMPARE(fTestRead(sFlog), QByteArray("[Flag] Row 3 Col 1 : Text [Three, then a long pause...]\n"));
+            w.fGridMarkRows(3);
+            if (road == QLatin1String("twice")) {
+                QCOMPARE(fTestRead(sFlog), baOldx);
+                w.fGridMarkRows(1);
+                QCOMPARE(fTestRead(sFlog), QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"));
+                w.fGridMarkRows(1);
+            }
+        }
+        QCOMPARE(fTestRead(sFlog), baOldx);
+        if (road == QLatin1String("twice")) {
+            const QString sNext = oDir.filePath(QStringLiteral("next.txt"));
+            QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt"), sNext));
+            w.fFileDialRepo(sNext);
+        } else {
+            // What quitting and a termination signal do with the log.
+            w.fFileLogx();
+        }
+        QCOMPARE(fTestRead(sFlog), baOldx);
         QVERIFY(oMess.lText.isEmpty());
     }
 

@@ -874,7 +874,7 @@ void tst_grid::logFollowsEdits()
     w->fGridUndo();
     QCOMPARE(fFlog(), sOne);
     w->fGridUndo();
-    QCOMPARE(fFlog(), QString());
+    QCOMPARE(fFlog(), QStringLiteral("<none>"));
 }
 
 // "Restore factory settings" resets the settings, not the loaded file: its edits, their
