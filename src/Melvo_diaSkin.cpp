@@ -1,5 +1,7 @@
 #include "Melvo_diaSkin.h"
 
+#include "melvoKeys.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -541,10 +543,30 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     show();
     // The keyboard starts in the file-name field: a name and Return open the file, Tab
     // walks through the picker, Escape cancels it.
-    if (auto* wName = diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    if (auto* wName = diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        wName->installEventFilter(this);
         wName->setFocus();
-    else
+    } else {
         setFocus();
+    }
+}
+
+bool diaFileSkin::eventFilter(QObject* pObje, QEvent* pEven)
+{
+    // The picker's name field accepts every key it is given, even those it does nothing
+    // with: the commands that open and close the windows would end there.
+    if (pEven->type() == QEvent::KeyPress) {
+        auto* oKeys = static_cast<QKeyEvent*>(pEven);
+        switch (melvoKeys::fKeysComm(oKeys->key(), oKeys->modifiers(), false, false)) {
+        case melvoKeys::CommFile:
+        case melvoKeys::CommExit:
+        case melvoKeys::CommHelp:
+        case melvoKeys::CommSett:
+        case melvoKeys::CommInfo: fKeysForw(parWin, oKeys); return true;
+        default: break;
+        }
+    }
+    return framSkin::eventFilter(pObje, pEven);
 }
 
 void diaFileSkin::fFileGet(QString pFile)

@@ -165,6 +165,11 @@ signals:
     void sFileGet(QString);
 public slots:
     void fFileGet(QString pFile);
+
+protected:
+    // The name field keeps every key it edits with; the window commands (Ctrl+O among
+    // them, which closes the picker again) go on to the main window.
+    bool eventFilter(QObject* pObje, QEvent* pEven) override;
 };
 
 // The file information frame: fixed width, height resizable from its top and bottom edges.

@@ -492,6 +492,9 @@ void winMain::fFileDial()
             diaFile->close();
         }
         gFileDial = false;
+        // The keyboard goes back to the show, as after a cancel.
+        if (fraMenu)
+            fraMenu->setFocus();
         return;
     }
     fWindLogoHide();

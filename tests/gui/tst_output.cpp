@@ -31,6 +31,7 @@ private slots:
     void missingScreenKeepsOneSurface();
     void boundsFollowTheDisplayScreen();
     void generalPageListsScreens();
+    void pickerStartsInNameField_data();
     void pickerStartsInNameField();
     void quitDialogKeys_data();
     void quitDialogKeys();
@@ -122,9 +123,25 @@ void tst_output::generalPageListsScreens()
     QCOMPARE(w->fraRows->parentWidget(), w->winWind);
 }
 
-// The keyboard starts in the picker's name field; Escape there cancels the picker.
+// The keyboard starts in the picker's name field; from there Escape cancels the picker and
+// Ctrl+O, the command that opened it, closes it again, with or without a name typed.
+void tst_output::pickerStartsInNameField_data()
+{
+    QTest::addColumn<int>("iKeys");
+    QTest::addColumn<int>("iModi");
+    QTest::addColumn<QString>("sName");
+    // clang-format off
+    QTest::newRow("Escape cancels")            << int(Qt::Key_Escape) << int(Qt::NoModifier)      << QString();
+    QTest::newRow("Ctrl+O closes")             << int(Qt::Key_O)      << int(Qt::ControlModifier) << QString();
+    QTest::newRow("Ctrl+O closes with a name") << int(Qt::Key_O)      << int(Qt::ControlModifier) << QStringLiteral("film");
+    // clang-format on
+}
+
 void tst_output::pickerStartsInNameField()
 {
+    QFETCH(int, iKeys);
+    QFETCH(int, iModi);
+    QFETCH(QString, sName);
     auto w = fWindMake();
     QVERIFY(w);
     w->activateWindow();
@@ -134,9 +151,14 @@ void tst_output::pickerStartsInNameField()
     auto* wName = w->diaFile->diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(wName);
     QTRY_COMPARE(QApplication::focusWidget(), wName);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (!sName.isEmpty())
+        QTest::keyClicks(wName, sName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(iKeys), Qt::KeyboardModifiers(iModi));
     QTRY_VERIFY(!w->gFileDial);
     QTRY_VERIFY(!w->diaFile);
+    QVERIFY(!w->gGridShow);
+    // The keys are the show's again.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->fraMenu));
 }
 
 void tst_output::quitDialogKeys_data()
