@@ -11,6 +11,7 @@
 
 #include "melvoConf.h"
 #include "melvoFlog.h"
+#include "melvoGrid.h"
 #include "melvoSync.h"
 
 #include <QCache>
@@ -214,6 +215,8 @@ public:
     bool gGridEditSave = false;
     bool gGridSave = false;
     int gGridModi = 0;
+    int gGridModiSave = 0;                   // the oldest entries of the edit record that are in a saved file
+    QList<melvoGrid::objEditFlog> gEditFlog; // every edit since the file was opened, for the log
     int gGridRowsHeig = 18;
     QFont gGridFont;
     bool gGridColoDark = true;

@@ -177,6 +177,8 @@ void winMain::fFileDrop()
     gManu = false;
     gAuto = false;
     gGridModi = 0;
+    gGridModiSave = 0;
+    gEditFlog.clear();
     gGridSave = false;
     gFileErro.clear();
     gSrtxStop.clear();
@@ -240,6 +242,8 @@ void winMain::fFileReadInit(bool pSrtx)
     gManu = !pSrtx;
     gAuto = pSrtx;
     gGridModi = 0;
+    gGridModiSave = 0;
+    gEditFlog.clear();
     gGridSave = false;
     fGridSaveIcon();
     fGridShow(false);
@@ -673,17 +677,17 @@ QString winMain::fFlogText()
     for (const QString& sLine : melvoFlog::fFlogErroList(gFileErro))
         sText += sLine;
     const int iRows = griText ? griText->rowCount() : 0;
-    const int iModi = qBound(0, gGridModi, 98);
     for (int iR = 0; iR < iRows - 1; ++iR) {
         const QString sMark = fFileCell(griText, iR, 0);
         if (sMark == QLatin1String("I")) {
             sText += melvoFlog::fFlogFlag(fFileRowsNumb(griText, iR), fFileCell(griText, iR, 3));
         } else if (sMark == QLatin1String("E")) {
-            for (int k = 1; k <= iModi; ++k) {
-                if (gEditTextRows[k] != iR)
+            // Every edit since the file was opened, also those the undo record has let go.
+            for (const melvoGrid::objEditFlog& oEdit : gEditFlog) {
+                if (oEdit.rows != iR)
                     continue;
-                const int iColu = gSrtx ? gEditTextColu[k] : gEditTextColu[k] - 2;
-                sText += melvoFlog::fFlogEdit(gEditTextLine[k], iColu, gEditTextOldx[k], gEditTextNewx[k]);
+                const int iColu = gSrtx ? oEdit.colu : oEdit.colu - 2;
+                sText += melvoFlog::fFlogEdit(oEdit.line, iColu, oEdit.oldx, oEdit.newx);
             }
         }
     }

@@ -154,6 +154,8 @@ void winMain::fGridInit()
             gEditTextOldx[k].clear();
             gEditTextNewx[k].clear();
         }
+        gGridModiSave = 0;
+        gEditFlog.clear();
     }
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
@@ -478,7 +480,7 @@ void winMain::fGridEdit(int p0, int p1)
         fGridFocus();
         return;
     }
-    if (melvoGrid::fEditFull(gGridModi)) {
+    if (melvoGrid::fEditRoom(gGridModi, gGridModiSave) == melvoGrid::RoomFull) {
         messSkin oMess;
         oMess.fMess(fGridPare(this), fraMenu, fL(QStringLiteral("msgGridEditFull")), fL(QStringLiteral("butOkOk")),
                     QString());
@@ -539,6 +541,10 @@ void winMain::fGridEdit(int p0, int p1)
     butEditCanc = nullptr;
 
     if (bTake && p0 < griText->rowCount()) {
+        // A full record makes room by the oldest edit that is already in a saved file.
+        if (melvoGrid::fEditRoom(gGridModi, gGridModiSave) == melvoGrid::RoomDrop)
+            melvoGrid::fEditDrop(gEditTextRows, gEditTextColu, gEditTextLine, gEditTextOldx, gEditTextNewx, gGridModi,
+                                 gGridModiSave);
         gGridSave = true;
         gGridModi += 1;
         fGridItemSetx(sNewx, p0, p1);
@@ -580,6 +586,7 @@ void winMain::fGridEditMemo(int p0, int p1, QString p2)
     gEditTextLine[k] = bOkay ? iLabl : p0;
     gEditTextOldx[k] = p2;
     gEditTextNewx[k] = fGridCellText(p0, p1);
+    gEditFlog.append({gEditTextRows[k], p1, gEditTextLine[k], p2, gEditTextNewx[k]});
 }
 
 void winMain::fGridUndo()
@@ -598,7 +605,11 @@ void winMain::fGridUndo()
     fGridItemSetx(gEditTextOldx[k], iRows, iColu);
     const bool bLast = gGridModi == 1;
     gGridModi = k - 1;
-    if (!melvoGrid::fEditRowsHeld(gEditTextRows, gGridModi, iRows))
+    gGridModiSave = qMin(gGridModiSave, gGridModi);
+    // The newest edit of the log is the one undone.
+    if (!gEditFlog.isEmpty())
+        gEditFlog.removeLast();
+    if (!melvoGrid::fEditFlogHeld(gEditFlog, iRows))
         fGridItemSetx(QString(), iRows, 0);
     if (bLast)
         gGridSave = false;
@@ -617,6 +628,9 @@ bool winMain::fGridSave()
     bool bDone = true;
     if (!sName.isEmpty()) {
         bDone = gSrtx ? fFileWritSrtx(sName) : fFileWrit(sName);
+        // What the record holds is in a file now: it may make room for further edits.
+        if (bDone)
+            gGridModiSave = gGridModi;
         fGridSaveIcon();
     }
     if (griText)

@@ -108,6 +108,43 @@ bool fEditFull(int pModi)
     return pModi + 1 >= nEditSize;
 }
 
+EditRoom fEditRoom(int pModi, int pSaved)
+{
+    if (!fEditFull(pModi))
+        return RoomFree;
+    return pSaved > 0 ? RoomDrop : RoomFull;
+}
+
+void fEditDrop(int pRows[nEditSize], int pColu[nEditSize], int pLine[nEditSize], QString pOldx[nEditSize],
+               QString pNewx[nEditSize], int& pModi, int& pSaved)
+{
+    const int iTopx = qBound(0, pModi, nEditSize - 1);
+    if (iTopx <= 0)
+        return;
+    for (int k = 1; k < iTopx; ++k) {
+        pRows[k] = pRows[k + 1];
+        pColu[k] = pColu[k + 1];
+        pLine[k] = pLine[k + 1];
+        pOldx[k] = std::move(pOldx[k + 1]);
+        pNewx[k] = std::move(pNewx[k + 1]);
+    }
+    pRows[iTopx] = 0;
+    pColu[iTopx] = 0;
+    pLine[iTopx] = 0;
+    pOldx[iTopx].clear();
+    pNewx[iTopx].clear();
+    pModi = iTopx - 1;
+    pSaved = qBound(0, pSaved - 1, pModi);
+}
+
+bool fEditFlogHeld(const QList<objEditFlog>& pFlog, int pRow)
+{
+    for (const objEditFlog& oEdit : pFlog)
+        if (oEdit.rows == pRow)
+            return true;
+    return false;
+}
+
 QString fEditTextLine(const QString& pText)
 {
     QString sText = pText;

@@ -5,6 +5,7 @@
 // proportional text columns, the drag limits of the grid frame, the edit record, the
 // second-line options, go-to numbers and the text search.
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,32 @@ bool fEditRowsHeld(const int pRows[nEditSize], int pModi, int pRow);
 
 // True when one more edit has no entry left in the record.
 bool fEditFull(int pModi);
+
+// Whether one more edit can be recorded, with pModi entries in the record of which the
+// oldest pSaved are in a saved file: a free entry, or (the record full) the oldest saved
+// entry makes room, or no room until the file is saved.
+enum EditRoom { RoomFree, RoomDrop, RoomFull };
+EditRoom fEditRoom(int pModi, int pSaved);
+
+// Makes room in a full record: entries 2..pModi move down to 1..pModi-1, the top entry is
+// cleared, and pModi and pSaved lose the dropped entry. Undo then reaches back as far as
+// the record holds.
+void fEditDrop(int pRows[nEditSize], int pColu[nEditSize], int pLine[nEditSize], QString pOldx[nEditSize],
+               QString pNewx[nEditSize], int& pModi, int& pSaved);
+
+// One edit as the log lists it. The log lists every edit since the file was opened, also
+// those the record no longer holds; an undone edit leaves the list with its entry.
+struct objEditFlog
+{
+    int rows = 0; // table row
+    int colu = 0; // table column (1 to 6)
+    int line = 0; // the row's number for the log
+    QString oldx;
+    QString newx;
+};
+
+// True when the log list still holds an edit of row pRow.
+bool fEditFlogHeld(const QList<objEditFlog>& pFlog, int pRow);
 
 // The text an edit stores: one subtitle line, so each line break a paste brought in
 // becomes a blank (a break in a cell would split its block when the file is written).

@@ -16,6 +16,9 @@ private slots:
     void secondLine_data();
     void secondLine();
     void editRecord();
+    void editRoom_data();
+    void editRoom();
+    void editDrop();
     void editTextLine_data();
     void editTextLine();
     void gotoNumber_data();
@@ -163,6 +166,64 @@ void tst_melvoGrid::editRecord()
     // Entries 1..98 hold edits: the 99th has no place.
     QVERIFY(!melvoGrid::fEditFull(97));
     QVERIFY(melvoGrid::fEditFull(98));
+}
+
+// A full record makes room only by an edit that is in a saved file.
+void tst_melvoGrid::editRoom_data()
+{
+    QTest::addColumn<int>("modi");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("room");
+    // clang-format off
+    QTest::newRow("empty record")                 << 0  << 0  << int(melvoGrid::RoomFree);
+    QTest::newRow("one entry left")               << 97 << 0  << int(melvoGrid::RoomFree);
+    QTest::newRow("full, nothing saved")          << 98 << 0  << int(melvoGrid::RoomFull);
+    QTest::newRow("full, all saved")              << 98 << 98 << int(melvoGrid::RoomDrop);
+    QTest::newRow("full, the oldest one saved")   << 98 << 1  << int(melvoGrid::RoomDrop);
+    // clang-format on
+}
+
+void tst_melvoGrid::editRoom()
+{
+    QFETCH(int, modi);
+    QFETCH(int, saved);
+    QTEST(int(melvoGrid::fEditRoom(modi, saved)), "room");
+}
+
+void tst_melvoGrid::editDrop()
+{
+    int iRows[melvoGrid::nEditSize] = {};
+    int iColu[melvoGrid::nEditSize] = {};
+    int iLine[melvoGrid::nEditSize] = {};
+    QString sOldx[melvoGrid::nEditSize];
+    QString sNewx[melvoGrid::nEditSize];
+    for (int k = 1; k < melvoGrid::nEditSize; ++k) {
+        iRows[k] = k;
+        iColu[k] = 1 + k % 6;
+        iLine[k] = 100 + k;
+        sOldx[k] = QStringLiteral("old %1").arg(k);
+        sNewx[k] = QStringLiteral("new %1").arg(k);
+    }
+    int iModi = 98;
+    int iSave = 98;
+    melvoGrid::fEditDrop(iRows, iColu, iLine, sOldx, sNewx, iModi, iSave);
+    QCOMPARE(iModi, 97);
+    QCOMPARE(iSave, 97);
+    // Entry 1 is the edit that was second, entry 97 the newest; entry 98 is free again.
+    QCOMPARE(iRows[1], 2);
+    QCOMPARE(iColu[1], 1 + 2 % 6);
+    QCOMPARE(iLine[1], 102);
+    QCOMPARE(sOldx[1], QStringLiteral("old 2"));
+    QCOMPARE(sNewx[97], QStringLiteral("new 98"));
+    QCOMPARE(iRows[98], 0);
+    QCOMPARE(sOldx[98], QString());
+    QCOMPARE(iRows[0], 0);
+    // The saved part shrinks with the record.
+    iSave = 1;
+    melvoGrid::fEditDrop(iRows, iColu, iLine, sOldx, sNewx, iModi, iSave);
+    QCOMPARE(iModi, 96);
+    QCOMPARE(iSave, 0);
+    QCOMPARE(iRows[1], 3);
 }
 
 void tst_melvoGrid::editTextLine_data()

@@ -160,13 +160,8 @@ private slots:
         const int iRows[] = {4, 2, 4};
         const QString sOldx[] = {QStringLiteral("line 4"), QStringLiteral("line 2"), QStringLiteral("%1 |a")};
         const QString sNewx[] = {QStringLiteral("%1 |a"), QStringLiteral("x"), QStringLiteral("%2")};
-        for (int k = 1; k <= 3; ++k) {
-            w.gEditTextRows[k] = iRows[k - 1];
-            w.gEditTextColu[k] = 3;
-            w.gEditTextLine[k] = iRows[k - 1];
-            w.gEditTextOldx[k] = sOldx[k - 1];
-            w.gEditTextNewx[k] = sNewx[k - 1];
-        }
+        for (int k = 0; k < 3; ++k)
+            w.gEditFlog.append({iRows[k], 3, iRows[k], sOldx[k], sNewx[k]});
         w.gGridModi = 3;
         w.fFileLogx();
         const QString sC = QString::number(colu);

@@ -88,6 +88,8 @@ private slots:
     void editCancelledOrUntouched();
     void editTypedAndDeleted();
     void edit99thRefused();
+    void editRoomAfterSave_data();
+    void editRoomAfterSave();
     void editLongText();
     void editPastedLineBreaks();
     void editRecordSurvivesLineCount();
@@ -183,7 +185,8 @@ void tst_grid::fFill(const Rows& pRows, bool pSrtx, int pLines)
 
 bool tst_grid::fEdit(int r, int c, const QString& sText, objTestModa** pPoke)
 {
-    const int iModi = w->gGridModi;
+    // An edit taken is one more in the log (the record may have let its oldest go).
+    const qsizetype iFlog = w->gEditFlog.size();
     auto* oPoke = new objTestModa({}, objTestAnsw::Yess, [sText](QDialog* d) {
         QLineEdit* oLine = d->findChild<QLineEdit*>();
         if (!oLine) {
@@ -199,7 +202,7 @@ bool tst_grid::fEdit(int r, int c, const QString& sText, objTestModa** pPoke)
         *pPoke = oPoke;
     else
         delete oPoke;
-    return w->gGridModi == iModi + 1;
+    return w->gEditFlog.size() == iFlog + 1;
 }
 
 void tst_grid::fKeys(int iKey, Qt::KeyboardModifiers iMods)
@@ -654,6 +657,77 @@ void tst_grid::edit99thRefused()
     for (int r = 1; r <= 5; ++r)
         QCOMPARE(fCell(r, 3), fSampRows().at(r - 1).at(3));
     QCOMPARE(w->gGridSave, false);
+}
+
+// A successful save gives the operator a whole record of edits again; undo reaches back as
+// far as the record holds, and the log lists every edit since the file was opened.
+void tst_grid::editRoomAfterSave_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved") << true;
+    QTest::newRow("save dialog cancelled") << false;
+}
+
+void tst_grid::editRoomAfterSave()
+{
+    QFETCH(bool, saved);
+    QTemporaryDir oTemp;
+    fFill(fSampRows(), true);
+    w->gFile = oTemp.filePath(QStringLiteral("film.srt"));
+    for (int i = 0; i < 98; ++i)
+        QVERIFY(fEdit(1 + i % 5, 3, QStringLiteral("edit %1").arg(i + 1)));
+    const QString sPath = oTemp.filePath(QStringLiteral("saved.srt"));
+    {
+        objTestModa oPoke({}, objTestAnsw::Yess, [sPath, saved](QDialog* d) {
+            auto* oFile = qobject_cast<QFileDialog*>(d);
+            QVERIFY(oFile);
+            oFile->selectFile(sPath);
+            if (saved)
+                d->accept();
+            else
+                d->reject();
+        });
+        w->fGridSave();
+        QCOMPARE(oPoke.iDial, 1);
+    }
+    QCOMPARE(QFile::exists(sPath), saved);
+    QCOMPARE(w->gGridSave, !saved);
+    const int iMore = saved ? 98 : 0;
+    for (int i = 0; i < iMore; ++i)
+        QVERIFY2(fEdit(1 + i % 5, 4, QStringLiteral("again %1").arg(i + 1)), qPrintable(QString::number(i)));
+    QCOMPARE(w->gGridModi, 98);
+    // Then the record is full of unsaved edits: the next one waits for a save.
+    objTestModa* oPoke = nullptr;
+    QVERIFY(!fEdit(2, 4, QStringLiteral("one too many"), &oPoke));
+    QCOMPARE(oPoke->lText.size(), 1);
+    QVERIFY2(oPoke->lText.first().startsWith(QStringLiteral("Too many edits")), qPrintable(oPoke->lText.first()));
+    delete oPoke;
+    // The log has every edit since the file was opened.
+    QFile oFlog(oTemp.filePath(QStringLiteral("film.log")));
+    QVERIFY(oFlog.open(QIODevice::ReadOnly));
+    const QString sFlog = QString::fromUtf8(oFlog.readAll());
+    oFlog.close();
+    QCOMPARE(sFlog.count(QStringLiteral("[Edit]")), 98 + iMore);
+    QVERIFY(sFlog.contains(QStringLiteral("[edit 1]")));
+    // Undo reaches back over the whole record and no further.
+    for (int i = 0; i < 98; ++i)
+        w->fGridUndo();
+    QCOMPARE(w->gGridModi, 0);
+    for (int r = 1; r <= 5; ++r) {
+        QCOMPARE(fCell(r, 4), fSampRows().at(r - 1).at(4));
+        // After a save the first edits stay (the record let them go), and so do their marks.
+        QCOMPARE(fCell(r, 3), saved ? QStringLiteral("edit %1").arg(98 - (98 - r) % 5) : fSampRows().at(r - 1).at(3));
+        QCOMPARE(fCell(r, 0), saved ? QStringLiteral("E") : QString());
+    }
+    w->fGridUndo();
+    QCOMPARE(fCell(1, 3), saved ? QStringLiteral("edit 96") : fSampRows().at(0).at(3));
+    // The log keeps the edits that stay; with none left there is no log.
+    if (!saved) {
+        QVERIFY(!oFlog.exists());
+        return;
+    }
+    QVERIFY(oFlog.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(oFlog.readAll()).count(QStringLiteral("[Edit]")), 98);
 }
 
 void tst_grid::editLongText()
