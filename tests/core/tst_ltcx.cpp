@@ -1,0 +1,326 @@
+// Linear timecode as the playback clock: the decoder and the lock, fed with timecode that
+// libltc's own encoder writes, at every frame rate, both polarities, levels from -30 dBFS
+// to full scale, with noise, dropouts, stops and jumps.
+
+#include "melvoLtcx.h"
+
+#include <QTest>
+
+#include <ltc.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace melvoLtcx;
+
+namespace {
+constexpr qint64 iMs = 1000000;
+constexpr qint64 iSec = 1000 * iMs;
+
+struct oTime
+{
+    int h, m, s, f;
+};
+
+// Timecode as an audio signal: nFram frames from pStar, as float samples at pDb dBFS,
+// inverted when pInve. pStar of each frame (its first sample) goes to pStarSamp.
+std::vector<float> fMake(double pRate, double pFps, oTime pStar, int nFram, double pDb, bool pInve,
+                         std::vector<qint64>* pStarSamp = nullptr)
+{
+    const int iFps = static_cast<int>(std::ceil(pFps));
+    const LTC_TV_STANDARD eStan = iFps == 25 ? LTC_TV_625_50 : iFps == 24 ? LTC_TV_FILM_24 : LTC_TV_525_60;
+    LTCEncoder* oEnco = ltc_encoder_create(pRate, pFps, eStan, 0);
+    ltc_encoder_set_volume(oEnco, 0.0);
+    SMPTETimecode oTc{};
+    oTc.hours = static_cast<unsigned char>(pStar.h);
+    oTc.mins = static_cast<unsigned char>(pStar.m);
+    oTc.secs = static_cast<unsigned char>(pStar.s);
+    oTc.frame = static_cast<unsigned char>(pStar.f);
+    ltc_encoder_set_timecode(oEnco, &oTc);
+    const float fLevl = static_cast<float>(std::pow(10.0, pDb / 20.0)) * (pInve ? -1.0f : 1.0f);
+    std::vector<float> lOut;
+    for (int i = 0; i < nFram; ++i) {
+        if (pStarSamp)
+            pStarSamp->push_back(static_cast<qint64>(lOut.size()));
+        ltc_encoder_encode_frame(oEnco);
+        ltcsnd_sample_t* pBuff = nullptr;
+        const int iLeng = ltc_encoder_get_bufferptr(oEnco, &pBuff, 1);
+        for (int k = 0; k < iLeng; ++k)
+            lOut.push_back((static_cast<float>(pBuff[k]) - 128.0f) / 127.0f * fLevl);
+        ltc_encoder_inc_timecode(oEnco);
+    }
+    ltc_encoder_free(oEnco);
+    return lOut;
+}
+
+void fNois(std::vector<float>& lSamp, double pDb, unsigned pSeed = 7)
+{
+    std::mt19937 oRand(pSeed);
+    const double dAmpl = std::pow(10.0, pDb / 20.0);
+    std::normal_distribution<float> oDist(0.0f, static_cast<float>(dAmpl));
+    for (float& f : lSamp)
+        f += oDist(oRand);
+}
+
+// Feeds the samples in buffers of pBuff, each handed over the moment its last sample is
+// captured plus pLate (ns); the first sample is captured at pZero. pLook is called after
+// every buffer with the wall time of the hand-over.
+template <typename F>
+void fFeed(oLtcxLock& oLock, const std::vector<float>& lSamp, int pRate, qint64 pZero, int pBuff, qint64 pLate,
+           F pLook)
+{
+    for (size_t iPos = 0; iPos < lSamp.size(); iPos += static_cast<size_t>(pBuff)) {
+        const size_t iLeng = qMin(lSamp.size() - iPos, static_cast<size_t>(pBuff));
+        const qint64 iWall = pZero + static_cast<qint64>(iPos + iLeng) * iSec / pRate + pLate;
+        oLock.fLtcxFeed(lSamp.data() + iPos, static_cast<qsizetype>(iLeng), iWall);
+        pLook(iWall);
+    }
+}
+} // namespace
+
+class tst_ltcx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timeOfCode_data()
+    {
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<int>("f");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<qint64>("nano");
+        // clang-format off
+        QTest::newRow("25: one hour")                   << 1  << 0  << 0  << 0  << 25 << false << 3600 * iSec;
+        QTest::newRow("25: frame 12 is 480 ms")         << 0  << 0  << 0  << 12 << 25 << false << 480 * iMs;
+        QTest::newRow("24: frame 23")                   << 0  << 0  << 1  << 23 << 24 << false << iSec + 23 * iSec / 24;
+        QTest::newRow("30: 10:00:00:00 as written")     << 10 << 0  << 0  << 0  << 30 << false << 36000 * iSec;
+        QTest::newRow("drop: first frame of minute 1")  << 0  << 1  << 0  << 2  << 30 << true  << 1800 * 1001 * iSec / 30000;
+        QTest::newRow("drop: last frame before it")     << 0  << 0  << 59 << 29 << 30 << true  << 1799 * 1001 * iSec / 30000;
+        QTest::newRow("drop: last of a ten-minute block") << 0 << 9 << 59 << 29 << 30 << true  << 17981 * 1001 * iSec / 30000;
+        QTest::newRow("drop: ten minutes on their time") << 0 << 10 << 0  << 0  << 30 << true  << 600 * iSec;
+        QTest::newRow("drop: 10:00:00;00 as written")   << 10 << 0  << 0  << 0  << 30 << true  << 36000 * iSec;
+        // clang-format on
+    }
+    void timeOfCode()
+    {
+        QFETCH(int, h);
+        QFETCH(int, m);
+        QFETCH(int, s);
+        QFETCH(int, f);
+        QFETCH(int, fps);
+        QFETCH(bool, drop);
+        QTEST(fLtcxTime(h, m, s, f, fps, drop), "nano");
+    }
+
+    // The clock follows timecode of every kind to within a millisecond at any moment.
+    void followsEveryKind_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<double>("fps");
+        QTest::addColumn<double>("db");
+        QTest::addColumn<bool>("inve");
+        QTest::addColumn<double>("noise"); // dBFS of white noise added, 0 for none
+        for (int iRate : {44100, 48000})
+            for (double dFps : {24.0, 25.0, 29.97, 30.0})
+                for (double dDb : {-30.0, -18.0, 0.0})
+                    for (bool bInve : {false, true}) {
+                        const QString sName = QStringLiteral("%1 Hz, %2 fps, %3 dBFS%4")
+                                                  .arg(iRate)
+                                                  .arg(dFps)
+                                                  .arg(dDb)
+                                                  .arg(bInve ? QStringLiteral(", inverted") : QString());
+                        QTest::newRow(qPrintable(sName)) << iRate << dFps << dDb << bInve << 0.0;
+                        QTest::newRow(qPrintable(sName + QStringLiteral(", noise 20 dB under")))
+                            << iRate << dFps << dDb << bInve << dDb - 20.0;
+                    }
+    }
+    void followsEveryKind()
+    {
+        QFETCH(int, rate);
+        QFETCH(double, fps);
+        QFETCH(double, db);
+        QFETCH(bool, inve);
+        QFETCH(double, noise);
+        const bool bDrop = fps > 29 && fps < 30;
+        // Drop-frame starts before a minute's end, so that frames 0 and 1 are skipped on the way.
+        const oTime oStar = bDrop ? oTime{0, 0, 58, 10} : oTime{1, 2, 3, 4};
+        const int iFps = static_cast<int>(std::ceil(fps));
+        std::vector<float> lSamp = fMake(rate, fps, oStar, 3 * iFps, db, inve);
+        if (noise < 0)
+            fNois(lSamp, noise);
+        const qint64 iStar = fLtcxTime(oStar.h, oStar.m, oStar.s, oStar.f, iFps, bDrop);
+        const qint64 iZero = 5 * iSec;
+        oLtcxLock oLock(rate);
+        qint64 iWors = 0;
+        int iLook = 0;
+        fFeed(oLock, lSamp, rate, iZero, 1024, 0, [&](qint64 iWall) {
+            if (oLock.fLtcxStat(iWall) != LtcxLock)
+                return;
+            // Anywhere within the next buffer's time: between the frames too.
+            for (qint64 iAhea : {qint64(0), 7 * iMs, 19 * iMs}) {
+                const qint64 iTrue = iStar + std::llround((iWall + iAhea - iZero) * (bDrop ? 1.0 : fps / iFps));
+                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iWall + iAhea) - iTrue));
+                ++iLook;
+            }
+        });
+        QVERIFY2(iLook > 3 * 2 * iFps, qPrintable(QString::number(iLook))); // locked within the first frames
+        QVERIFY2(iWors < iMs, qPrintable(QStringLiteral("%1 us off").arg(iWors / 1000)));
+        QCOMPARE(oLock.fLtcxDrop(), bDrop);
+        QVERIFY2(qAbs(oLock.fLtcxFps() - (bDrop ? 30000.0 / 1001 : fps)) < 1e-9, qPrintable(QString::number(oLock.fLtcxFps())));
+        QCOMPARE(oLock.fLtcxJump(), 0);
+    }
+
+    // Noise alone, or silence, never locks.
+    void noiseNeverLocks()
+    {
+        std::vector<float> lSamp(48000 * 3, 0.0f);
+        fNois(lSamp, -20.0, 11);
+        oLtcxLock oLock(48000);
+        fFeed(oLock, lSamp, 48000, 0, 1024, 0, [&](qint64 iWall) { QCOMPARE(oLock.fLtcxStat(iWall), LtcxLost); });
+        QVERIFY(!oLock.fLtcxSeen());
+        QCOMPARE(oLock.fLtcxNano(3 * iSec), qint64(0));
+    }
+
+    // A dropout shorter than the freewheel: the clock runs on through it and the timecode
+    // picks up where the clock already is, with no jump.
+    void dropoutFreewheels_data()
+    {
+        QTest::addColumn<bool>("silent"); // silence, else noise in the gap
+        QTest::newRow("silent gap") << true;
+        QTest::newRow("noise in the gap") << false;
+    }
+    void dropoutFreewheels()
+    {
+        QFETCH(bool, silent);
+        const int iRate = 48000;
+        std::vector<float> lSamp = fMake(iRate, 25, {0, 10, 0, 0}, 100, -12, false); // 4 s
+        const size_t iFrom = 2 * iRate;
+        const size_t iTill = iFrom + iRate * 7 / 10; // 700 ms out
+        std::vector<float> lGap(iTill - iFrom, 0.0f);
+        if (!silent)
+            fNois(lGap, -30.0);
+        std::copy(lGap.begin(), lGap.end(), lSamp.begin() + static_cast<std::ptrdiff_t>(iFrom));
+        oLtcxLock oLock(iRate);
+        bool bFree = false;
+        qint64 iWors = 0;
+        fFeed(oLock, lSamp, iRate, 0, 960, 0, [&](qint64 iWall) {
+            const eLtcxStat eStat = oLock.fLtcxStat(iWall);
+            QVERIFY(eStat != LtcxLost || iWall < iSec / 5);
+            if (eStat == LtcxFree)
+                bFree = true;
+            if (eStat != LtcxLost)
+                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iWall) - (600 * iSec + iWall)));
+        });
+        QVERIFY(bFree);
+        QCOMPARE(oLock.fLtcxStat(4 * iSec), LtcxLock);
+        QCOMPARE(oLock.fLtcxJump(), 0);
+        QVERIFY2(iWors < iMs, qPrintable(QStringLiteral("%1 us off").arg(iWors / 1000)));
+    }
+
+    // The timecode stops: 2 s of freewheel at the last rate, then the clock stands; when it
+    // comes back elsewhere, the clock locks to it again, at once.
+    void stopThenReturn()
+    {
+        const int iRate = 48000;
+        std::vector<float> lSamp = fMake(iRate, 25, {0, 10, 0, 0}, 50, -6, false); // 2 s
+        lSamp.resize(lSamp.size() + 3 * iRate, 0.0f);                              // 3 s stopped
+        const std::vector<float> lBack = fMake(iRate, 25, {0, 20, 0, 0}, 50, -6, false);
+        lSamp.insert(lSamp.end(), lBack.begin(), lBack.end());
+        oLtcxLock oLock(iRate);
+        // The decoder closes a frame at the first transition after it, so the last frame it
+        // gives before the stop is the one that started at 1.92 s.
+        const qint64 iLast = 600 * iSec + 48 * 40 * iMs;
+        fFeed(oLock, lSamp, iRate, 0, 1024, 0, [](qint64) {});
+        // Replayed at chosen moments: a lock fed the same again up to each of them.
+        struct
+        {
+            qint64 wall;
+            eLtcxStat stat;
+            qint64 nano;
+        } const lWant[] = {
+            {1900 * iMs, LtcxLock, 600 * iSec + 1900 * iMs},
+            {2300 * iMs, LtcxFree, 600 * iSec + 2300 * iMs},
+            {3900 * iMs, LtcxFree, 600 * iSec + 3900 * iMs},
+            {4200 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree},
+            {4900 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree},
+            {6000 * iMs, LtcxLock, 1200 * iSec + 1000 * iMs},
+        };
+        for (const auto& w : lWant) {
+            oLtcxLock oStep(iRate);
+            const size_t iUpto = static_cast<size_t>(w.wall * iRate / iSec);
+            const std::vector<float> lPart(lSamp.begin(), lSamp.begin() + static_cast<std::ptrdiff_t>(iUpto));
+            fFeed(oStep, lPart, iRate, 0, 1024, 0, [](qint64) {});
+            QCOMPARE(oStep.fLtcxStat(w.wall), w.stat);
+            QVERIFY2(qAbs(oStep.fLtcxNano(w.wall) - w.nano) < 2 * iMs,
+                     qPrintable(QStringLiteral("at %1 ms: %2 ms off")
+                                    .arg(w.wall / iMs)
+                                    .arg((oStep.fLtcxNano(w.wall) - w.nano) / double(iMs))));
+        }
+        QCOMPARE(oLock.fLtcxJump(), 1);
+    }
+
+    // A jump in the timecode (the projectionist rewinds): the clock follows within two frames.
+    void jumpMovesAtOnce_data()
+    {
+        QTest::addColumn<int>("to"); // minute the timecode jumps to from 00:10:02:00
+        QTest::newRow("back two minutes") << 8;
+        QTest::newRow("forward an hour") << 70;
+    }
+    void jumpMovesAtOnce()
+    {
+        QFETCH(int, to);
+        const int iRate = 44100;
+        std::vector<float> lSamp = fMake(iRate, 24, {0, 10, 0, 0}, 48, -20, true);
+        const size_t iJump = lSamp.size();
+        const std::vector<float> lNext = fMake(iRate, 24, {to / 60, to % 60, 0, 0}, 48, -20, true);
+        lSamp.insert(lSamp.end(), lNext.begin(), lNext.end());
+        oLtcxLock oLock(iRate);
+        qint64 iSeen = -1;
+        const qint64 iJumpWall = static_cast<qint64>(iJump) * iSec / iRate;
+        fFeed(oLock, lSamp, iRate, 0, 512, 0, [&](qint64 iWall) {
+            const qint64 iTrue = iWall < iJumpWall ? 600 * iSec + iWall : to * 60 * iSec + iWall - iJumpWall;
+            if (iSeen < 0 && oLock.fLtcxJump() == 1)
+                iSeen = iWall;
+            if (iSeen >= 0)
+                QVERIFY2(qAbs(oLock.fLtcxNano(iWall) - iTrue) < iMs, qPrintable(QString::number(iWall / iMs)));
+        });
+        QVERIFY(iSeen > 0);
+        // Known once the second frame in the new sequence has ended and been handed over.
+        QVERIFY2(iSeen - iJumpWall <= 3 * iSec / 24 + 512 * iSec / iRate,
+                 qPrintable(QStringLiteral("%1 ms after the jump").arg((iSeen - iJumpWall) / iMs)));
+    }
+
+    // Buffers handed over late by a varying delay: the earliest hand-over sets the sample
+    // clock, the clock stays on the timecode, and the latency measured is the buffer's
+    // length plus the usual extra wait.
+    void lateHandOvers()
+    {
+        const int iRate = 48000;
+        const std::vector<float> lSamp = fMake(iRate, 25, {0, 0, 10, 0}, 150, -10, false); // 6 s
+        oLtcxLock oLock(iRate);
+        std::mt19937 oRand(3);
+        std::uniform_int_distribution<int> oWait(0, 15);
+        qint64 iWors = 0;
+        const int iBuff = 1920; // 40 ms
+        for (size_t iPos = 0; iPos < lSamp.size(); iPos += iBuff) {
+            const qint64 iCapt = static_cast<qint64>(iPos + iBuff) * iSec / iRate;
+            // Every tenth hand-over on time, the others 0 to 15 ms late on top of 2 ms.
+            const qint64 iLate = (iPos / iBuff) % 10 == 0 ? 2 * iMs : (2 + oWait(oRand)) * iMs;
+            oLock.fLtcxFeed(lSamp.data() + iPos, iBuff, iCapt + iLate);
+            if (oLock.fLtcxStat(iCapt + iLate) == LtcxLock && iCapt > iSec)
+                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iCapt + iLate) - (10 * iSec + iCapt + iLate)));
+        }
+        // The constant 2 ms of the device is invisible to the program unless the system says it.
+        QVERIFY2(iWors < 3 * iMs, qPrintable(QString::number(iWors / double(iMs))));
+        const qint64 iLate = oLock.fLtcxLate();
+        QVERIFY2(iLate >= 40 * iMs && iLate <= 55 * iMs, qPrintable(QString::number(iLate / double(iMs))));
+        oLock.fLtcxDeviSet(2 * iMs);
+        QCOMPARE(oLock.fLtcxLate(), iLate + 2 * iMs);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_ltcx)
+#include "tst_ltcx.moc"
