@@ -7,6 +7,7 @@ MELVO_PACKAGES=(
     build-essential cmake clang-format git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libxdamage-dev libxtst-dev
+    pkg-config libltc-dev qt6-multimedia-dev pulseaudio pulseaudio-utils
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng openbox wmctrl
     fonts-dejavu-core fonts-dejavu-extra
     ffmpeg python3 python3-srt

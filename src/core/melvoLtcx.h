@@ -57,12 +57,7 @@ private:
 
 // What the clock is doing: following the timecode; running on at the last rate because
 // the timecode stopped less than iLtcxFree ago; standing (never locked, or stopped longer).
-enum eLtcxStat
-{
-    LtcxLost,
-    LtcxLock,
-    LtcxFree
-};
+enum eLtcxStat { LtcxLost, LtcxLock, LtcxFree };
 
 // How long the clock runs on by itself once the timecode stops.
 constexpr qint64 iLtcxFree = 2LL * 1000 * 1000 * 1000;

@@ -67,8 +67,7 @@ void fNois(std::vector<float>& lSamp, double pDb, unsigned pSeed = 7)
 // captured plus pLate (ns); the first sample is captured at pZero. pLook is called after
 // every buffer with the wall time of the hand-over.
 template <typename F>
-void fFeed(oLtcxLock& oLock, const std::vector<float>& lSamp, int pRate, qint64 pZero, int pBuff, qint64 pLate,
-           F pLook)
+void fFeed(oLtcxLock& oLock, const std::vector<float>& lSamp, int pRate, qint64 pZero, int pBuff, qint64 pLate, F pLook)
 {
     for (size_t iPos = 0; iPos < lSamp.size(); iPos += static_cast<size_t>(pBuff)) {
         const size_t iLeng = qMin(lSamp.size() - iPos, static_cast<size_t>(pBuff));
@@ -169,7 +168,8 @@ private slots:
         QVERIFY2(iLook > 3 * 2 * iFps, qPrintable(QString::number(iLook))); // locked within the first frames
         QVERIFY2(iWors < iMs, qPrintable(QStringLiteral("%1 us off").arg(iWors / 1000)));
         QCOMPARE(oLock.fLtcxDrop(), bDrop);
-        QVERIFY2(qAbs(oLock.fLtcxFps() - (bDrop ? 30000.0 / 1001 : fps)) < 1e-9, qPrintable(QString::number(oLock.fLtcxFps())));
+        QVERIFY2(qAbs(oLock.fLtcxFps() - (bDrop ? 30000.0 / 1001 : fps)) < 1e-9,
+                 qPrintable(QString::number(oLock.fLtcxFps())));
         QCOMPARE(oLock.fLtcxJump(), 0);
     }
 
@@ -241,12 +241,9 @@ private slots:
             eLtcxStat stat;
             qint64 nano;
         } const lWant[] = {
-            {1900 * iMs, LtcxLock, 600 * iSec + 1900 * iMs},
-            {2300 * iMs, LtcxFree, 600 * iSec + 2300 * iMs},
-            {3900 * iMs, LtcxFree, 600 * iSec + 3900 * iMs},
-            {4200 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree},
-            {4900 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree},
-            {6000 * iMs, LtcxLock, 1200 * iSec + 1000 * iMs},
+            {1900 * iMs, LtcxLock, 600 * iSec + 1900 * iMs},      {2300 * iMs, LtcxFree, 600 * iSec + 2300 * iMs},
+            {3900 * iMs, LtcxFree, 600 * iSec + 3900 * iMs},      {4200 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree},
+            {4900 * iMs, LtcxLost, iLast + 40 * iMs + iLtcxFree}, {6000 * iMs, LtcxLock, 1200 * iSec + 1000 * iMs},
         };
         for (const auto& w : lWant) {
             oLtcxLock oStep(iRate);
