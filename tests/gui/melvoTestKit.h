@@ -2,11 +2,15 @@
 #define MELVO_TESTKIT_H
 
 // What the GUI tests share: answering the modal boxes and dialogs the program opens, from
-// inside their own event loops, while keeping what they said.
+// inside their own event loops, while keeping what they said; the main window with its key
+// table replaced by a recorder.
+
+#include "Melvo_winMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -108,6 +112,33 @@ private:
     std::function<void(QDialog*)> fDial;
     QList<QPointer<QWidget>> lDone;
     QTimer oPoll;
+};
+// Runs pDo on the question box from inside its own modal loop. If no box turns up the
+// modal widget is closed anyway so a failing test cannot hang the suite.
+inline void fModaDo(std::function<void(QMessageBox*)> pDo, bool* bSeen)
+{
+    QTimer::singleShot(0, [pDo, bSeen]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        *bSeen = box != nullptr;
+        if (box)
+            pDo(box);
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+}
+
+// The real main window, with its key table replaced by a recorder of the keys that reach it.
+class winKeys : public winMain
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keys.append(event->key());
+        event->accept();
+    }
 };
 } // namespace melvoTestKit
 

@@ -6,6 +6,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_widtMeas.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,31 +22,6 @@
 #include <memory>
 
 namespace {
-// Answers every modal box with its first button and keeps the texts shown.
-struct objTestMess
-{
-    QStringList lText;
-    QTimer oPoll;
-    objTestMess()
-    {
-        oPoll.setInterval(5);
-        QObject::connect(&oPoll, &QTimer::timeout, [this] {
-            auto* oBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!oBox)
-                return;
-            lText.append(oBox->text());
-            for (QAbstractButton* b : oBox->buttons())
-                if (oBox->buttons().size() == 1 || oBox->buttonRole(b) == QMessageBox::AcceptRole ||
-                    oBox->buttonRole(b) == QMessageBox::YesRole) {
-                    b->click();
-                    return;
-                }
-            oBox->reject();
-        });
-        oPoll.start();
-    }
-};
-
 void fWrit(const QString& sFile, const QByteArray& bByte)
 {
     QFile oFile(sFile);
@@ -263,7 +239,7 @@ void tst_measure::measStatShaped()
     const QString sFile = oDir.filePath(QStringLiteral("many.txt"));
     fWrit(sFile, bFile);
     winMain w;
-    objTestMess oMess;
+    melvoTestKit::objTestModa oMess;
     w.fFileDialRepo(sFile);
     QVERIFY(w.gGridShow);
     const QList<int> lLoad = fStat(w);
@@ -290,7 +266,7 @@ void tst_measure::measLoadGridFont()
     const QString sFile = oDir.filePath(QStringLiteral("one.txt"));
     fWrit(sFile, "short\n" + sLine.toUtf8() + "\n");
     winMain w;
-    objTestMess oMess;
+    melvoTestKit::objTestModa oMess;
     w.fFileDialRepo(sFile);
     QVERIFY(w.gGridShow);
     auto fEntr = [&w]() {
@@ -327,7 +303,7 @@ void tst_measure::measLineFontOrder()
     const QString sFile = oDir.filePath(QStringLiteral("two.txt"));
     fWrit(sFile, "the much longer first line\\short\nfirst\\second line\nabc\\de\n");
     winMain w;
-    objTestMess oMess;
+    melvoTestKit::objTestModa oMess;
     w.fFileDialRepo(sFile);
     QCOMPARE(w.gFileMaxiRows[0], 1);
     QCOMPARE(w.gFileMaxiColo[0], 3);

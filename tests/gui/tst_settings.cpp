@@ -75,20 +75,6 @@ QString fValu(winMain* w, const char* sKey)
     return w->fConfValu(melvoConf::fConfFind(QString::fromLatin1(sKey)));
 }
 
-// The real window, with its key table replaced by a recorder.
-class winKeys : public winMain
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        keys.append(event->key());
-        event->accept();
-    }
-};
-
 } // namespace
 
 class tst_settings : public QObject
@@ -904,7 +890,7 @@ void tst_settings::keysAfterClick()
 {
     QFETCH(QString, control);
     w.reset();
-    winKeys wk;
+    melvoTestKit::winKeys wk;
     wk.setGeometry(0, 0, 1280, 1024);
     wk.show();
     wk.fSettEnab();

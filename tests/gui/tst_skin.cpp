@@ -4,6 +4,7 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,34 +76,6 @@ void fSendMous(QWidget* pTarg, QEvent::Type pType, QPoint pLoca, QPoint pGlob)
     QMouseEvent iEven(pType, QPointF(pLoca), QPointF(pGlob), Qt::LeftButton, iHeld, Qt::NoModifier);
     QCoreApplication::sendEvent(pTarg, &iEven);
 }
-
-// Runs pDo on the question box from inside its own modal loop. If no box turns up the
-// modal widget is closed anyway so a failing test cannot hang the suite.
-void fModaDo(std::function<void(QMessageBox*)> pDo, bool* bSeen)
-{
-    QTimer::singleShot(0, [pDo, bSeen]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        *bSeen = box != nullptr;
-        if (box)
-            pDo(box);
-        else if (QWidget* other = QApplication::activeModalWidget())
-            other->close();
-    });
-}
-
-// The real main window, with its key table replaced by a recorder.
-class winSpy : public winMain
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        keys.append(event->key());
-        event->accept();
-    }
-};
 
 // A picker frame has at least its nominal size, holds its dialog whole (buttons included)
 // and sits centred just above the menu bar at the bottom of the screen.
@@ -266,7 +239,7 @@ void tst_skin::messLines()
     bool bSeen = false;
     QString sText;
     Qt::TextFormat iForm = Qt::AutoText;
-    fModaDo(
+    melvoTestKit::fModaDo(
         [&](QMessageBox* box) {
             sText = box->text();
             iForm = box->textFormat();
@@ -304,7 +277,7 @@ void tst_skin::messAnswer()
     bool bSeen = false;
     int iButt = -1;
     QString sDefa;
-    fModaDo(
+    melvoTestKit::fModaDo(
         [&](QMessageBox* box) {
             const QList<QAbstractButton*> butt = box->buttons();
             iButt = butt.size();
@@ -338,7 +311,7 @@ void tst_skin::messLook()
     QString sTitl = QStringLiteral("unset");
     QMessageBox::Icon iIcon = QMessageBox::Information;
     bool bActi = false;
-    fModaDo(
+    melvoTestKit::fModaDo(
         [&](QMessageBox* box) {
             iGeom = box->frameGeometry();
             iType = box->windowType();
@@ -551,7 +524,7 @@ void tst_skin::keysReachMainWindow_data()
 void tst_skin::keysReachMainWindow()
 {
     QFETCH(QString, widget);
-    winSpy winMela;
+    melvoTestKit::winKeys winMela;
     winMela.setGeometry(0, 0, 1280, 1024);
     winMela.show();
     QVERIFY(winMela.winWind);

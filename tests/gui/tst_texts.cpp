@@ -52,20 +52,6 @@ void fFileWrit(const QString& pName, const QByteArray& pData)
     QCOMPARE(oFile.write(pData), qint64(pData.size()));
 }
 
-// The real window, with its key table replaced by a recorder.
-class winKeys : public winMain
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        keys.append(event->key());
-        event->accept();
-    }
-};
-
 // Every text a widget puts on screen: caption, tool tip, tab titles.
 QStringList fShowText(QWidget* w)
 {
@@ -523,7 +509,7 @@ void tst_texts::helpPageChoice()
 // the operator's commands, not scrolling of the help text.
 void tst_texts::helpKeepsNoKeys()
 {
-    winKeys w;
+    melvoTestKit::winKeys w;
     w.setGeometry(0, 0, 1280, 1024);
     w.show();
     w.fHelpDial();
