@@ -56,8 +56,7 @@ protected:
 
 QRect fScreGeom()
 {
-    QScreen* oScre = QGuiApplication::primaryScreen();
-    return oScre ? oScre->geometry() : QRect(0, 0, 1280, 1024);
+    return fDeskGeom();
 }
 
 QCursor fGridCurs(const QString& sImag, Qt::CursorShape iShap)

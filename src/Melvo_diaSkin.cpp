@@ -15,18 +15,35 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace {
+QPointer<QScreen> gDeskScre;
+} // namespace
 
-QRect fDeskGeom()
+void fDeskScre(QScreen* pScre)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    gDeskScre = pScre;
 }
+
+QScreen* fDeskScre()
+{
+    return gDeskScre ? gDeskScre.data() : QGuiApplication::primaryScreen();
+}
+
+QRect fDeskGeom(bool pAvai)
+{
+    const QScreen* screen = fDeskScre();
+    if (!screen)
+        return QRect(0, 0, 1280, 1024);
+    return pAvai ? screen->availableGeometry() : screen->geometry();
+}
+
+namespace {
 
 QString fFontFami()
 {
@@ -768,7 +785,9 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
     }
 
     messBox.show();
-    messBox.move(fCalcPosX(messBox.frameGeometry().width()), fCalcPosY(messBox.frameGeometry().height(), menu));
+    // A box of its own on the screen: placed from the console's corner.
+    messBox.move(fDeskGeom().topLeft() +
+                 QPoint(fCalcPosX(messBox.frameGeometry().width()), fCalcPosY(messBox.frameGeometry().height(), menu)));
     messBox.exec();
     const bool bAnsw = messBox.clickedButton() == bY;
     // The box lives on in its owner; it must not stay a child of a window that may go first.

@@ -20,6 +20,14 @@ class QMouseEvent;
 class QKeyEvent;
 class QShowEvent;
 class QDialog;
+class QScreen;
+
+// The console's screen (the operator's: never the audience output's while there is
+// another). Every frame, picker and box is placed on it; positions inside the main
+// window are counted from its corner.
+void fDeskScre(QScreen* pScre);
+QScreen* fDeskScre();
+QRect fDeskGeom(bool pAvai = false);
 
 int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame* parMen);

@@ -60,6 +60,14 @@ void prevSkin::fPrevPlac(int pOperW, int pOperH)
     iOperH = pOperH;
     if (!fraRows || iOutW <= 0 || iOutH <= 0)
         return;
+    if (bWait) {
+        const QRect oGeom = fraRows->geometry();
+        dScal = 1.0;
+        bBelo = oGeom.y() - 1 - iStrp < 0;
+        setGeometry(oGeom.x() - 1, bBelo ? oGeom.bottom() + 2 : oGeom.y() - 1 - iStrp, oGeom.width() + 2, iStrp);
+        update();
+        return;
+    }
     dScal = qMin(double(pOperW) / iOutW, double(pOperH) / iOutH);
     const QRect oGeom = fraRows->geometry();
     const int iX = qRound(oGeom.x() * dScal);
@@ -75,6 +83,15 @@ void prevSkin::fPrevPlac(int pOperW, int pOperH)
 void prevSkin::paintEvent(QPaintEvent*)
 {
     QPainter oPain(this);
+    QFont oFont = font();
+    oFont.setPixelSize(11);
+    if (bWait) {
+        oPain.fillRect(rect(), QColor(0x15, 0x15, 0x15));
+        oPain.setFont(oFont);
+        oPain.setPen(QColor(0xff, 0xff, 0xff));
+        oPain.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sStat);
+        return;
+    }
     const QRect oRect = fPrevRect();
     const QRect oStrp = bBelo ? QRect(0, oRect.bottom() + 2, width(), iStrp) : QRect(0, 0, width(), iStrp);
     oPain.fillRect(rect(), QColor(0x15, 0x15, 0x15));
@@ -96,8 +113,6 @@ void prevSkin::paintEvent(QPaintEvent*)
     }
     oPain.setPen(QColor(0x00, 0x55, 0xaa));
     oPain.drawRect(oRect.adjusted(-1, -1, 0, 0));
-    QFont oFont = font();
-    oFont.setPixelSize(11);
     oPain.setFont(oFont);
     oPain.setPen(QColor(0xff, 0xff, 0xff));
     oPain.drawText(oStrp.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sStat);

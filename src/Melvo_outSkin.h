@@ -11,7 +11,8 @@
 // prevSkin stands on the operator's surface where the display frame would stand, scaled
 // to fit that screen: it paints the lines of the display frame as they are, within a thin
 // border, under a caption that says whether the audience sees a subtitle, nothing, or a
-// hidden display. Dragging it moves the display frame on the output.
+// hidden display. Dragging it moves the display frame on the output. While the output's
+// screen is awaited it is the caption alone, beside the display frame.
 
 #include <QColor>
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     QString sStat;      // the caption: subtitle, blank or hidden
     int iStrp = 14;     // height of the caption strip
     bool bBelo = false; // the caption strip lies below the preview (no room above it)
+    // The output's screen is not there and the display frame is on the operator's screen
+    // itself: the preview is only its caption, beside the frame.
+    bool bWait = false;
     QPointer<QWidget> fraRows;
     QPointer<QLabel> texRow[4];
     // Places the preview over the frame's place on the operator's screen.

@@ -12,6 +12,7 @@
 #include "melvoConf.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
+#include "melvoRoom.h"
 #include "melvoSync.h"
 
 #include <QCache>
@@ -134,6 +135,7 @@ struct objConfFiel
     QColor* colo = nullptr;
     QFont* font = nullptr;
     Part part = Part::None;
+    QString* text = nullptr;
 };
 
 class winMain : public QWidget
@@ -251,7 +253,9 @@ public:
     bool gGridDial = false;
     // Settings of the machine rather than of a show: the factory reset that runs before every
     // load leaves them, and a per-file configuration never sets them.
-    int gOutpScre = 0;      // 0: the one surface; N >= 1: the audience output on screen N
+    // The output's screen by name ("0": the one surface; a number: an older file's index),
+    // kept as chosen whether that screen is there or not (melvoRoom).
+    QString gOutpScre = QStringLiteral("0");
     bool gSrtxKeep = false; // a critical SubRip problem skips the broken block instead of stopping
 
     QFile oConf;
@@ -413,9 +417,30 @@ public:
     prevSkin* fraPrev = nullptr; // the operator's preview of the output
     QComboBox* cmbOutpScre = nullptr;
     QLabel* labOutpScre = nullptr;
-    QCursor gRowsCurs;          // the display frame's cursor on the one surface
-    int gOutpWant = 0;          // a frame width the last screen could not hold, given back when one can
-    QScreen* fOutpScre() const; // the output's screen, or nullptr for the one surface
+    QCursor gRowsCurs; // the display frame's cursor on the one surface
+    // The display frame's corner and width as the operator set them (a drag, the keys, the
+    // settings, a configuration file), on a screen of scrW x scrH: kept through every file
+    // opened and every change of screen until Melvo quits. Unset, the frame takes the
+    // factory layout of the screen it is on.
+    struct objOutpKeep
+    {
+        bool set = false;
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int scrW = 0;
+        int scrH = 0;
+    } gOutpKeep;
+    bool gOutpWait = false;                         // the chosen screen is not there: the display waits on the console
+    QRect gOutpConsGeom;                            // the console's screen, as the main window was last placed on it
+    melvoRoom::objRoom fOutpRoom() const;           // the output's and the console's screens as they stand
+    QScreen* fOutpScre() const;                     // the output's screen, or nullptr for the one surface
+    QScreen* fOutpCons() const;                     // the console's screen
+    void fOutpSetx();                               // the operator has placed the display frame
+    void fOutpKeep();                               // the operator's place given back to the frame
+    void fOutpLayo(int pOldW, int pOldH);           // the display laid out again for its new screen
+    void fOutpConsPlac();                           // the console moved onto its screen
+    static QString fOutpMach(const QString& sPath); // the output's screen stored in a start-up file
     void fOutpBoun(int pWidt, int pHeig);
     void fOutpInit();
     void fOutpList();
@@ -956,6 +981,7 @@ public:
     objConfFiel fConfFiel(const melvoConf::Key& key); // what the key addresses, for reader and writer
     melvoConf::Rang fConfRang(melvoConf::Boun pBoun); // the window's range of a check of the key table
     void fConfScre();                                 // the frames read, brought whole onto the screen
+    void fConfDone();                                 // the display laid out after the keys were read
     QString fConfPathFile();                          // per-file configuration path of the loaded file
     bool fConfSame(QString sPath);                    // sPath is the loaded subtitle file itself
     void fConfProb(QString sPath, QString sErro);

@@ -134,6 +134,7 @@ void winMain::fRowsCrea()
     if (fraMenu)
         fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
+    connect(fraRows, &rowSkin::sMoved, this, &winMain::fOutpSetx);
 
     for (int i = 1; i <= 4; ++i) {
         const objRows& oL = fRowsLine(i);
@@ -249,6 +250,7 @@ void winMain::fRowsLocMove(bool pHori, int pStep)
         return;
     iPosi = iP;
     fRowsFram();
+    fOutpSetx();
 }
 
 void winMain::fRowsLocU()
@@ -309,6 +311,7 @@ void winMain::fRowsDimH(int pH)
     for (int i = 1; i <= 4; ++i)
         fRowsLine(i).widt = pH;
     fRowsAdapt();
+    fOutpSetx();
 }
 
 void winMain::fRowsDimV(int pV)

@@ -1,6 +1,6 @@
 // The audience output: the display frame on a screen of its own (gOutpScre), the
-// operator's preview of it, the screens that come and go during a show, and the
-// choice of the screen on the settings window's General page.
+// operator's preview of it, the screens that come and go during a show, the console's
+// screen, and the choice of the screen on the settings window's General page.
 
 #include "Melvo_winMain.h"
 
@@ -11,6 +11,7 @@
 #include "melvoScal.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -18,13 +19,41 @@
 #include <QSpinBox>
 #include <QTimer>
 
+melvoRoom::objRoom winMain::fOutpRoom() const
+{
+    const QList<QScreen*> lScre = QGuiApplication::screens();
+    QStringList lName;
+    for (const QScreen* oScre : lScre)
+        lName.append(oScre->name());
+    return melvoRoom::fRoomPick(lName, int(lScre.indexOf(QGuiApplication::primaryScreen())), gOutpScre);
+}
+
 QScreen* winMain::fOutpScre() const
 {
     const QList<QScreen*> lScre = QGuiApplication::screens();
-    if (gOutpScre < 1 || gOutpScre >= lScre.size())
-        return nullptr;
-    QScreen* oScre = lScre.at(gOutpScre);
-    return oScre == QGuiApplication::primaryScreen() ? nullptr : oScre;
+    const int iOutp = fOutpRoom().outp;
+    return iOutp >= 0 && iOutp < lScre.size() ? lScre.at(iOutp) : nullptr;
+}
+
+QScreen* winMain::fOutpCons() const
+{
+    const QList<QScreen*> lScre = QGuiApplication::screens();
+    const int iCons = fOutpRoom().cons;
+    return iCons >= 0 && iCons < lScre.size() ? lScre.at(iCons) : QGuiApplication::primaryScreen();
+}
+
+// Read before any window is made, so that the console opens on its screen.
+QString winMain::fOutpMach(const QString& sPath)
+{
+    QFile oFile(sPath);
+    QString sScre = QStringLiteral("0");
+    if (!oFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        return sScre;
+    const int iK = melvoConf::fConfFind(QStringLiteral("OutpScre"));
+    for (const auto& oPair : melvoConf::fConfPars(QString::fromUtf8(oFile.readAll())))
+        if (iK >= 0 && oPair.first == QLatin1String("OutpScre"))
+            sScre = melvoConf::fConfTake(melvoConf::fConfKeys().at(iK), oPair.second, {}).text;
+    return sScre;
 }
 
 // The screen the display frame is on, and the bounds that follow from its size: the
@@ -65,13 +94,12 @@ void winMain::fOutpInit()
     connect(qApp, &QGuiApplication::screenAdded, this, &winMain::fOutpScreAdde);
     connect(qApp, &QGuiApplication::screenRemoved, this, &winMain::fOutpScreLate);
     for (QScreen* oScre : QGuiApplication::screens())
-        fOutpScreAdde(oScre);
-    if (fOutpScre()) {
-        fOutpPlac();
-        // The configuration was read against the operator's screen: read it again
-        // against the output's, where its display positions belong.
+        connect(oScre, &QScreen::geometryChanged, this, &winMain::fOutpScreLate, Qt::UniqueConnection);
+    fOutpPlac();
+    // The configuration was read against the operator's screen: read it again against
+    // the output's, where its display positions belong.
+    if (fOutpScre())
         fConfRead(true);
-    }
 }
 
 void winMain::fOutpScreAdde(QScreen* pScre)
@@ -92,23 +120,30 @@ void winMain::fOutpPlac()
 {
     if (!fraRows || !winWind)
         return;
+    fOutpConsPlac();
     fOutpList();
     QScreen* oScre = fOutpScre();
+    gOutpWait = fOutpRoom().wait;
     const int iOldW = objOutp.widt;
     const int iOldH = objOutp.heig;
     const QRect oGeom = oScre ? oScre->geometry() : QRect(0, 0, objWind.widt, objWind.heig);
 
-    if (oScre) {
-        if (!winOutp) {
-            winOutp = new outpSkin(this);
-            winOutp->setStyleSheet(winWind->styleSheet().isEmpty() ? winOutp->styleSheet() : winWind->styleSheet());
-        }
+    if (oScre || gOutpWait) {
         if (!fraPrev) {
             QLabel* const wLabe[4] = {texRow1, texRow2, texRow3, texRow4};
             fraPrev = new prevSkin(winWind, fraRows, wLabe);
             fraPrev->stackUnder(fraMenu);
             connect(fraPrev, &prevSkin::sDrag, this, &winMain::fOutpDrag);
             connect(fraPrev, &prevSkin::sChan, this, &winMain::fOutpPrev);
+        }
+        // Waiting for its screen, the display is on the console: the preview is its caption.
+        fraPrev->bWait = !oScre;
+        fraPrev->setAttribute(Qt::WA_TransparentForMouseEvents, !oScre);
+    }
+    if (oScre) {
+        if (!winOutp) {
+            winOutp = new outpSkin(this);
+            winOutp->setStyleSheet(winWind->styleSheet().isEmpty() ? winOutp->styleSheet() : winWind->styleSheet());
         }
         winOutp->setScreen(oScre);
         winOutp->setGeometry(oGeom);
@@ -130,36 +165,114 @@ void winMain::fOutpPlac()
     }
     fraRows->setVisible(sShow);
     if (fraPrev)
-        fraPrev->setVisible(oScre != nullptr);
+        fraPrev->setVisible(oScre != nullptr || gOutpWait);
 
     if (oGeom.width() != iOldW || oGeom.height() != iOldH) {
         fOutpBoun(oGeom.width(), oGeom.height());
-        // The all-lines font gives the line heights (fRowsHeigCalc): while it is the
-        // built-in one, it is the built-in one of the new screen.
-        if (iOldH > 0 && gRowsFont.pointSize() == melvoScal::fScalHeig(22, iOldH, 1))
-            gRowsFont.setPointSize(melvoScal::fScalHeig(22, oGeom.height(), 1));
-        // The frame keeps its centre in proportion to the screen, and the width the
-        // operator gave it as far as the new screen allows.
-        const int iCenX =
-            iOldW > 0 ? int(qint64(fraRows->iX + fraRows->iW / 2) * oGeom.width() / iOldW) : oGeom.width() / 2;
-        const int iCenY =
-            iOldH > 0 ? int(qint64(fraRows->iY + fraRows->iH / 2) * oGeom.height() / iOldH) : oGeom.height() / 2;
-        if (gOutpWant < fraRows->iW)
-            gOutpWant = fraRows->iW;
-        const int iW = qMin(gOutpWant, objOutp.basW);
-        if (iW == gOutpWant)
-            gOutpWant = 0;
-        fraRows->iW = iW;
-        for (int i = 1; i <= 4; ++i)
-            fRowsLine(i).widt = iW;
-        fraRows->iX = qBound(1, iCenX - iW / 2, qMax(1, objOutp.widt - iW - 1));
-        fraRows->iY = qBound(1, iCenY - fraRows->iH / 2, qMax(1, objOutp.heig - fraRows->iH - 1));
-        fRowsFramCent();
-        gRowsHcenPrev = gRowsHcen;
-        gRowsVcenPrev = gRowsVcen;
-        fRowsAdapt();
+        fOutpLayo(iOldW, iOldH);
     }
+    // Lines drawn for a screen of another density are drawn again for this one.
+    fRowsTextForm();
     fOutpPrev();
+}
+
+// The display on a screen of another size is laid out as it would have been had Melvo
+// started there: every value that is the factory's for the old screen becomes the
+// factory's for the new one (a value the operator or a file gave stays), the frame takes
+// the operator's place or the factory's, and a loaded file's lines are fitted again as
+// its load fitted them. The subtitle shown and the clock are not touched.
+void winMain::fOutpLayo(int pOldW, int pOldH)
+{
+    // The all-lines font gives the line heights (fRowsHeigCalc): while it is the built-in
+    // one, it is the built-in one of the new screen.
+    if (pOldH > 0 && gRowsFont.pointSize() == melvoScal::fScalHeig(22, pOldH, 1))
+        gRowsFont.setPointSize(melvoScal::fScalHeig(22, objOutp.heig, 1));
+    QFile oFact(QStringLiteral(":/Help/Melvo_Default.cfg"));
+    if (pOldW <= 0 || pOldH <= 0 || !oFact.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QList<QPair<QString, QString>> lFact = melvoConf::fConfPars(QString::fromUtf8(oFact.readAll()));
+    const auto lOld = melvoScal::fScalConf(lFact, objWind.widt, objWind.heig, pOldW, pOldH);
+    const auto lNew = melvoScal::fScalConf(lFact, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
+    using melvoConf::Item;
+    const QList<melvoConf::Key>& lKeys = melvoConf::fConfKeys();
+    for (int i = 0; i < lFact.size() && i < lOld.size() && i < lNew.size(); ++i) {
+        const int iK = melvoConf::fConfFind(lFact.at(i).first);
+        if (iK < 0 || lOld.at(i).second == lNew.at(i).second)
+            continue;
+        const melvoConf::Key& oKey = lKeys.at(iK);
+        const bool bFram = oKey.item == Item::RowsX || oKey.item == Item::RowsY || oKey.item == Item::RowsW ||
+                           oKey.item == Item::RowsH;
+        const bool bRows = oKey.line != 0 || oKey.item == Item::RowsHone || oKey.item == Item::RowsSpac;
+        if (bFram || (bRows && fConfValu(iK) == lOld.at(i).second))
+            fConfConf(oKey.key, lNew.at(i).second);
+    }
+    fConfDone();
+    fOutpKeep();
+    // A loaded file's lines as its load fitted them, in the fonts of the new screen; a
+    // file with its own settings keeps them.
+    if (gGridShow && !gConf)
+        fRowsFontChan();
+}
+
+// Where the operator put the display frame is where it goes: exactly, on a screen of the
+// size it was put on; with its centre in proportion on any other.
+void winMain::fOutpKeep()
+{
+    if (!gOutpKeep.set || !fraRows)
+        return;
+    int iX = gOutpKeep.x;
+    int iY = gOutpKeep.y;
+    const int iW = qMin(gOutpKeep.w, objOutp.basW);
+    if (gOutpKeep.scrW != objOutp.widt || gOutpKeep.scrH != objOutp.heig) {
+        const int iCenX = int(qint64(gOutpKeep.x + gOutpKeep.w / 2) * objOutp.widt / qMax(1, gOutpKeep.scrW));
+        const int iCenY = int(qint64(gOutpKeep.y + fraRows->iH / 2) * objOutp.heig / qMax(1, gOutpKeep.scrH));
+        iX = iCenX - iW / 2;
+        iY = iCenY - fraRows->iH / 2;
+    }
+    fraRows->iW = iW;
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).widt = iW;
+    fraRows->iX = qBound(1, iX, qMax(1, objOutp.widt - iW - 1));
+    fraRows->iY = qBound(1, iY, qMax(1, objOutp.heig - fraRows->iH - 1));
+    fRowsFramCent();
+    gRowsHcenPrev = gRowsHcen;
+    gRowsVcenPrev = gRowsVcen;
+    fRowsAdapt();
+}
+
+void winMain::fOutpSetx()
+{
+    if (!fraRows)
+        return;
+    gOutpKeep = {true, fraRows->iX, fraRows->iY, fraRows->iW, objOutp.widt, objOutp.heig};
+}
+
+// The console on its screen: the one that is not the output's. On a screen of another
+// size the menu bar and the frames are placed on it as on a taskbar change, and fitted
+// whole onto it as a configuration read is.
+void winMain::fOutpConsPlac()
+{
+    QScreen* oCons = fOutpCons();
+    if (!oCons)
+        return;
+    fDeskScre(oCons);
+    const QRect oGeom = oCons->geometry();
+    if (oGeom == gOutpConsGeom && screen() == oCons)
+        return;
+    const bool bSize = oGeom.size() != gOutpConsGeom.size();
+    gOutpConsGeom = oGeom;
+    setScreen(oCons);
+    move(oGeom.topLeft());
+    if (!bSize)
+        return;
+    objWind.widt = oGeom.width();
+    objWind.heig = oGeom.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+    fWindTask();
+    fConfScre();
+    fMenuMove();
 }
 
 void winMain::fOutpDrag(int pX, int pY)
@@ -189,7 +302,7 @@ void winMain::fOutpPrev()
         return;
     fraPrev->iOutW = objOutp.widt;
     fraPrev->iOutH = objOutp.heig;
-    fraPrev->sStat = fL(fOutpStat());
+    fraPrev->sStat = gOutpWait ? fL(QStringLiteral("labOutpWait")).arg(gOutpScre) : fL(fOutpStat());
     // The surface's sheet begins with its colour: "background-color:#rrggbb;...".
     const QString sStyl = winWind ? winWind->styleSheet() : QString();
     const QColor oBack(sStyl.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 1));
@@ -205,27 +318,43 @@ void winMain::fOutpColo()
     fOutpPrev();
 }
 
-// The General page's list: "Same screen", then every other screen by name and size.
+// The General page's list: "Same screen", then every screen by name and size (on a machine
+// of two or more), then the chosen screen when it is not there.
 void winMain::fOutpList()
 {
     if (!cmbOutpScre)
         return;
     const QSignalBlocker oBlok(cmbOutpScre);
     cmbOutpScre->clear();
-    cmbOutpScre->addItem(fL(QStringLiteral("cmbOutpSame")));
+    cmbOutpScre->addItem(fL(QStringLiteral("cmbOutpSame")), QStringLiteral("0"));
     const QList<QScreen*> lScre = QGuiApplication::screens();
-    for (int i = 1; i < lScre.size(); ++i) {
+    const QString sWant = gOutpScre.trimmed();
+    bool bList = lScre.size() > 1;
+    for (const QScreen* oScre : lScre)
+        bList = bList || oScre->name() == sWant;
+    for (int i = 0; bList && i < lScre.size(); ++i) {
         const QRect oGeom = lScre.at(i)->geometry();
         cmbOutpScre->addItem(
-            fL(QStringLiteral("cmbOutpItem")).arg(lScre.at(i)->name()).arg(oGeom.width()).arg(oGeom.height()));
+            fL(QStringLiteral("cmbOutpItem")).arg(lScre.at(i)->name()).arg(oGeom.width()).arg(oGeom.height()),
+            lScre.at(i)->name());
     }
-    cmbOutpScre->setCurrentIndex(gOutpScre < cmbOutpScre->count() ? gOutpScre : 0);
+    // The screen chosen: an older file's index names the screen it stands for.
+    const melvoRoom::objRoom oRoom = fOutpRoom();
+    QString sItem = QStringLiteral("0");
+    if (oRoom.outp >= 0)
+        sItem = lScre.at(oRoom.outp)->name();
+    else if (!melvoRoom::fRoomSame(sWant) && cmbOutpScre->findData(sWant) < 0) {
+        cmbOutpScre->addItem(fL(QStringLiteral("cmbOutpAbse")).arg(sWant), sWant);
+        sItem = sWant;
+    } else if (!melvoRoom::fRoomSame(sWant))
+        sItem = sWant;
+    cmbOutpScre->setCurrentIndex(qMax(0, cmbOutpScre->findData(sItem)));
 }
 
 void winMain::fOutpChan(int pIndx)
 {
-    if (pIndx < 0)
+    if (pIndx < 0 || !cmbOutpScre)
         return;
-    gOutpScre = pIndx;
+    gOutpScre = melvoRoom::fRoomTidy(cmbOutpScre->itemData(pIndx).toString());
     fOutpPlac();
 }

@@ -138,15 +138,27 @@ void winMain::fConfRead(bool pMach)
     if (gConfFile == QLatin1String(":/Help/Melvo_Default.cfg"))
         pairs = melvoScal::fScalConf(pairs, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
+    bool bFram = false;
     for (const auto& pair : pairs) {
         const int iK = melvoConf::fConfFind(pair.first);
         if (iK >= 0 && keys.at(iK).mach && !pMach)
             continue;
         fConfConf(pair.first, pair.second);
+        if (iK >= 0 && (keys.at(iK).item == melvoConf::Item::RowsX || keys.at(iK).item == melvoConf::Item::RowsY ||
+                        keys.at(iK).item == melvoConf::Item::RowsW))
+            bFram = true;
     }
 
     if (gLang == 1)
         fLAll();
+    fConfDone();
+    // A file the operator saved places the display frame as they did.
+    if (bFram && gConfFile != QLatin1String(":/Help/Melvo_Default.cfg"))
+        fOutpSetx();
+}
+
+void winMain::fConfDone()
+{
     fConfScre();
     fRowsFramCent();
     gRowsHcenPrev = gRowsHcen;
@@ -155,7 +167,7 @@ void winMain::fConfRead(bool pMach)
     // The lines read may make the display frame taller than the height stored for it. A top
     // for line 1 that takes the lines past the screen's bottom is raised as far as needed.
     if (fraRows != nullptr) {
-        const int iOver = fraRows->iH - objWind.heig;
+        const int iOver = fraRows->iH - objOutp.heig;
         if (iOver > 0 && objRow1.y > 0) {
             objRow1.y = qMax(0, objRow1.y - iOver);
             fRowsAdapt();
@@ -265,7 +277,7 @@ objConfFiel winMain::fConfFiel(const melvoConf::Key& key)
     case Item::TextOutlColo: f.colo = &gOutlColo; break;
     case Item::TextSecoItal: f.bVal = &gSecoItal; break;
     case Item::TextSecoText: f.bVal = &gSecoText; break;
-    case Item::OutpScre: f.inte = &gOutpScre; break;
+    case Item::OutpScre: f.text = &gOutpScre; break;
     case Item::SrtxKeep: f.bVal = &gSrtxKeep; break;
     }
     return f;
@@ -281,8 +293,6 @@ melvoConf::Rang winMain::fConfRang(melvoConf::Boun pBoun)
     case Boun::Heig: return rang(objRowsHeig);
     case Boun::Spac: return rang(objRowsSpac);
     case Boun::Widt: return rang(objRowsWidt);
-    // A screen that is not there (unplugged, or another machine's) is the one surface.
-    case Boun::Scre: return {0, int(QGuiApplication::screens().size()) - 1, 0};
     case Boun::Scrx: return {0, objWind.widt, 0};
     case Boun::Scry: return {0, objWind.heig, 0};
     case Boun::Outx: return {0, objOutp.widt, 0};
@@ -315,6 +325,8 @@ void winMain::fConfConf(QString sVari, QString sValu)
                 *b = valu.bVal;
         if (fiel.colo)
             *fiel.colo = QColor(valu.text);
+        if (fiel.text)
+            *fiel.text = valu.text;
         if (fiel.font) {
             switch (fiel.part) {
             case objConfFiel::Part::Fami: fiel.font->setFamily(valu.text); break;
@@ -383,6 +395,8 @@ QString winMain::fConfValu(int iK)
         valu.bVal = *fiel.bVal;
     else if (fiel.colo)
         valu.text = fiel.colo->name();
+    else if (fiel.text)
+        valu.text = *fiel.text;
     else if (fiel.font) {
         valu.text = fiel.font->family();
         valu.inte = fiel.part == objConfFiel::Part::Weig ? fiel.font->legacyWeight() : fiel.font->pointSize();
@@ -1101,6 +1115,8 @@ void winMain::fSettBase()
     gConfFile = QStringLiteral(":/Help/Melvo_Default.cfg");
     fConfRead();
     gConfFile = sKeep;
+    // Where the operator put the display frame, it stays.
+    fOutpKeep();
 
     // A shown grid and the menu bar go back to their factory places.
     if (gGridShow && diaGrid != nullptr) {
@@ -1167,6 +1183,8 @@ void winMain::fSettBaseDial()
     const bool bWork = gWork;
     const bool bSave = gGridSave;
     const int iModi = gGridModi;
+    // The factory values asked for: the display frame too goes back to the factory place.
+    gOutpKeep.set = false;
     fSettBase();
     if (!bFile)
         return;

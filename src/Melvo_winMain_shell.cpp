@@ -25,10 +25,7 @@
 namespace {
 QRect fScreGeom(bool pAvai)
 {
-    QScreen* oScre = QGuiApplication::primaryScreen();
-    if (!oScre)
-        return QRect(0, 0, 1280, 1024);
-    return pAvai ? oScre->availableGeometry() : oScre->geometry();
+    return fDeskGeom(pAvai);
 }
 } // namespace
 
@@ -64,6 +61,9 @@ winMain::winMain()
 
     // Tips are shown by the window for every widget of the application (see eventFilter).
     qApp->installEventFilter(this);
+    // The console opens on its own screen: the start-up file's output screen decides which.
+    gOutpScre = fOutpMach(gConfFile);
+    fDeskScre(fOutpCons());
     fApplInit();
     fWindStyle();
     fLangFileRead();
@@ -91,6 +91,7 @@ winMain::~winMain()
 void winMain::fApplInit()
 {
     const QRect oGeom = fScreGeom(false);
+    gOutpConsGeom = oGeom;
     objWind.widt = oGeom.width();
     objWind.heig = oGeom.height();
     objWind.midW = objWind.widt / 2;
@@ -109,8 +110,11 @@ void winMain::fApplInit()
     objRowsOutl = {0, 30, 0, 0};
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    // Without a window manager nothing would size the window: set it outright.
-    setGeometry(0, 0, objWind.widt, objWind.heig);
+    // Without a window manager nothing would size the window: set it outright, on the
+    // console's screen.
+    if (QScreen* oCons = fDeskScre())
+        setScreen(oCons);
+    setGeometry(oGeom.x(), oGeom.y(), objWind.widt, objWind.heig);
 }
 
 void winMain::fWindCrea()

@@ -1,6 +1,7 @@
 #include "melvoConf.h"
 
 #include "melvoForm.h"
+#include "melvoRoom.h"
 
 namespace melvoConf {
 
@@ -84,7 +85,7 @@ QList<Key> fKeysBuil()
     add("TextSecoText", Item::TextSecoText, 0, Kind::Bool, n, Scal::None, QStringLiteral("false"),
         "Single text line displayed on bottom line");
     // The machine's settings come last, so that a file written before they existed reads as it did.
-    k.append(Key{QStringLiteral("OutpScre"), Item::OutpScre, 0, Kind::Inte, Boun::Scre, QStringLiteral("0"),
+    k.append(Key{QStringLiteral("OutpScre"), Item::OutpScre, 0, Kind::Text, Boun::Scre, QStringLiteral("0"),
                  QStringLiteral("output screen (0=same screen)"), true, Scal::None});
     k.append(Key{QStringLiteral("SrtxKeep"), Item::SrtxKeep, 0, Kind::Bool, n, QStringLiteral("false"),
                  QStringLiteral("read past a broken SubRip block"), true, Scal::None});
@@ -151,7 +152,7 @@ Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang)
     switch (pKey.kind) {
     case Kind::Bool: v.bVal = fConfBool(sValu); return v;
     case Kind::Colo: v.text = fConfColo(sValu, pKey.fact); return v;
-    case Kind::Text: v.text = sValu; return v;
+    case Kind::Text: v.text = pKey.boun == Boun::Scre ? melvoRoom::fRoomTidy(sValu) : sValu; return v;
     case Kind::Inte: break;
     }
     const int iValu = fConfInte(sValu);
@@ -160,8 +161,8 @@ Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang)
     case Boun::Numb:
     case Boun::Heig:
     case Boun::Spac:
-    case Boun::Widt:
-    case Boun::Scre: v.inte = fConfBoun(iValu, pRang.mini, pRang.maxi, pRang.val0); break;
+    case Boun::Widt: v.inte = fConfBoun(iValu, pRang.mini, pRang.maxi, pRang.val0); break;
+    case Boun::Scre: v.inte = iValu; break;
     case Boun::Lang: v.inte = fConfBoun(iValu, 0, 1, 0); break;
     case Boun::Weig: v.inte = fConfWeig(iValu); break;
     case Boun::Posi:

@@ -16,8 +16,10 @@ namespace melvoConf {
 enum class Kind { Inte, Bool, Colo, Text };
 
 // The check an integer gets when it is read (fConfTake):
-// - Numb, Heig, Spac, Widt, Scre: a bounded setting of the window (its range from the
+// - Numb, Heig, Spac, Widt: a bounded setting of the window (its range from the
 //   window, Rang); out of range gives the range's factory value;
+// - Scre: the output's screen, a text (melvoRoom): a name, or an older file's index; kept
+//   as read, whether that screen is there or not, so that it can come later;
 // - Lang: 0 or 1, anything else 0;
 // - Weig: a font weight on the 0..99 scale, clamped to the nearest bound;
 // - Posi: a font size; 0 or less leaves the field as it is;

@@ -62,7 +62,7 @@ void tst_conf::keyTable()
     QCOMPARE(keys.at(76).key, QStringLiteral("RowsHone"));
     QCOMPARE(keys.at(85).key, QStringLiteral("TextSecoText"));
     QCOMPARE(keys.at(86).key, QStringLiteral("OutpScre"));
-    QCOMPARE(keys.at(86).kind, Kind::Inte);
+    QCOMPARE(keys.at(86).kind, Kind::Text);
     QCOMPARE(keys.at(86).boun, Boun::Scre);
     QCOMPARE(keys.at(87).key, QStringLiteral("SrtxKeep"));
     QCOMPARE(keys.at(87).kind, Kind::Bool);
@@ -245,7 +245,10 @@ void tst_conf::take_data()
     QTest::newRow("grid font size -1 kept")      << "GridFontSize" << "-1"      << 0   << 0    << 0    << "";
     QTest::newRow("grid font size 12")           << "GridFontSize" << "12"      << 0   << 0    << 0    << "12";
     QTest::newRow("a screen that is there")      << "OutpScre"     << "1"       << 0   << 2    << 0    << "1";
-    QTest::newRow("a screen that is not")        << "OutpScre"     << "3"       << 0   << 2    << 0    << "0";
+    QTest::newRow("a screen that is not, kept")  << "OutpScre"     << "3"       << 0   << 2    << 0    << "3";
+    QTest::newRow("a screen by its name")        << "OutpScre"     << "HDMI-1"  << 0   << 2    << 0    << "HDMI-1";
+    QTest::newRow("a negative screen is 0")      << "OutpScre"     << "-3"      << 0   << 2    << 0    << "0";
+    QTest::newRow("no screen is 0")              << "OutpScre"     << ""        << 0   << 2    << 0    << "0";
     QTest::newRow("Rows-X on the screen kept")   << "Rows-X"       << "200"     << 0   << 1280 << 0    << "200";
     QTest::newRow("Rows-X 2147483647")           << "Rows-X"       << "2147483647" << 0 << 1280 << 0   << "1280";
     QTest::newRow("Menu-Y -5000")                << "Menu-Y"       << "-5000"   << 0   << 1024 << 0    << "0";

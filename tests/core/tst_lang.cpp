@@ -248,10 +248,11 @@ void tst_lang::builtInFile()
         "diaFileFolder",    "GridLastItem",     "widInfoRows",      "msgFileWritProb",  "msgFlogWritProb",
         "chkSrtxKeep",      "butInfoKeep",      "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",
         "labOutpSubt",      "labOutpBlan",      "labOutpHide",      "msgFileKindProb",  "msgFileSizeProb",
-        "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote"};
+        "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote",
+        "labOutpWait",      "cmbOutpAbse"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 189);
+    QCOMPARE(oLang.code.size(), 191);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

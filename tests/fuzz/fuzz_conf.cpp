@@ -5,6 +5,7 @@
 
 #include "fuzz_comm.h"
 #include "melvoConf.h"
+#include "melvoRoom.h"
 
 #include <QBuffer>
 
@@ -19,7 +20,7 @@ bool fFuzzHexa(const QString& s)
     return true;
 }
 
-// The screen of the test: 1280 x 1024, two screens for OutpScre.
+// The screen of the test: 1280 x 1024.
 constexpr int cScreW = 1280;
 constexpr int cScreH = 1024;
 
@@ -32,7 +33,6 @@ melvoConf::Rang fFuzzRang(melvoConf::Boun pBoun)
     case Boun::Heig: return {20, 100, 30};
     case Boun::Spac: return {-10, 200, 0};
     case Boun::Widt: return {100, cScreW - 2, cScreW - 2};
-    case Boun::Scre: return {0, 1, 0};
     case Boun::Scrx:
     case Boun::Outx: return {0, cScreW, 0};
     case Boun::Scry:
@@ -110,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             MELVO_FUZZ_CHECK(fFuzzHexa(oValu.text));
             MELVO_FUZZ_CHECK(oValu.text == (fFuzzHexa(sValu) ? sValu.toLower() : oKey.fact));
             break;
-        case Kind::Text: MELVO_FUZZ_CHECK(oValu.text == sValu); break;
+        case Kind::Text:
+            // The output's screen is kept as read (a name, or an index), the one surface as 0.
+            MELVO_FUZZ_CHECK(oValu.text == (oKey.boun == Boun::Scre ? melvoRoom::fRoomTidy(sValu) : sValu));
+            break;
         case Kind::Inte: {
             const int v = oValu.inte;
             switch (oKey.boun) {
@@ -119,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
             case Boun::Heig:
             case Boun::Spac:
             case Boun::Widt:
-            case Boun::Scre:
                 MELVO_FUZZ_CHECK(v >= oRang.mini && v <= oRang.maxi);
                 MELVO_FUZZ_CHECK(v == iValu || v == oRang.val0);
                 break;
+            case Boun::Scre: MELVO_FUZZ_CHECK(v == iValu); break;
             case Boun::Lang: MELVO_FUZZ_CHECK(v == 0 || (v == 1 && iValu == 1)); break;
             case Boun::Weig: MELVO_FUZZ_CHECK(v >= 0 && v <= 99); break;
             case Boun::Posi: MELVO_FUZZ_CHECK(oValu.keep == (iValu <= 0)); break;

@@ -58,13 +58,25 @@ void tst_output::missingScreenKeepsOneSurface()
     auto w = fWindMake();
     QVERIFY(w);
     const QRect oFram = w->fraRows->geometry();
-    for (int iScre : {1, 2, 7, -1}) {
-        w->gOutpScre = iScre;
+    // The one screen itself, the one surface, and screens that are not there (awaited: the
+    // preview is only the caption that says so, beside the frame, never over it).
+    for (const char* sScre : {"0", "-1", "1", "2", "7", "PROJ", "default"}) {
+        w->gOutpScre = QString::fromLatin1(sScre);
+        const bool bWait = w->gOutpScre != QLatin1String("0") && w->gOutpScre != QLatin1String("-1") &&
+                           w->gOutpScre != QGuiApplication::primaryScreen()->name();
         w->fOutpPlac();
         QCOMPARE(w->fOutpScre(), nullptr);
+        QCOMPARE(w->fOutpCons(), QGuiApplication::primaryScreen());
+        QCOMPARE(w->gOutpWait, bWait);
         QCOMPARE(w->fraRows->parentWidget(), w->winWind);
         QVERIFY(!w->winOutp || w->winOutp->isHidden());
-        QVERIFY(!w->fraPrev || w->fraPrev->isHidden());
+        QCOMPARE(w->fraPrev && w->fraPrev->isVisible(), bWait);
+        if (bWait) {
+            QVERIFY(w->fraPrev->bWait);
+            QCOMPARE(w->fraPrev->sStat, QStringLiteral("Output: waiting for %1").arg(w->gOutpScre));
+            QVERIFY(!w->fraPrev->geometry().intersects(w->fraRows->geometry()));
+            QCOMPARE(w->cmbOutpScre->currentText(), QStringLiteral("%1 (not connected)").arg(w->gOutpScre));
+        }
         QCOMPARE(w->objOutp.widt, 1280);
         QCOMPARE(w->objOutp.heig, 1024);
         QCOMPARE(w->fraRows->geometry(), oFram);
@@ -117,9 +129,11 @@ void tst_output::generalPageListsScreens()
     QCOMPARE(w->cmbOutpScre->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w->labOutpScre->text(), QStringLiteral("Output screen"));
     // Choosing the one entry there is keeps the one surface.
-    w->gOutpScre = 1;
+    w->gOutpScre = QStringLiteral("1");
+    w->fOutpList();
+    QCOMPARE(w->cmbOutpScre->count(), 2); // the screen awaited is listed as such
     emit w->cmbOutpScre->activated(0);
-    QCOMPARE(w->gOutpScre, 0);
+    QCOMPARE(w->gOutpScre, QStringLiteral("0"));
     QCOMPARE(w->fraRows->parentWidget(), w->winWind);
 }
 

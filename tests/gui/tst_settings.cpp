@@ -376,31 +376,32 @@ void tst_settings::startupReadsDefault()
 void tst_settings::machineKeys_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("scre");
+    QTest::addColumn<QString>("scre");
     QTest::addColumn<bool>("keep");
     // clang-format off
-    QTest::newRow("a file from before: both absent") << QByteArray("RowsNumb=2\r\n")                 << 0 << false;
-    QTest::newRow("the factory values")             << QByteArray("OutpScre=0\nSrtxKeep=false\n")  << 0 << false;
-    QTest::newRow("keep on")                        << QByteArray("SrtxKeep=true\n")                << 0 << true;
-    QTest::newRow("a screen that is not there")     << QByteArray("OutpScre=1\nSrtxKeep=true\n")   << 0 << true;
-    QTest::newRow("a negative screen")              << QByteArray("OutpScre=-3\n")                  << 0 << false;
-    QTest::newRow("a screen beyond any count")      << QByteArray("OutpScre=2147483647\n")          << 0 << false;
-    QTest::newRow("not a number")                   << QByteArray("OutpScre=one\nSrtxKeep=TRUE\n") << 0 << false;
+    QTest::newRow("a file from before: both absent") << QByteArray("RowsNumb=2\r\n")                 << "0"          << false;
+    QTest::newRow("the factory values")             << QByteArray("OutpScre=0\nSrtxKeep=false\n")  << "0"          << false;
+    QTest::newRow("keep on")                        << QByteArray("SrtxKeep=true\n")                << "0"          << true;
+    QTest::newRow("a screen that is not there")     << QByteArray("OutpScre=1\nSrtxKeep=true\n")   << "1"          << true;
+    QTest::newRow("a negative screen")              << QByteArray("OutpScre=-3\n")                  << "0"          << false;
+    QTest::newRow("a screen beyond any count")      << QByteArray("OutpScre=2147483647\n")          << "2147483647" << false;
+    QTest::newRow("a screen by its name")           << QByteArray("OutpScre=one\nSrtxKeep=TRUE\n") << "one"        << false;
     // clang-format on
 }
 
 // The machine's two settings are read from the start-up file only; a missing key is 0 and
-// false, a screen this machine does not have is the one surface (the test screen is one).
+// false; a screen this machine does not have is kept, and waited for (the test screen is one).
 void tst_settings::machineKeys()
 {
     QFETCH(QByteArray, file);
-    QFETCH(int, scre);
+    QFETCH(QString, scre);
     QFETCH(bool, keep);
     QCOMPARE(QGuiApplication::screens().size(), 1);
     w.reset();
     fWrit(QStringLiteral("./Melvo.cfg"), file);
     w = std::make_unique<winMain>();
     QCOMPARE(w->gOutpScre, scre);
+    QCOMPARE(w->gOutpWait, scre != QLatin1String("0"));
     QCOMPARE(w->gSrtxKeep, keep);
     if (file.startsWith("RowsNumb"))
         QCOMPARE(w->objRowsNumb.valu, 2); // the rest of an old file reads as it always did
@@ -410,10 +411,10 @@ void tst_settings::machineKeys()
 // settings as they are; every file the writer writes holds them, as lines 87 and 88.
 void tst_settings::machineKeysKept()
 {
-    w->gOutpScre = 2; // as the settings window sets it on a machine of three screens
+    w->gOutpScre = QStringLiteral("2"); // as an older file sets it on a machine of three screens
     w->gSrtxKeep = true;
     w->fSettBase();
-    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
     QCOMPARE(w->objRowsNumb.valu, 4);
 
@@ -421,7 +422,7 @@ void tst_settings::machineKeysKept()
     w->gConfFile = QStringLiteral("./conf.cfg");
     w->fConfRead();
     QCOMPARE(w->objRowsNumb.valu, 3);
-    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
 
     // Opening a file with its own settings: the reset, then the file's configuration.
@@ -434,7 +435,7 @@ void tst_settings::machineKeysKept()
     }
     QVERIFY(w->gConf);
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
-    QCOMPARE(w->gOutpScre, 2);
+    QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
 
     for (int pT : {1, 2}) {
