@@ -3,6 +3,7 @@
 #include "Melvo_diaSkin.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -64,7 +65,11 @@ void prevSkin::fPrevPlac(int pOperW, int pOperH)
         const QRect oGeom = fraRows->geometry();
         dScal = 1.0;
         bBelo = oGeom.y() - 1 - iStrp < 0;
-        setGeometry(oGeom.x() - 1, bBelo ? oGeom.bottom() + 2 : oGeom.y() - 1 - iStrp, oGeom.width() + 2, iStrp);
+        QFont oFont = font();
+        oFont.setPixelSize(11);
+        // As wide as the frame, and never narrower than what it says.
+        const int iW = qMax(oGeom.width() + 2, QFontMetrics(oFont).horizontalAdvance(sStat) + 8);
+        setGeometry(oGeom.x() - 1, bBelo ? oGeom.bottom() + 2 : oGeom.y() - 1 - iStrp, iW, iStrp);
         update();
         return;
     }

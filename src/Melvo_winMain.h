@@ -418,14 +418,14 @@ public:
     QComboBox* cmbOutpScre = nullptr;
     QLabel* labOutpScre = nullptr;
     QCursor gRowsCurs; // the display frame's cursor on the one surface
-    // The display frame's corner and width as the operator set them (a drag, the keys, the
+    // The display frame's centre and width as the operator set them (a drag, the keys, the
     // settings, a configuration file), on a screen of scrW x scrH: kept through every file
     // opened and every change of screen until Melvo quits. Unset, the frame takes the
     // factory layout of the screen it is on.
     struct objOutpKeep
     {
         bool set = false;
-        int x = 0;
+        int x = 0; // the centre
         int y = 0;
         int w = 0;
         int scrW = 0;

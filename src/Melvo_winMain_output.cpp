@@ -214,26 +214,25 @@ void winMain::fOutpLayo(int pOldW, int pOldH)
         fRowsFontChan();
 }
 
-// Where the operator put the display frame is where it goes: exactly, on a screen of the
-// size it was put on; with its centre in proportion on any other.
+// Where the operator put the display frame is where it goes: its centre exactly, on a
+// screen of the size it was put on; in proportion on any other. The frame's height is the
+// lines' (a file's load fits them again about that centre).
 void winMain::fOutpKeep()
 {
     if (!gOutpKeep.set || !fraRows)
         return;
-    int iX = gOutpKeep.x;
-    int iY = gOutpKeep.y;
-    const int iW = qMin(gOutpKeep.w, objOutp.basW);
+    int iCenX = gOutpKeep.x;
+    int iCenY = gOutpKeep.y;
     if (gOutpKeep.scrW != objOutp.widt || gOutpKeep.scrH != objOutp.heig) {
-        const int iCenX = int(qint64(gOutpKeep.x + gOutpKeep.w / 2) * objOutp.widt / qMax(1, gOutpKeep.scrW));
-        const int iCenY = int(qint64(gOutpKeep.y + fraRows->iH / 2) * objOutp.heig / qMax(1, gOutpKeep.scrH));
-        iX = iCenX - iW / 2;
-        iY = iCenY - fraRows->iH / 2;
+        iCenX = int(qint64(iCenX) * objOutp.widt / qMax(1, gOutpKeep.scrW));
+        iCenY = int(qint64(iCenY) * objOutp.heig / qMax(1, gOutpKeep.scrH));
     }
+    const int iW = qMin(gOutpKeep.w, objOutp.basW);
     fraRows->iW = iW;
     for (int i = 1; i <= 4; ++i)
         fRowsLine(i).widt = iW;
-    fraRows->iX = qBound(1, iX, qMax(1, objOutp.widt - iW - 1));
-    fraRows->iY = qBound(1, iY, qMax(1, objOutp.heig - fraRows->iH - 1));
+    fraRows->iX = qBound(1, iCenX - iW / 2, qMax(1, objOutp.widt - iW - 1));
+    fraRows->iY = qBound(1, iCenY - fraRows->iH / 2, qMax(1, objOutp.heig - fraRows->iH - 1));
     fRowsFramCent();
     gRowsHcenPrev = gRowsHcen;
     gRowsVcenPrev = gRowsVcen;
@@ -244,7 +243,8 @@ void winMain::fOutpSetx()
 {
     if (!fraRows)
         return;
-    gOutpKeep = {true, fraRows->iX, fraRows->iY, fraRows->iW, objOutp.widt, objOutp.heig};
+    gOutpKeep = {true,        fraRows->iX + fraRows->iW / 2, fraRows->iY + fraRows->iH / 2, fraRows->iW, objOutp.widt,
+                 objOutp.heig};
 }
 
 // The console on its screen: the one that is not the output's. On a screen of another

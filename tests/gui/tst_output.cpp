@@ -8,6 +8,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_outSkin.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +32,8 @@ private slots:
     void missingScreenKeepsOneSurface();
     void boundsFollowTheDisplayScreen();
     void generalPageListsScreens();
+    void awaitedScreenSaved();
+    void operatorPlaceKept();
     void pickerStartsInNameField_data();
     void pickerStartsInNameField();
     void quitDialogKeys_data();
@@ -41,6 +44,14 @@ private slots:
 void tst_output::init()
 {
     QFile::remove(QStringLiteral("./Melvo.cfg"));
+    QFile::remove(QStringLiteral("./film.cfg"));
+}
+
+static void fWrit(const QString& sPath, const QByteArray& bData)
+{
+    QFile oFile(sPath);
+    QVERIFY(oFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(oFile.write(bData), bData.size());
 }
 
 std::unique_ptr<winMain> tst_output::fWindMake()
@@ -137,6 +148,57 @@ void tst_output::generalPageListsScreens()
     QCOMPARE(w->fraRows->parentWidget(), w->winWind);
 }
 
+// A projector that is not there is awaited under its name, and every save writes that
+// name: a later start finds it again, whenever it comes.
+void tst_output::awaitedScreenSaved()
+{
+    fWrit(QStringLiteral("./Melvo.cfg"), "OutpScre=PROJ\n");
+    auto w = fWindMake();
+    QVERIFY(w);
+    QCOMPARE(w->gOutpScre, QStringLiteral("PROJ"));
+    QVERIFY(w->gOutpWait);
+    QCOMPARE(w->fraRows->parentWidget(), w->winWind);
+    QCOMPARE(w->cmbOutpScre->currentText(), QStringLiteral("PROJ (not connected)"));
+    {
+        melvoTestKit::objTestModa oAnsw({}, melvoTestKit::objTestAnsw::Firs);
+        w->fConfWrit(1);
+    }
+    QFile oFile(QStringLiteral("./Melvo.cfg"));
+    QVERIFY(oFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lLine = oFile.readAll().split('\n');
+    QCOMPARE(lLine.value(86), QByteArray("OutpScre=PROJ                          ' output screen (0=same screen)"));
+}
+
+// A place the operator gave the display frame stays through the files opened after it;
+// the factory reset asked for puts it back at the factory place.
+void tst_output::operatorPlaceKept()
+{
+    auto w = fWindMake();
+    QVERIFY(w);
+    fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello there\r\n\r\n");
+    const QString sFilm = QDir::currentPath() + QStringLiteral("/film.srt");
+    w->fFileDialRepo(sFilm);
+    QTRY_VERIFY(w->gGridShow);
+    const QPoint oFact = w->fraRows->geometry().center();
+    for (int i = 0; i < 40; ++i)
+        w->fRowsLocDFast();
+    for (int i = 0; i < 10; ++i)
+        w->fRowsLocLFast();
+    const QPoint oMove = w->fraRows->geometry().center();
+    QCOMPARE(oMove, oFact + QPoint(-50, 200));
+    w->fFileDialRepo(sFilm);
+    QTRY_VERIFY(w->gGridShow);
+    QCOMPARE(w->fraRows->geometry().center(), oMove);
+    {
+        melvoTestKit::objTestModa oAnsw({}, melvoTestKit::objTestAnsw::Yess);
+        w->fSettBaseDial();
+    }
+    w->fFileDialRepo(sFilm);
+    QTRY_VERIFY(w->gGridShow);
+    QCOMPARE(w->fraRows->geometry().center(), oFact);
+}
+
+// The keyboard starts in the picker's name field; Escape there cancels the picker.
 // The keyboard starts in the picker's name field; from there Escape cancels the picker and
 // Ctrl+O, the command that opened it, closes it again, with or without a name typed.
 void tst_output::pickerStartsInNameField_data()

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The projector is the primary screen, at the top left (a common desktop set-up), and the
+# audience output goes to it (OutpScre=PROJ): the console (menu bar, grid, a question box,
+# the settings window) is on the laptop beside it, and nothing of it on the projector.
+source "$(dirname "$0")/common.sh"
+command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
+
+e2e_xvfb 3286 1080
+xrandr --setmonitor '*PROJ' 1920/508x1080/286+0+0 screen >/dev/null
+xrandr --setmonitor LAPTOP 1366/361x768/203+1920+0 none >/dev/null
+[ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "the two monitors were not made: $(xrandr --listmonitors)"
+
+cd "$E2E_WORK"
+printf 'OutpScre=PROJ\n' >Melvo.cfg
+printf '1\n00:00:01,000 --> 00:00:59,000\nALPHA ONE ON THE WALL\n\n2\n00:01:00,000 --> 00:01:50,000\nBRAVO TWO\n\n' >show.srt
+e2e_start
+# The keyboard follows the pointer: keep it over the console.
+xdotool mousemove 2600 300
+has_window 1920 1080 0 0 || fail "no output window covers the projector"
+has_window 1366 768 1920 0 || fail "the console's window is not on the laptop"
+
+PROJ="1920 1080 0 0"
+LAPT="1366 768 1920 0"
+no_console_on_projector() {
+    local c n
+    for c in "#0055aa 0" "#32cd32 0" "#151515 400" "#101010 400" "#222222 400"; do
+        set -- $c
+        n=$(colour_pixels "$SHOT" $PROJ "$1" 0)
+        [ "$n" -le "$2" ] || fail "$WHAT: $n pixels of $1 on the projector"
+    done
+}
+
+key ctrl+o
+type_text show.srt
+key Return
+sleep 1
+e2e_alive || fail "the program ended while loading"
+key space
+sleep 1.5
+
+SHOT=$(shot playing)
+WHAT="playing"
+[ "$(bright_pixels "$SHOT" $PROJ)" -gt 100 ] || fail "no subtitle on the projector"
+no_console_on_projector
+[ "$(colour_pixels "$SHOT" $LAPT '#0055aa' 0)" -gt 500 ] || fail "the grid is not on the laptop"
+[ "$(colour_pixels "$SHOT" $LAPT '#101010' 0)" -gt 5000 ] || fail "the menu bar is not on the laptop"
+[ -n "$(colour_box "$SHOT" '#0055aa' 0 1366 300 1920 0)" ] || fail "no preview on the laptop"
+e2e_keep console-screen-playing "$SHOT"
+
+# A question box (Ctrl+R asks before clearing the grid), answered No.
+key ctrl+r
+SHOT=$(box_shot question)
+[ -n "$SHOT" ] || fail "no question box after Ctrl+R"
+WHAT="question box open"
+no_console_on_projector
+g=$(lime_box "$SHOT")
+IFS='x+' read -r bw bh bx by <<<"$g"
+[ "$bx" -ge 1920 ] && [ $((bx + bw)) -le 3286 ] && [ $((by + bh)) -le 768 ] || fail "the question box ($g) is not inside the laptop"
+e2e_keep console-screen-question "$SHOT"
+key Escape
+box_gone gone || fail "the question box stays after Escape"
+
+# The settings window.
+key ctrl+s
+sleep 1
+SHOT=$(shot settings)
+WHAT="settings window open"
+no_console_on_projector
+[ "$(colour_pixels "$SHOT" $LAPT '#151515' 0)" -gt 50000 ] || fail "the settings window is not on the laptop"
+# Whole on the laptop: not cut by any of its edges.
+sbox=$(colour_box "$SHOT" '#151515' 0 $LAPT)
+IFS='x+' read -r sw sh sx sy <<<"$sbox"
+[ "$sx" -gt 1920 ] && [ $((sx + sw)) -lt 3286 ] && [ "$sy" -gt 0 ] && [ $((sy + sh)) -lt 768 ] ||
+    fail "the settings window ($sbox) is cut by the laptop's edges"
+e2e_keep console-screen-settings "$SHOT"
+key ctrl+s
+
+key ctrl+q
+sleep 1
+key Return
+e2e_wait_end 10 || fail "Return in the quit dialog does not quit"
+note "passed"
