@@ -525,12 +525,18 @@ void diaGridC::fGridGoto()
     delete diaGoto;
     diaGoto = nullptr;
     ediGoto = nullptr;
-    if (gGridGoto && iRows > 0 && iRows < rowCount() - 1) {
+    if (gGridGoto)
+        fGridGotoRows(iRows);
+    activateWindow();
+    setFocus();
+}
+
+void diaGridC::fGridGotoRows(int iRows)
+{
+    if (iRows > 0 && iRows < rowCount() - 1) {
         setCurrentCell(iRows, 3, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
     }
-    activateWindow();
-    setFocus();
 }
 
 void diaGridC::fGridGotoLine()

@@ -143,6 +143,7 @@ public:
     void fWorkLang(QStringList pCode, QStringList pText);
     QString fL(QString sI);
     void fGridGoto();
+    void fGridGotoRows(int iRows); // row iRows of the file (1..) becomes current, when there is one
     void fGridFind();
     void fGridFindLoop(QString sText, int iFrom);
     void fGridMarkRows();

@@ -12,6 +12,7 @@
 #include "melvoConf.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
+#include "melvoOscx.h"
 #include "melvoRoom.h"
 #include "melvoSync.h"
 
@@ -68,6 +69,9 @@ class outpSkin;
 class prevSkin;
 class QComboBox;
 class QScreen;
+class QLineEdit;
+class objOscxRecv;
+class objWebxServ;
 namespace melvoForm {
 struct Carry;
 struct Subt;
@@ -796,6 +800,7 @@ public:
     QWidget* tabGene = nullptr;
     QWidget* tabShed = nullptr;
     QWidget* tabSave = nullptr;
+    QWidget* tabNetx = nullptr; // the remotes: OSC, the web remote and viewer
     grpSkin* grpTextAliH = nullptr;
     grpSkin* grpTextAliV = nullptr;
     // settings window and Advanced tab widgets: declared here by their owner
@@ -1003,6 +1008,60 @@ public slots:
     // A termination signal: the log is written and the program ends in order; nobody was
     // asked, so no settings are saved.
     void fWindTerm();
+
+public:
+    // ------------------------------------------------------------------
+    // Show control by OSC (Melvo_winMain_oscx.cpp), the web remote and the live viewer
+    // (Melvo_winMain_webx.cpp). Settings of the machine; each server is off while its
+    // port is 0, and then nothing of this part runs.
+    // ------------------------------------------------------------------
+    int gOscxPort = 0;
+    QString gOscxFrom = QStringLiteral("127.0.0.1");
+    int gWebxPort = 0;
+    QString gWebxBind = QStringLiteral("127.0.0.1");
+    QString gWebxKeyx;            // the remote key the operator set; empty: a new one at each start
+    QByteArray gWebxLive;         // the key in force (the set one, or the one made at this start)
+    bool gFileBusy = false;       // a file is being read: nothing else may run meanwhile
+    objOscxRecv* oOscx = nullptr; // the receiving thread and its sockets, while OSC is on
+    objWebxServ* oWebx = nullptr; // the web server, while it is on
+    QString gOscxErro;            // why OSC is not listening, for the settings page
+    QString gWebxErro;
+    // A command of a remote (OSC, the web remote): the same operation as its key, under
+    // the same conditions. Refused (false) while the window cannot take a key either: a
+    // question box is open or a file is being read.
+    bool fRemoComm(melvoOscx::Comm pComm, int pRows = 0);
+    bool fRemoBusy() const;
+    // Go to row pRows and show it, as the go-to of the grid does.
+    void fGridGotoRows(int pRows);
+    // What the output shows: "shown", "hidden" (N), "held", "panic".
+    QString fRemoOutp() const;
+    void fOscxSett(); // a setting changed: the server starts, stops or restarts (soon)
+    void fOscxStar();
+    void fOscxStop();
+    void fOscxTake(melvoOscx::Comm pComm, int pRows, const QByteArray& pFrom);
+    QString fOscxCoun(); // what came in, counted
+    void fWebxSett();
+    void fWebxStar();
+    void fWebxStop();
+    // The output may have changed: the viewers and remotes follow (soon, after the pixels).
+    void fWebxLive();
+    QString fWebxAddr() const;     // the remote's address with its key, empty while off
+    QTimer* tmrNetxSett = nullptr; // coalesces the settings read into one restart
+    QTimer* tmrNetxStat = nullptr; // the settings page's counters
+    // General page: the servers' settings and state.
+    QLabel* labOscxPort = nullptr;
+    QSpinBox* spiOscxPort = nullptr;
+    QLabel* labOscxFrom = nullptr;
+    QLineEdit* ediOscxFrom = nullptr;
+    QLabel* texOscxStat = nullptr;
+    QLabel* labWebxPort = nullptr;
+    QSpinBox* spiWebxPort = nullptr;
+    QLabel* labWebxBind = nullptr;
+    QLineEdit* ediWebxBind = nullptr;
+    QLabel* texWebxAddr = nullptr;
+    QLabel* texWebxQrco = nullptr;
+    void fSettCreaNetx(QWidget* pPage);
+    void fNetxStat(); // the read-outs of the settings page
 
 public:
     // ------------------------------------------------------------------

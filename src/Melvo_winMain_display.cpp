@@ -541,6 +541,7 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(2);
     fRowsTextDraw(3);
     fRowsTextDraw(4);
+    fWebxLive();
 }
 
 namespace {
@@ -852,6 +853,7 @@ void winMain::fRowsShow(int pShow)
     if (butRoll)
         butRoll->setIcon(
             QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
+    fWebxLive();
 }
 
 void winMain::fRowsShowSlot()

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -373,6 +374,7 @@ void winMain::fFileRead()
     if (!griText || !fFileLoad(oText))
         return;
     const std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    const QScopedValueRollback<bool> oBusy(gFileBusy, true);
     objLoadPump fPump(pProg.get(), oText->fCoun());
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
@@ -437,6 +439,7 @@ void winMain::fFileReadSrtx()
     if (!griText || !fFileLoad(oText))
         return;
     std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    const QScopedValueRollback<bool> oBusy(gFileBusy, true);
     objLoadPump fPump(pProg.get(), oText->fCoun());
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by

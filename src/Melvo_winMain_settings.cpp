@@ -279,6 +279,11 @@ objConfFiel winMain::fConfFiel(const melvoConf::Key& key)
     case Item::TextSecoText: f.bVal = &gSecoText; break;
     case Item::OutpScre: f.text = &gOutpScre; break;
     case Item::SrtxKeep: f.bVal = &gSrtxKeep; break;
+    case Item::OscxPort: f.inte = &gOscxPort; break;
+    case Item::OscxFrom: f.text = &gOscxFrom; break;
+    case Item::WebxPort: f.inte = &gWebxPort; break;
+    case Item::WebxBind: f.text = &gWebxBind; break;
+    case Item::WebxKeyx: f.text = &gWebxKeyx; break;
     }
     return f;
 }
@@ -373,6 +378,11 @@ void winMain::fConfConf(QString sVari, QString sValu)
         if (chkSrtxKeep)
             chkSrtxKeep->setChecked(gSrtxKeep);
         break;
+    case Item::OscxPort:
+    case Item::OscxFrom: fOscxSett(); break;
+    case Item::WebxPort:
+    case Item::WebxBind:
+    case Item::WebxKeyx: fWebxSett(); break;
     default: break;
     }
 }
@@ -450,6 +460,10 @@ void winMain::fConfWrit(int pT)
     const int iKeys = melvoConf::fConfKeys().size();
     for (int iK = 0; iK < iKeys; ++iK)
         values.append(fConfValu(iK));
+    // The remote key is the machine's secret: a show's file beside its subtitles, which
+    // travels with them, never holds it.
+    if (pT == 2)
+        values[melvoConf::fConfFind(QStringLiteral("WebxKeyx"))].clear();
     const QByteArray data = melvoConf::fConfText(values).toUtf8();
 
     QString sErro;
@@ -648,11 +662,16 @@ void winMain::fSettCrea()
     tabSave->setObjectName(QStringLiteral("tabSave"));
     tabSave->setStyleSheet(sPage);
     fSettCreaSave();
+    tabNetx = new QWidget();
+    tabNetx->setObjectName(QStringLiteral("tabNetx"));
+    tabNetx->setStyleSheet(sPage);
+    fSettCreaNetx(tabNetx);
 
     tabSett->addTab(tabRows, fL(QStringLiteral("tabSett0")));
     tabSett->addTab(tabGene, fL(QStringLiteral("tabSett1")));
     tabSett->addTab(tabShed, fL(QStringLiteral("tabSett2")));
     tabSett->addTab(tabSave, fL(QStringLiteral("tabSett3")));
+    tabSett->addTab(tabNetx, fL(QStringLiteral("tabSett4")));
     fSettNoFo(diaSett);
     diaSett->hide();
 }

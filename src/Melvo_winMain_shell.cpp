@@ -86,6 +86,9 @@ winMain::~winMain()
     // information frame must no longer report its end to the window.
     if (diaInfo)
         disconnect(diaInfo, nullptr, this, nullptr);
+    // The receiving thread ends before the window it calls.
+    fOscxStop();
+    fWebxStop();
 }
 
 void winMain::fApplInit()

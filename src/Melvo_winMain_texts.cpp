@@ -147,7 +147,7 @@ void winMain::fLAll()
     if (labPuls)
         labPuls->setToolTip(fL(QStringLiteral("labPuls")));
     if (tabSett) {
-        for (int i = 0; i < tabSett->count() && i < 4; ++i)
+        for (int i = 0; i < tabSett->count(); ++i)
             tabSett->setTabText(i, fL(QStringLiteral("tabSett") + QString::number(i)));
     }
 

@@ -89,6 +89,17 @@ QList<Key> fKeysBuil()
                  QStringLiteral("output screen (0=same screen)"), true, Scal::None});
     k.append(Key{QStringLiteral("SrtxKeep"), Item::SrtxKeep, 0, Kind::Bool, n, QStringLiteral("false"),
                  QStringLiteral("read past a broken SubRip block"), true, Scal::None});
+    // Show control and the web remote; every server is off while its port is 0.
+    k.append(Key{QStringLiteral("OscxPort"), Item::OscxPort, 0, Kind::Inte, Boun::Port, QStringLiteral("0"),
+                 QStringLiteral("OSC port (0=off)"), true, Scal::None});
+    k.append(Key{QStringLiteral("OscxFrom"), Item::OscxFrom, 0, Kind::Text, n, QStringLiteral("127.0.0.1"),
+                 QStringLiteral("OSC senders let in (addresses, ranges)"), true, Scal::None});
+    k.append(Key{QStringLiteral("WebxPort"), Item::WebxPort, 0, Kind::Inte, Boun::Port, QStringLiteral("0"),
+                 QStringLiteral("web remote and viewer port (0=off)"), true, Scal::None});
+    k.append(Key{QStringLiteral("WebxBind"), Item::WebxBind, 0, Kind::Text, n, QStringLiteral("127.0.0.1"),
+                 QStringLiteral("web server addresses"), true, Scal::None});
+    k.append(Key{QStringLiteral("WebxKeyx"), Item::WebxKeyx, 0, Kind::Text, n, QString(),
+                 QStringLiteral("remote key (empty=new at each start)"), true, Scal::None});
     return k;
 }
 
@@ -164,6 +175,7 @@ Valu fConfTake(const Key& pKey, const QString& sValu, const Rang& pRang)
     case Boun::Widt: v.inte = fConfBoun(iValu, pRang.mini, pRang.maxi, pRang.val0); break;
     case Boun::Scre: v.inte = iValu; break;
     case Boun::Lang: v.inte = fConfBoun(iValu, 0, 1, 0); break;
+    case Boun::Port: v.inte = fConfBoun(iValu, 0, 65535, 0); break;
     case Boun::Weig: v.inte = fConfWeig(iValu); break;
     case Boun::Posi:
         v.inte = iValu;

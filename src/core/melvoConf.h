@@ -1,7 +1,7 @@
 #ifndef MELVOCONF_H
 #define MELVOCONF_H
 
-// The configuration file: one description of each of the 88 keys (what the reader
+// The configuration file: one description of each of the 93 keys (what the reader
 // accepts, what the writer emits, what the factory file holds), the value conversions,
 // the line format and the splitting of a file into key/value pairs. Nothing here knows
 // the window: the reader and the writer of winMain walk this table.
@@ -21,6 +21,7 @@ enum class Kind { Inte, Bool, Colo, Text };
 // - Scre: the output's screen, a text (melvoRoom): a name, or an older file's index; kept
 //   as read, whether that screen is there or not, so that it can come later;
 // - Lang: 0 or 1, anything else 0;
+// - Port: a TCP or UDP port, 0..65535, anything else 0 (off);
 // - Weig: a font weight on the 0..99 scale, clamped to the nearest bound;
 // - Posi: a font size; 0 or less leaves the field as it is;
 // - Scrx, Scry: a position or size on the screen, across (Scrx) or down (Scry): clamped
@@ -28,7 +29,7 @@ enum class Kind { Inte, Bool, Colo, Text };
 //   on it can overflow; the frame it belongs to is then fitted whole (fConfFram);
 // - Outx, Outy: the same on the screen the display is on (the audience output's, when it
 //   has a screen of its own), for the display frame and its lines.
-enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry, Outx, Outy };
+enum class Boun { None, Numb, Heig, Spac, Widt, Scre, Lang, Weig, Posi, Scrx, Scry, Outx, Outy, Port };
 
 // How the factory value of a key follows a screen that is not 1280 x 1024 (melvoScal):
 // - None: kept as it is;
@@ -84,7 +85,12 @@ enum class Item {
     TextSecoItal,
     TextSecoText,
     OutpScre,
-    SrtxKeep
+    SrtxKeep,
+    OscxPort,
+    OscxFrom,
+    WebxPort,
+    WebxBind,
+    WebxKeyx
 };
 
 struct Key
@@ -102,7 +108,7 @@ struct Key
     Scal scal = Scal::Unse;
 };
 
-// The 88 keys in the writer's order: the 86 of a show's look, then the two of the machine.
+// The 93 keys in the writer's order: the 86 of a show's look, then the seven of the machine.
 const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
@@ -165,7 +171,7 @@ int fConfWeig(int pValu);
 // A longer key=value part is kept whole and followed by one blank.
 QString fConfLine(const QString& sText, const QString& sComm);
 
-// The whole file text from the 88 values in the writer's order.
+// The whole file text from the 93 values in the writer's order.
 QString fConfText(const QStringList& pValu);
 
 // The tidying every configuration line gets before it is split (white space and the

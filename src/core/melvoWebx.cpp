@@ -269,9 +269,9 @@ QString fEnti(const QString& sName)
         return QString::fromUcs4(&c, 1);
     }
     static const QHash<QString, QString> lName{
-        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QString(QChar(0xa0))},
+        {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QString(QChar(0xa0))},
         {QStringLiteral("shy"), QString(QChar(0xad))},
     };
     return lName.value(sName);
@@ -285,9 +285,7 @@ QList<Runs> fViewRuns(const QString& sLine)
     int iItal = 0;
     int iUndr = 0;
     QString sText;
-    auto styl = [&] {
-        return (iBold > 0 ? StylBold : 0) | (iItal > 0 ? StylItal : 0) | (iUndr > 0 ? StylUndr : 0);
-    };
+    auto styl = [&] { return (iBold > 0 ? StylBold : 0) | (iItal > 0 ? StylItal : 0) | (iUndr > 0 ? StylUndr : 0); };
     auto flus = [&] {
         if (sText.isEmpty())
             return;

@@ -29,8 +29,8 @@ struct Requ
     int iStat = -1;
     int iLeng = 0; // bytes of the head, its empty line included
     QByteArray bMeth;
-    QByteArray bPath; // percent-encoded, as sent, without the query
-    QByteArray bQuer; // after "?", as sent
+    QByteArray bPath;                           // percent-encoded, as sent, without the query
+    QByteArray bQuer;                           // after "?", as sent
     QList<QPair<QByteArray, QByteArray>> lHead; // names in lower case, values trimmed
     QByteArray fHead(const QByteArray& sName) const;
     // A WebSocket opening handshake (GET, "Upgrade: websocket", "Connection: upgrade").

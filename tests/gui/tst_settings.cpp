@@ -949,9 +949,10 @@ void tst_settings::layoutAndScreenshots()
     w->fSettShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QDir().mkpath(QStringLiteral("artefacts"));
-    const char* names[4] = {"display", "general", "advanced", "save"};
+    const char* names[5] = {"display", "general", "advanced", "save", "remote"};
     QStringList problems;
-    for (int iTab = 0; iTab < 4; ++iTab) {
+    QCOMPARE(w->tabSett->count(), 5);
+    for (int iTab = 0; iTab < 5; ++iTab) {
         w->tabSett->setCurrentIndex(iTab);
         QTest::qWait(50);
         QWidget* page = w->tabSett->widget(iTab);
