@@ -25,10 +25,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <limits>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -136,8 +136,9 @@ private:
         }
         int iResu = 0;
         // A bundle is no command: the desk sends each cue as a message of its own.
-        lo_message oMess =
-            iSize >= 8 && std::memcmp(bData, "#bundle", 8) == 0 ? nullptr : lo_message_deserialise(bData, size_t(iSize), &iResu);
+        lo_message oMess = iSize >= 8 && std::memcmp(bData, "#bundle", 8) == 0
+                               ? nullptr
+                               : lo_message_deserialise(bData, size_t(iSize), &iResu);
         const char* sPath = oMess ? lo_get_path(bData, iSize) : nullptr;
         if (!oMess || !sPath) {
             if (oMess)

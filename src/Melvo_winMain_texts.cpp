@@ -140,6 +140,7 @@ void winMain::fLAll()
         diaSett->labTitl->setText(fL(QStringLiteral("diaSett")));
     fOutpList();
     fOutpPrev();
+    fNetxStat();
     if (labClok)
         labClok->setToolTip(fL(QStringLiteral("labClok")));
     if (labTime)

@@ -20,12 +20,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QNetworkInterface>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -39,11 +39,11 @@
 using melvoOscx::Comm;
 
 namespace {
-constexpr int cWebxPend = 256;          // connections still sending their head, at most
-constexpr int cWebxSock = 4000;         // WebSockets at most
-constexpr qint64 cWebxHead = 5000;      // ms a connection has to send its head
+constexpr int cWebxPend = 256;           // connections still sending their head, at most
+constexpr int cWebxSock = 4000;          // WebSockets at most
+constexpr qint64 cWebxHead = 5000;       // ms a connection has to send its head
 constexpr qint64 cWebxQueu = 256 * 1024; // bytes not yet sent to a client before it is dropped
-constexpr int cWebxMess = 1024;         // the largest message a client may send
+constexpr int cWebxMess = 1024;          // the largest message a client may send
 
 struct oWebxComm
 {
@@ -500,8 +500,9 @@ QString winMain::fWebxAddr() const
         if (oHost == QHostAddress::AnyIPv4 || oHost == QHostAddress::AnyIPv6 || oHost == QHostAddress::Any)
             oHost = QHostAddress(QHostAddress::LocalHost);
     }
-    const QString sHost =
-        oHost.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + oHost.toString() + QLatin1Char(']') : oHost.toString();
+    const QString sHost = oHost.protocol() == QAbstractSocket::IPv6Protocol
+                              ? QLatin1Char('[') + oHost.toString() + QLatin1Char(']')
+                              : oHost.toString();
     return QStringLiteral("http://%1:%2/remote?key=%3").arg(sHost).arg(gWebxPort).arg(QString::fromLatin1(gWebxLive));
 }
 
@@ -618,7 +619,7 @@ void winMain::fSettCreaNetx(QWidget* p)
         auto* e = new QLineEdit(sValu, p);
         e->setObjectName(QString::fromLatin1(sName));
         e->setStyleSheet(QStringLiteral("background-color:#eeeeee;color:#000000;border:1px solid #777777;"));
-        e->setGeometry(100, iY, 380, 24);
+        e->setGeometry(150, iY, 330, 24);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setMaxLength(1000);
         connect(e, &QLineEdit::editingFinished, this, [this, e, pText] {
@@ -641,12 +642,12 @@ void winMain::fSettCreaNetx(QWidget* p)
     };
 
     labOscxPort = cap("labOscxPort", 10, 10);
-    labOscxFrom = cap("labOscxFrom", 100, 10);
+    labOscxFrom = cap("labOscxFrom", 150, 10);
     spiOscxPort = port("spiOscxPort", 30, gOscxPort, &gOscxPort);
     ediOscxFrom = edit("ediOscxFrom", 30, gOscxFrom, &gOscxFrom);
     texOscxStat = text("texOscxStat", 60, 34);
     labWebxPort = cap("labWebxPort", 10, 110);
-    labWebxBind = cap("labWebxBind", 100, 110);
+    labWebxBind = cap("labWebxBind", 150, 110);
     spiWebxPort = port("spiWebxPort", 130, gWebxPort, &gWebxPort);
     ediWebxBind = edit("ediWebxBind", 130, gWebxBind, &gWebxBind);
     texWebxAddr = text("texWebxAddr", 160, 50);

@@ -35,7 +35,7 @@ private slots:
 void tst_conf::keyTable()
 {
     const QList<Key>& keys = fConfKeys();
-    QCOMPARE(keys.size(), 88);
+    QCOMPARE(keys.size(), 93);
     QSet<QString> seen;
     int iRow4 = 0;
     for (int i = 0; i < keys.size(); ++i) {
@@ -45,7 +45,7 @@ void tst_conf::keyTable()
         if (k.line == 4)
             ++iRow4;
         QCOMPARE(fConfFind(k.key), i);
-        // Only the last two belong to the machine.
+        // Only the last seven belong to the machine.
         QCOMPARE(k.mach, i >= 86);
     }
     QCOMPARE(iRow4, 15);
@@ -66,6 +66,16 @@ void tst_conf::keyTable()
     QCOMPARE(keys.at(86).boun, Boun::Scre);
     QCOMPARE(keys.at(87).key, QStringLiteral("SrtxKeep"));
     QCOMPARE(keys.at(87).kind, Kind::Bool);
+    // The remotes' settings: two ports that are off at 0, and texts.
+    QCOMPARE(keys.at(88).key, QStringLiteral("OscxPort"));
+    QCOMPARE(keys.at(88).boun, Boun::Port);
+    QCOMPARE(keys.at(89).key, QStringLiteral("OscxFrom"));
+    QCOMPARE(keys.at(89).kind, Kind::Text);
+    QCOMPARE(keys.at(90).key, QStringLiteral("WebxPort"));
+    QCOMPARE(keys.at(90).boun, Boun::Port);
+    QCOMPARE(keys.at(91).key, QStringLiteral("WebxBind"));
+    QCOMPARE(keys.at(92).key, QStringLiteral("WebxKeyx"));
+    QCOMPARE(keys.at(92).fact, QString());
     QCOMPARE(keys.at(61).comm, QStringLiteral("line 4 backcolour"));
     QCOMPARE(keys.at(14).comm, QStringLiteral("     font italic"));
 }
@@ -77,8 +87,8 @@ void tst_conf::factoryFile()
     QFile file(QStringLiteral(MELVO_SOURCE_DIR "/resources/Help/Melvo_Default.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    QCOMPARE(data.count("\r\n"), 88);
-    QCOMPARE(data.count('\n'), 88);
+    QCOMPARE(data.count("\r\n"), 93);
+    QCOMPARE(data.count('\n'), 93);
     QVERIFY(data.endsWith("\r\n"));
 
     QStringList fact;
@@ -89,8 +99,8 @@ void tst_conf::factoryFile()
     QCOMPARE(QString::fromUtf8(data), sText);
 
     const QList<QPair<QString, QString>> pairs = fConfPars(QString::fromUtf8(data));
-    QCOMPARE(pairs.size(), 88);
-    for (int i = 0; i < 88; ++i) {
+    QCOMPARE(pairs.size(), 93);
+    for (int i = 0; i < 93; ++i) {
         QCOMPARE(pairs.at(i).first, fConfKeys().at(i).key);
         QCOMPARE(pairs.at(i).second, fConfKeys().at(i).fact);
     }
@@ -261,6 +271,11 @@ void tst_conf::take_data()
     QTest::newRow("colour in capitals")          << "Row1TextColo" << "#00FF00" << 0   << 0    << 0    << "#00ff00";
     QTest::newRow("bad colour gives default")    << "TextOutlColo" << "#00ff0"  << 0   << 0    << 0    << "#7f7f7f";
     QTest::newRow("family as read")              << "Row1FontName" << "Arial Narrow" << 0 << 0  << 0    << "Arial Narrow";
+    QTest::newRow("OSC port kept")               << "OscxPort"     << "9000"    << 0   << 0    << 0    << "9000";
+    QTest::newRow("OSC port 65536 is off")       << "OscxPort"     << "65536"   << 0   << 0    << 0    << "0";
+    QTest::newRow("web port negative is off")    << "WebxPort"     << "-80"     << 0   << 0    << 0    << "0";
+    QTest::newRow("web port not a number")       << "WebxPort"     << "80a"     << 0   << 0    << 0    << "0";
+    QTest::newRow("senders as read")             << "OscxFrom"     << "10.0.0.0/8,::1" << 0 << 0 << 0  << "10.0.0.0/8,::1";
     // clang-format on
 }
 

@@ -252,7 +252,7 @@ void tst_lang::builtInFile()
         "labOutpWait",      "cmbOutpAbse"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 191);
+    QCOMPARE(oLang.code.size(), 201);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

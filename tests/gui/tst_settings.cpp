@@ -1,5 +1,5 @@
 // Settings and configuration with the whole window: the reader's rules on real files,
-// the round trip of all 88 settings through the writer, write failures, the factory
+// the round trip of all 93 settings through the writer, write failures, the factory
 // reset, the per-file question, the quit dialog, the settings window toggle, the
 // Advanced tab's controls, the refresh of its controls, and the window's layout (with
 // screenshots kept under ./artefacts of the test's working folder).
@@ -241,7 +241,7 @@ void tst_settings::readerMissingFile()
     QCOMPARE(w->fraRows->geometry(), rFram);
 }
 
-// Every one of the 88 settings set to a value of its own, written, then read back over
+// Every one of the 93 settings set to a value of its own, written, then read back over
 // other values.
 void tst_settings::roundTrip()
 {
@@ -282,6 +282,12 @@ void tst_settings::roundTrip()
         case Item::GridFontSize: v = QStringLiteral("13"); break;
         case Item::OutpScre: v = QStringLiteral("0"); break; // the one screen there is
         case Item::SrtxKeep: v = QStringLiteral("true"); break;
+        // The servers on this machine's loopback only, as every test keeps them.
+        case Item::OscxPort: v = QStringLiteral("47123"); break;
+        case Item::OscxFrom: v = QStringLiteral("::1,127.0.0.0/8"); break;
+        case Item::WebxPort: v = QStringLiteral("47124"); break;
+        case Item::WebxBind: v = QStringLiteral("::1,127.0.0.1"); break;
+        case Item::WebxKeyx: v = QStringLiteral("a-key-of-the-operator"); break;
         default: v = QString::number((i + 2) * 3); break; // frames: any place on the screen is stored as read
         }
         want << v;
@@ -296,10 +302,10 @@ void tst_settings::roundTrip()
     }
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     const QList<QByteArray> lines = data.split('\n');
-    QCOMPARE(lines.size(), 89); // 88 lines and the empty rest after the last line feed
+    QCOMPARE(lines.size(), 94); // 93 lines and the empty rest after the last line feed
     QVERIFY(lines.last().isEmpty());
     int iRow4 = 0;
-    for (int i = 0; i < 88; ++i) {
+    for (int i = 0; i < 93; ++i) {
         const QString sLine = QString::fromUtf8(lines.at(i));
         QVERIFY2(sLine.startsWith(keys.at(i).key + QLatin1Char('=')), qPrintable(sLine));
         const int iText = (keys.at(i).key + QLatin1Char('=') + want.at(i)).size();
@@ -316,7 +322,7 @@ void tst_settings::roundTrip()
     for (const auto& pair : melvoConf::fConfPars(QString::fromUtf8(data)))
         w->fConfConf(pair.first, pair.second);
     const QStringList got = fValu(w.get());
-    for (int i = 0; i < 88; ++i)
+    for (int i = 0; i < 93; ++i)
         QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
 }
 
@@ -328,14 +334,14 @@ void tst_settings::writePerFile()
     objTestModa answ({}, objTestAnsw::Firs);
     w->fSettSaveFile();
     QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
-    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 88);
+    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 93);
     QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
     // Saving again overwrites the earlier file completely.
     fWrit(QStringLiteral("sub/film.cfg"), QByteArray(20000, 'x'));
     w->fSettSaveFile();
     const QByteArray again = fRead(QStringLiteral("sub/film.cfg"));
-    QCOMPARE(again.count('\n'), 88);
+    QCOMPARE(again.count('\n'), 93);
     QVERIFY(again.size() < 20000);
     QVERIFY(again.startsWith("Grid-H="));
     QDir(QStringLiteral("sub")).removeRecursively();
@@ -443,7 +449,7 @@ void tst_settings::machineKeysKept()
         w->fConfWrit(pT);
         const QByteArray data = fRead(pT == 1 ? QStringLiteral("./Melvo.cfg") : QStringLiteral("./film.cfg"));
         const QList<QByteArray> lines = data.split('\n');
-        QCOMPARE(lines.size(), 89);
+        QCOMPARE(lines.size(), 94);
         QCOMPARE(lines.at(86), QByteArray("OutpScre=2                             ' output screen (0=same screen)"));
         QCOMPARE(lines.at(87), QByteArray("SrtxKeep=true                          ' read past a broken SubRip block"));
         QVERIFY(lines.at(85).startsWith("TextSecoText="));
