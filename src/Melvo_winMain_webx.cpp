@@ -73,6 +73,9 @@ public:
     objWebxServ(winMain* pMain) : QObject(pMain), pWind(pMain)
     {
         oTime.start();
+        rlimit oLimi{};
+        if (::getrlimit(RLIMIT_NOFILE, &oLimi) == 0 && oLimi.rlim_cur != RLIM_INFINITY)
+            iCapx = qBound<qsizetype>(16, qsizetype(oLimi.rlim_cur) - 256, qsizetype(cWebxSock));
         oSock = new QWebSocketServer(QStringLiteral("Melvo"), QWebSocketServer::NonSecureMode, this);
         oSock->setHandshakeTimeout(int(cWebxHead));
         connect(oSock, &QWebSocketServer::newConnection, this, &objWebxServ::fSockNewx);
@@ -109,6 +112,7 @@ public:
 private:
     winMain* pWind;
     QElapsedTimer oTime;
+    qsizetype iCapx = cWebxSock; // sockets at most, within the descriptors the system allows
     QList<QTcpServer*> lServ;
     QWebSocketServer* oSock = nullptr;
     QTimer* tmrSwee = nullptr;
@@ -136,7 +140,7 @@ private:
                     }
                 fPendDrop(oOldx);
             }
-            if (lView.size() + lRemo.size() + lPend.size() >= cWebxSock) {
+            if (lView.size() + lRemo.size() + lPend.size() >= iCapx) {
                 s->abort();
                 s->deleteLater();
                 continue;

@@ -11,7 +11,7 @@ MELVO_PACKAGES=(
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng openbox wmctrl
     fonts-dejavu-core fonts-dejavu-extra
     ffmpeg python3 python3-srt
-    pkg-config liblo-dev liblo-tools libqrencode-dev qt6-websockets-dev
+    liblo-dev liblo-tools libqrencode-dev qt6-websockets-dev
     chromium chromium-driver python3-selenium python3-websocket
     lintian desktop-file-utils appstream dpkg-dev file binutils
 )
