@@ -648,6 +648,9 @@ public:
     bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh = nullptr);
     bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk,
                        int pHigh = cWidtNone);
+    // An edited cell measured as a loaded line is: its place in the statistics, the too-wide
+    // question (false: the operator refused the line), and a display frame wide enough for it.
+    bool fGridEditMeas(int iRows, int iC);
     void fFileMaxiTabl(int iFrom, int iUpto);
     // The fonts and options every width is measured with now, as one text: two equal texts
     // measure every line alike.

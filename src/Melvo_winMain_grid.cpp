@@ -541,13 +541,19 @@ void winMain::fGridEdit(int p0, int p1)
     butEditCanc = nullptr;
 
     if (bTake && p0 < griText->rowCount()) {
+        fGridItemSetx(sNewx, p0, p1);
+        // Too wide for the screen and refused: the cell keeps its text, nothing is recorded.
+        if (!fGridEditMeas(p0, p1)) {
+            fGridItemSetx(sOldx, p0, p1);
+            fGridFocus();
+            return;
+        }
         // A full record makes room by the oldest edit that is already in a saved file.
         if (melvoGrid::fEditRoom(gGridModi, gGridModiSave) == melvoGrid::RoomDrop)
             melvoGrid::fEditDrop(gEditTextRows, gEditTextColu, gEditTextLine, gEditTextOldx, gEditTextNewx, gGridModi,
                                  gGridModiSave);
         gGridSave = true;
         gGridModi += 1;
-        fGridItemSetx(sNewx, p0, p1);
         fGridItemSetx(QStringLiteral("E"), p0, 0);
         griText->item(p0, 0)->setIcon(QIcon(QStringLiteral(":/Imag/Melvo_edit.png")));
         fGridSaveIcon();

@@ -1,10 +1,12 @@
 #include "Melvo_winMain.h"
 
 #include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
 #include "Melvo_widtMeas.h"
 
 #include "melvoGrid.h"
 #include "melvoMaxi.h"
+#include "melvoRows.h"
 #include "melvoWidt.h"
 
 #include <QTableWidget>
@@ -129,6 +131,33 @@ bool winMain::fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bo
     const int iGrid = oMeas.fGridExac(sForm);
     melvoMaxi::fMaxiNote(oList, iGrid, iLeng, bList ? oMeas.fRowsChar(sDraw, iL) : 0, iRows, iLine, iC);
     return false;
+}
+
+bool winMain::fGridEditMeas(int iRows, int iC)
+{
+    const QString sForm = fGridCellText(iRows, iC);
+    if (iC < 3 || iC > 6 || sForm.isEmpty())
+        return true;
+    const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
+    const bool bAlon = fGridCellText(iRows, 4).isEmpty();
+    bool bOkay = false;
+    const int iLabl = fGridRowsLabl(griText, iRows).toInt(&bOkay);
+    // A refused line was never the file's: its problem entry goes with it.
+    const QString sErro = gFileErro;
+    if (fFileMaxiCell(*oMeas, iC, sForm, bAlon, iRows, bOkay ? iLabl : iRows, true)) {
+        gFileErro = sErro;
+        return false;
+    }
+    // The frame fitted at load may be narrower than the line now: it widens to it, within
+    // the screen, as a load of this line would have made it.
+    QString sDraw;
+    const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
+    if (fraRows && gWork && iL > 0) {
+        const int iW = melvoRows::fWidtCalc(oMeas->fRowsExac(sDraw, iL), objRowsWidt.mini, objOutp.basW, nullptr);
+        if (iW > fraRows->iW)
+            fRowsDimH(iW);
+    }
+    return true;
 }
 
 // The statistics anew from the whole table, columns iFrom to iUpto, in the fonts of now,

@@ -2,6 +2,8 @@
 // log beside the subtitle file, and the file information window.
 
 #include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_widtMeas.h"
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
 
@@ -9,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using melvoTestKit::objTestAnsw;
 using melvoTestKit::objTestModa;
@@ -325,6 +331,65 @@ private slots:
         QCOMPARE(oMess.lText.size(), 1);
         w.fGridMarkRows(1);
         QCOMPARE(oMess.lText.size(), 2);
+    }
+
+    // An edited line is measured as a loaded one: a line wider than the frame fitted at
+    // load widens the frame (it is never wrapped and cut), and one too wide for the screen
+    // asks as at load; refused, the cell keeps its text and nothing is recorded.
+    void editMeasuredAsLoaded_data()
+    {
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("taken");
+        // clang-format off
+        QTest::newRow("wider than the frame")          << 40  << true  << false << true;
+        QTest::newRow("too wide for the screen, kept") << 200 << true  << true  << true;
+        QTest::newRow("too wide, refused")             << 200 << false << true  << false;
+        // clang-format on
+    }
+    void editMeasuredAsLoaded()
+    {
+        QFETCH(int, chars);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, taken);
+        QTemporaryDir oDir;
+        const QString sFile = oDir.filePath(QStringLiteral("film.srt"));
+        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
+        winMain w;
+        w.show();
+        w.fFileDialRepo(sFile);
+        QVERIFY(w.gGridShow);
+        const int iFram = w.fraRows->iW;
+        const QString sErro = w.gFileErro;
+        const QString sText(chars, QLatin1Char('M'));
+        const int iDraw = std::unique_ptr<objWidtMeas>(w.fFileWidtMeas())->fRowsExac(sText, 1);
+        QVERIFY(iDraw > iFram);
+        {
+            objTestModa oPoke({}, answer ? objTestAnsw::Yess : objTestAnsw::NoNo, [sText](QDialog* d) {
+                QLineEdit* oLine = d->findChild<QLineEdit*>();
+                QVERIFY(oLine);
+                oLine->setText(sText);
+                oLine->setModified(true);
+                QTest::keyClick(oLine, Qt::Key_Return);
+            });
+            w.fGridEdit(2, 3);
+            QCOMPARE(oPoke.iDial, 1);
+            QCOMPARE(oPoke.lText.size(), asked ? 1 : 0);
+            if (asked)
+                QVERIFY2(oPoke.lLine.first().startsWith(QStringLiteral("Line (2) is too wide!")),
+                         qPrintable(oPoke.lLine.first()));
+        }
+        QCOMPARE(w.griText->item(2, 3)->text(), taken ? sText : QStringLiteral("Two is here"));
+        QCOMPARE(w.gGridModi, taken ? 1 : 0);
+        QCOMPARE(w.gFileErro, asked && taken ? sErro + QStringLiteral("|2 - Line is too wide") : sErro);
+        // The frame holds the line, or is as wide as the screen allows; it stays on the screen.
+        const int iWant = qMin(iDraw, w.objOutp.basW);
+        QVERIFY2(taken ? w.fraRows->iW >= iWant : w.fraRows->iW == iFram, qPrintable(QString::number(w.fraRows->iW)));
+        QVERIFY(w.fraRows->iX + w.fraRows->iW <= w.objOutp.widt);
+        QCOMPARE(w.fRowsLabe(1)->width(), w.fraRows->iW);
+        QCOMPARE(w.gFileMaxiLeng[0] >= iWant, taken);
     }
 
     // A subtitle file named like a log is never overwritten by its own log.
