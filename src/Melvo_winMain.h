@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -987,6 +988,10 @@ public:
     objRows* fConfRows(int iL);                       // display line 1..4, or nullptr
     QString fConfValu(int iK);                        // value the writer emits for key iK of the key table
     objConfFiel fConfFiel(const melvoConf::Key& key); // what the key addresses, for reader and writer
+    // The weight each font was last given by a configuration file, with the font's weight
+    // it became: written back as read while the font keeps that weight.
+    QHash<const QFont*, std::pair<int, QFont::Weight>> gConfWeig;
+    int fConfWeigShow(const QFont& pFont) const;
     melvoConf::Rang fConfRang(melvoConf::Boun pBoun); // the window's range of a check of the key table
     void fConfScre();                                 // the frames read, brought whole onto the screen
     void fConfDone();                                 // the display laid out after the keys were read

@@ -336,7 +336,10 @@ void winMain::fConfConf(QString sVari, QString sValu)
             switch (fiel.part) {
             case objConfFiel::Part::Fami: fiel.font->setFamily(valu.text); break;
             case objConfFiel::Part::Size: fiel.font->setPointSize(valu.inte); break;
-            case objConfFiel::Part::Weig: fiel.font->setLegacyWeight(valu.inte); break;
+            case objConfFiel::Part::Weig:
+                fiel.font->setLegacyWeight(valu.inte);
+                gConfWeig.insert(fiel.font, {valu.inte, fiel.font->weight()});
+                break;
             case objConfFiel::Part::Ital: fiel.font->setItalic(valu.bVal); break;
             case objConfFiel::Part::None: break;
             }
@@ -409,11 +412,22 @@ QString winMain::fConfValu(int iK)
         valu.text = *fiel.text;
     else if (fiel.font) {
         valu.text = fiel.font->family();
-        valu.inte = fiel.part == objConfFiel::Part::Weig ? fiel.font->legacyWeight() : fiel.font->pointSize();
+        valu.inte = fiel.part == objConfFiel::Part::Weig ? fConfWeigShow(*fiel.font) : fiel.font->pointSize();
         valu.bVal = fiel.font->italic();
     } else // a frame not built: its factory value
         return key.fact;
     return melvoConf::fConfShow(key, valu);
+}
+
+int winMain::fConfWeigShow(const QFont& pFont) const
+{
+    // The font keeps its weight on a finer scale than the file's 0..99: several values of
+    // the file give one weight, and the way back names only one of them. A weight read from
+    // a file goes back as it was read for as long as the font keeps the weight it gave.
+    const auto it = gConfWeig.constFind(&pFont);
+    if (it != gConfWeig.constEnd() && it->second == pFont.weight())
+        return it->first;
+    return pFont.legacyWeight();
 }
 
 QString winMain::fConfPathFile()

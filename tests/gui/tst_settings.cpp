@@ -91,6 +91,8 @@ private slots:
     void readerCases();
     void readerMissingFile();
     void roundTrip();
+    void weightsAsRead_data();
+    void weightsAsRead();
     void writePerFile();
     void hiddenLineKept();
     void startupReadsDefault();
@@ -158,8 +160,8 @@ void tst_settings::readerCases_data()
     QTest::newRow("comment right after value")    << QByteArray("RowsNumb=3' three lines\n")  << "RowsNumb" << "3";
     QTest::newRow("blanks around = and ')")       << QByteArray("RowsNumb = 3 ' three\n")     << "RowsNumb" << "3";
     QTest::newRow("family with inner blanks")     << QByteArray("Row1FontName=Arial Narrow\n") << "Row1FontName" << "Arial Narrow";
-    // 99, the top of the scale, is the font's heaviest weight, which the scale calls 87.
-    QTest::newRow("weight above 99 clamped")      << QByteArray("Row2FontWeig=150\n")         << "Row2FontWeig" << "87";
+    // Clamped to the top of the scale, and written back as the 99 it became.
+    QTest::newRow("weight above 99 clamped")      << QByteArray("Row2FontWeig=150\n")         << "Row2FontWeig" << "99";
     QTest::newRow("weight below 0 clamped")       << QByteArray("Row2FontWeig=-5\n")          << "Row2FontWeig" << "0";
     QTest::newRow("40 digits count 0")            << QByteArray("Row1Rota=1234567890123456789012345678901234567890\n") << "Row1Rota" << "0";
     QTest::newRow("-0 is 0")                      << QByteArray("Row1Rota=-0\n")              << "Row1Rota" << "0";
@@ -324,6 +326,43 @@ void tst_settings::roundTrip()
     const QStringList got = fValu(w.get());
     for (int i = 0; i < 93; ++i)
         QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
+}
+
+// A hand-written weight goes back to the file as it was read; a weight the operator changed afterwards is written as
+// the font has it now.
+void tst_settings::weightsAsRead_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("change"); // a weight set after reading, or 0
+    QTest::addColumn<QString>("written");
+    // clang-format off
+    QTest::newRow("40 stays 40")               << "Row1FontWeig" << "40" << 0                 << "40";
+    QTest::newRow("60 stays 60")               << "Row2FontWeig" << "60" << 0                 << "60";
+    QTest::newRow("99 stays 99")               << "Row3FontWeig" << "99" << 0                 << "99";
+    QTest::newRow("0 stays 0")                 << "Row4FontWeig" << "0"  << 0                 << "0";
+    QTest::newRow("1 stays 1")                 << "Row3FontWeig" << "1"  << 0                 << "1";
+    QTest::newRow("63 stays 63")               << "Row1FontWeig" << "63" << 0                 << "63";
+    QTest::newRow("75 stays 75")               << "Row2FontWeig" << "75" << 0                 << "75";
+    QTest::newRow("above the scale: its bound")<< "Row1FontWeig" << "150"<< 0                 << "99";
+    QTest::newRow("made bold after reading")   << "Row1FontWeig" << "40" << int(QFont::Bold)  << "75";
+    // clang-format on
+}
+
+void tst_settings::weightsAsRead()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, read);
+    QFETCH(int, change);
+    const int iK = melvoConf::fConfFind(key);
+    QVERIFY(iK >= 0);
+    w->fConfConf(key, read);
+    if (change != 0) {
+        const objConfFiel fiel = w->fConfFiel(melvoConf::fConfKeys().at(iK));
+        QVERIFY(fiel.font);
+        fiel.font->setWeight(QFont::Weight(change));
+    }
+    QTEST(w->fConfValu(iK), "written");
 }
 
 void tst_settings::writePerFile()
