@@ -866,9 +866,13 @@ void winMain::fFileInfoDial()
         butInfoKeep->setObjectName(QStringLiteral("butInfoKeep"));
         butInfoKeep->setFocusPolicy(Qt::NoFocus);
         butInfoKeep->setCursor(Qt::PointingHandCursor);
-        butInfoKeep->setStyleSheet(QStringLiteral("QPushButton {background-color:#32cd32;color:#000000;border:none;"
-                                                  "border-radius:3px;padding:0px 6px;}"));
+        const QString sStyl = QStringLiteral("QPushButton {background-color:#32cd32;color:#000000;border:none;"
+                                             "border-radius:3px;padding:0px 6px;%1}");
+        butInfoKeep->setStyleSheet(sStyl.arg(QString()));
+        butInfoKeep->ensurePolished();
         const int iWidt = butInfoKeep->fontMetrics().horizontalAdvance(butInfoKeep->text()) + 16;
+        // The application's sheet holds every button to 110 px: this one is as wide as its text.
+        butInfoKeep->setStyleSheet(sStyl.arg(QStringLiteral("min-width:%1px;max-width:%1px;").arg(iWidt - 12)));
         butInfoKeep->setGeometry(534 - 30 - iWidt, 6, iWidt, 20);
         connect(butInfoKeep, &QPushButton::clicked, this, &winMain::fFileInfoKeep);
     }

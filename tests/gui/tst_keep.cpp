@@ -127,6 +127,11 @@ private slots:
         // Inside the title bar, clear of the close button.
         QVERIFY(w.butInfoKeep->geometry().right() < 534 - 22);
         QVERIFY(w.butInfoKeep->geometry().left() > 0);
+        // Its whole text shows: the button is as wide as the text and its padding, whatever
+        // width the application's buttons are held to.
+        const int iText = w.butInfoKeep->fontMetrics().horizontalAdvance(w.butInfoKeep->text());
+        QVERIFY2(w.butInfoKeep->width() >= iText + 12,
+                 qPrintable(QStringLiteral("%1 for a text of %2").arg(w.butInfoKeep->width()).arg(iText)));
         QTest::mouseClick(w.butInfoKeep, Qt::LeftButton);
         QTRY_COMPARE(w.gRowsMaxi - 1, 3);
         fCheckWhole(w);
