@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite; every GUI test and every
 # end-to-end run has a private X server (Xvfb) at 1280 x 1024 x 24 of its own.
 set -euo pipefail

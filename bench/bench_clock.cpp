@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback timing measured from outside the program, through the X server:
 //   lateness: a real-length SubRip file played by the program's own timed playback, with
 //             every core busy; for every time in and time out, the delay between the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid on large files: the table is filled the way the readers fill it (a row
 // inserted before the trailing row, seven cells each), then fGridInit (column widths,
 // frame size, row heights and labels) and a search that runs through every row without

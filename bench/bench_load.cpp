@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading SubRip files cold, against python3-srt on the same generated text, in one run.
 //
 // Every measured load runs in a fresh process (this program again, "--child"): the window

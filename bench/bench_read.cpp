@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading phase of a load alone, as the window runs it: the file read whole, its
 // encoding probed, its lines decoded and split as the reader goes and read into subtitles,
 // for 10,000, 100,000 and 1,000,000 generated SubRip blocks and plain-text lines. The time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full redraw of the display (fRowsTextForm): four lines of 40 characters across
 // the 1278-px frame of a 1280 x 1024 screen, an outline of 4 on every line. Prints the
 // median time per redraw rendered afresh (the kept pictures emptied before each), the

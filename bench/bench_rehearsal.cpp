@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screening rehearsal: a two-hour SubRip file is loaded as the operator loads it and
 // played at normal speed by the program's own timed playback, with the other cores busy.
 // Every time a subtitle becomes the current row (and so is drawn on the display lines),

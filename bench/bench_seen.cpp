@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key to pixels for the worst lines a file can hold: the Down key that shows a subtitle,
 // through the display's drawing and the grid's repaint, until the event loop is idle
 // again (every picture painted). Lines: an ordinary one, 300,000 characters, 10 MB, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark of Melvo in one go, under a private X server at
 # 1280 x 1024 x 24, and prints one table: figure, value, target, "met" or "not met", and
 # the peer measured in the same run where there is one. Each benchmark prints its

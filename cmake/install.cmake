@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation as a desktop program: the executable in bin/, the menu's launcher in
 # libexec/melvo, the menu entry, the AppStream metadata, the icon, the manual page, the
 # README and the examples; `cpack -G DEB` builds a .deb and its debug symbols apart.

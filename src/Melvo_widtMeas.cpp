@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Melvo_widtMeas.h"
 
 #include "Melvo_rowsDocu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audience output: the display frame on a screen of its own (gOutpScre), the
 // operator's preview of it, the screens that come and go during a show, the console's
 // screen, and the choice of the screen on the settings window's General page.

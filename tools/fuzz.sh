@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the readers (clang, AddressSanitizer, UndefinedBehavior-
 # Sanitizer) into ./build-fuzz and runs each of them, all at once, seeded from the test
 # fixtures. Each target runs MELVO_FUZZ_SECONDS (default 600) or MELVO_FUZZ_RUNS executions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Melvo icon generator: draws every image of the program's resources with QPainter.
 //
 // Run it again whenever an icon changes, then commit the PNG files it writes:

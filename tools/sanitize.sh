@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Melvo with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-sanitize
 # and runs the whole suite with it, the GUI and end-to-end tests (each on an Xvfb of its
 # own) included.

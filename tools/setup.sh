@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing Melvo needs, on Debian, when it is missing,
 # then configures and builds into ./build. Sourced by run.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole suite (./test.sh) several times in a row on a busy machine and stops at the
 # first run that fails. The machine is kept busy by MELVO_SOAK_BUSY processes (default: half
 # the cores) that each spin a core at normal priority for the whole soak, on top of whatever

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private X server at 1280 x 1024 x 24 for the current shell and stops it on exit;
 # the server takes a free display number itself. Sourced by the benchmarks' run script.
 melvo_xvfb_start() {

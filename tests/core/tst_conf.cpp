@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration format without a window: the key table, the factory file, the line
 // layout, the conversions and the splitting of a file into key/value pairs.
 

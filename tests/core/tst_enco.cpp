@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoding probe, the decoding and the line splitting of subtitle files.
 
 #include "melvoEnco.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a subtitle file whole, bounded: regular files only, a size limit checked before
 // and during the read, nothing that waits or reads on without end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the log file and its name.
 
 #include "melvoFlog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line forming: spacing, punctuation and the style tags carried from line to line.
 
 #include "melvoEnco.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language file format: header, column cuts, duplicate keys, lookup, and the
 // built-in English file itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear timecode as the playback clock: the decoder and the lock, fed with timecode that
 // libltc's own encoder writes, at every frame rate, both polarities, levels from -30 dBFS
 // to full scale, with noise, dropouts, stops and jumps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine widest lines: ordered insertion, first of equal widths kept, the too-wide rule.
 
 #include "melvoMaxi.h"

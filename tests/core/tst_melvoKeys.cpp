@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard command table: every key with its exact modifier set, the keys that
 // depend on the loaded file, and the combinations that must do nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display-line arithmetic: heights from the font, the frame width from the widest
 // line, the stacking of the lines, the centre rule and the move clamps.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display lays out of a subtitle line: the text cut to what a box can show, tags
 // nested past what any subtitle needs left out with their closing tags.
 

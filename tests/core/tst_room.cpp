@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room: the output's screen and the console's, from the screens present, the primary
 // and the stored choice (a name, or an older file's index).
 #include "melvoRoom.h"

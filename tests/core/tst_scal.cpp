@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout in proportion to the screen: the factory values of a 1280 x 1024 screen
 // taken to other screens, and unchanged on 1280 x 1024.
 #include "melvoConf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Termination signals reach the event loop in order, and only while they are watched.
 
 #include "melvoSign.h"

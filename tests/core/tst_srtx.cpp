@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SubRip grammar: every problem text and its numbers, what is stored when the reading
 // ends early, the state each block carries, and the previous time out that lives from one
 // file to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When timed playback changes the display next, and the speed two live taps make true.
 
 #include "melvoSync.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timecodes and the playback clock: every conversion holds past one day, up to the
 // largest time a timecode can write.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formed line as the display draws it: the styles of its runs, tags dropped, entities
 // as their characters, blanks collapsed; the drawn character count; which scripts may be
 // estimated from character advances.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of saved subtitle files and the safe save.
 
 #include "melvoWrit.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end runs: start the real program in a fresh folder on the
 # X server of the test run, press keys and click through the X server, take screenshots
 # of the whole screen, and read the files the program writes. Sourced by e2e_*.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator five minutes before a show with a SubRip file broken in two blocks: the load
 # stops at the first, as always, and the file information window's button reads the file
 # again past both; with the keep-reading setting in Melvo.cfg the file loads to its end at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every other way out of the program is orderly. A termination signal (SIGTERM, SIGHUP)
 # writes the log of the loaded file and ends the program normally, saving no settings,
 # even while a dialog is open. Under a window manager (openbox, on a private X server), the

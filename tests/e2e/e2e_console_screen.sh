@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The projector is the primary screen, at the top left (a common desktop set-up), and the
 # audience output goes to it (OutpScre=PROJ): the console (menu bar, grid, a question box,
 # the settings window) is on the laptop beside it, and nothing of it on the projector.

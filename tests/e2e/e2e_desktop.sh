@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Melvo as a desktop program: --help and --version without a display, one line and exit 1
 # without one, a file given on the command line, a file dropped on the surface, the
 # installed menu launcher keeping the settings under ~/.config/melvo, and the package

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator corrects a line in the grid, flags another row, saves the file under a new
 # name, and quits saving the settings as default settings; the saved file, the log and
 # the configuration are checked, and a second start runs with those settings.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A full disk, for real: the program works in a folder on a small tmpfs that fills up after
 # the file is loaded. Saving over the loaded file fails with "Cannot write file:" and the
 # system's reason, the file stays as it was and the edit stays unsaved; the quit dialog and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole show without the mouse: open, step, play, pause, speed, jump, flag, go to a row,
 # edit, undo, save as, settings, quit saving settings. The pointer rests on the program
 # and never moves or clicks; every question is answered by keys.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The projector switched on after the laptop: OutpScre=PROJ saved, Melvo started with the
 # laptop alone (1366 x 768) shows the display on the laptop and says that it waits for
 # PROJ; the projector (1920 x 1080) plugged in during the first subtitle takes the output

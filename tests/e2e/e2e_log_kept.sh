@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The log beside a subtitle file survives whatever happens to the show: a file closed by
 # opening another one leaves its problems in its log; a flag is in the log the moment it
 # is set; cancelling the file picker keeps the loaded file and its name; and a program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file's own configuration that puts every frame off the screen (the menu bar and the
 # grid far to the top left, the display frame far to the bottom right, one corner at the
 # largest integer): after it is read the menu bar, the grid, the subtitle, the questions

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mistakes of an operator during a show: Ctrl+O while the clock runs, keys pressed
 # while a dialog is open, a double click on the open button, quitting with unsaved edits.
 # The program must go on, and end only when asked.

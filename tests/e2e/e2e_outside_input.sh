@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files and subtitle text from outside must never stop the show. An operator picks, by
 # mistake or by a prank, a pipe, a link to /dev/zero and a file far too large: each is
 # refused with a message at once and the program goes on. Then a plain-text file whose

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator plays a SubRip file whose subtitles come 25 hours in: the clock starts at
 # the first time in, the subtitles come and go at their times, and the clock read-out
 # counts past 24 hours.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens a plain-text file through the file picker and steps through it with
 # Down: each press alternates a subtitle and a blank display.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens a SubRip file with a warning and a critical problem: the part before
 # the problem is loaded, the critical message shows, the file information window lists
 # the problems in red, and the log written on quitting holds them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Single screens of 1920 x 1080, 3840 x 2160 and 1024 x 768, with no configuration: a
 # subtitle is centred across the screen and as tall in proportion as on 1280 x 1024, and
 # the menu bar, the file picker, the settings window and the quit dialog are whole on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator changes the outline, the rotation, the text colour and the font of the
 # subtitles in the settings window, and sees each change on the display at once.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens a SubRip file, starts the playback clock with Space, lets it run,
 # pauses, jumps, and watches that the display follows the file's times.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A laptop (1366 x 768, primary) and a projector (1920 x 1080) side by side on one X
 # server, with the audience output on the projector (OutpScre=1): the subtitles on the
 # projector and nothing of the console there, the laptop's preview matching what the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens a SubRip file with an ordinary 86-character line and a coloured line:
 # both fit the screen as the display draws them, so the file loads with no question, the
 # display frame is as wide as its widest line, and that line shows on one line of text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small drag source for the end-to-end runs: a 100 x 100 window at (20, 20) that starts
 // dragging the file named on its command line as soon as a mouse button goes down on it,
 // prints what the drop target did with it ("copy", "move", "link" or "none"), and ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration reader: the file split into key/value pairs as the window reads it
 // (text mode, UTF-8), each pair taken through the key table's checks as the window takes
 // it, what the writer writes of it read back the same, and the frames read (display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoding probe, the decoding and the splitting into lines of a subtitle file.
 
 #include "fuzz_comm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line forming and the style tags, on the lines of a file in file order, so that the
 // carried styles go from one line to the next as they do while a file is read.
 

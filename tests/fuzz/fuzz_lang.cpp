@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file reader: a header line, then one entry per line with the key in a
 // field of 20 characters and the text after it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display lays out of a line: any text, any budget and depth. The result is never
 // longer than the line, never holds more than the budget of text, and a line within the
 // bounds comes back as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SubRip reader and its validator: the block reader over the lines of a file, the
 // problem text it builds, and the rows it stores.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-text reader: one subtitle per line, its lines separated by backslashes, each
 // given with the state of the reading after each of its lines.
 

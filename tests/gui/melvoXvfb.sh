@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one GUI test on an X server of its own at 1280 x 1024 x 24, so that GUI tests and
 # end-to-end runs need not wait for each other: the server takes a free display number
 # itself and is stopped by its pid when the test ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Melvo as a desktop program: a file given on the command line opens once the logo has
 // gone, and a file dropped on the surface opens as if chosen in the picker.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtitle display: the stacking of the lines and the centre rule, the moves, the
 // heights and width from the fonts, the drawn pictures of the lines, the show toggle,
 // the sample texts, and the line style commands of the settings window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What leaves Melvo: saved subtitle files (read back by ffmpeg and by Melvo itself), the
 // log beside the subtitle file, and the file information window.
 

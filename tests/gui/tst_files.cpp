@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subtitle files in: loading through the window and through the real file picker, the
 // table each kind of file gives, the encodings, bad input, and the open flow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a SubRip file on past its broken blocks: by the setting, which the factory reset
 // leaves and the settings window sets, and once by the file information window's button
 // after a load that stopped. The problems, the box and the log stay those of a stopped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line widths as drawn: the measuring against the display's own drawing, the estimates
 // against shaping on a table of scripts, the statistics against shaping every line, and
 // the same statistics after loading and after a change of the grid font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audience output and the keyboard on the one 1280 x 1024 screen of the test run:
 // an output screen that is not there leaves the one surface as it is, the bounds follow
 // the display's screen, the General page lists the screens, the file picker starts in

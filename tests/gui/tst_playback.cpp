@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manual stepping and timed playback: what the operator sees after each key, and the
 // playback clock under test-controlled time.
 

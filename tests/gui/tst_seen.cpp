@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subtitle text on the display and in the grid, as the file gives it: rich text that
 // loads nothing (no picture, no style sheet, no pipe), the tags the toolkit knows drawn as
 // always, and lines of any length or tag depth drawn from what can be seen, the line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and configuration with the whole window: the reader's rules on real files,
 // the round trip of all 93 settings through the writer, write failures, the factory
 // reset, the per-file question, the quit dialog, the settings window toggle, the

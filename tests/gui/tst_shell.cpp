@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell at 1280 x 1024: the full-screen surface and its style, the menu
 // bar in its three layouts, the wall clock with the logo fade, the taskbar option, and
 // the keyboard command table driven on a live window.

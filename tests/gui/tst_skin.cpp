@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skinned widget kit: placement, the question box, dragging, key forwarding,
 // the pickers and the icon buttons and spin box.
 

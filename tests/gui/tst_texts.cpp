@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interface texts and help on a live window at 1280 x 1024: the resources every window
 // relies on, the language switch and its failures, raw keys on screen, and the help
 // window's toggle and page choice. Each run works in its own empty folder, where
