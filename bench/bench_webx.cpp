@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web viewer under load, measured from outside the program:
 //   viewers: 500 WebSocket viewers (a small client of this bench, one thread, epoll) on the
 //            program's server; for each Down key (XTest) the time from the first damage of

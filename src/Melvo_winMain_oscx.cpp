@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show control by OSC over UDP (OscxPort, OscxFrom), and the one entry of every remote's
 // commands into the window (fRemoComm).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web remote and the live viewer (WebxPort, WebxBind, WebxKeyx): a small HTTP server
 // and its WebSockets on the interface thread, every socket non-blocking.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show control by OSC: who is let in (addresses and ranges of IPv4 and IPv6, the mapped
 // IPv4 of a dual-stack socket, entries that are neither), when the server may keep to the
 // loopback, the address table with its argument types, and the flood limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web remote and viewer without a socket: request heads well formed and hostile, the
 // query's key, the key comparison and the lock-out of an address that guesses, the
 // answer's security headers, and what the viewer makes of hostile subtitle lines.

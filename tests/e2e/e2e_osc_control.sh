@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A show-control desk drives the show by OSC: /melvo/next from 127.0.0.1 (a sender let
 # in) steps the show and the output's pixels change; the same from 127.0.0.2 (a sender
 # not in OscxFrom), a malformed packet and an unknown address change nothing; /melvo/state

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web viewer and remote in a real browser (headless Chromium): the viewer shows the
 # output's subtitle and follows Down within 200 ms; a subtitle made of a script and an
 # image with a handler shows as text and runs nothing; the remote refuses whoever comes

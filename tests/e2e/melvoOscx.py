@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sends one OSC message over UDP from a chosen source address, and with --wait prints the
 answer that comes back to that address (its address, type tags and arguments), or
 "none" after the time given. Used by the end-to-end runs of the show control.

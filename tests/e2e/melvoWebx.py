@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser side of the end-to-end run of the web viewer and remote, in headless
 Chromium driven by Selenium. Given the server's port, the remote key and the texts the
 output shows, it checks the viewer, the hostile subtitle, the remote and its refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A remote's commands (OSC, the web remote) go through the window's own operations under
 // the keys' conditions: a table of commands against the same key pressed on a twin window,
 // the commands that depend on the file and the clock, no command while a question box is
