@@ -13,6 +13,7 @@
 #include "melvoConf.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
+#include "melvoJour.h"
 #include "melvoOscx.h"
 #include "melvoRoom.h"
 #include "melvoSync.h"
@@ -977,6 +978,7 @@ public:
 
     // pMach: the start-up file, the one that also sets the machine's settings (gOutpScre, gSrtxKeep).
     void fConfRead(bool pMach = false);
+    void fConfAppl(QList<QPair<QString, QString>> pairs, bool pMach); // settings read, applied
     void fConfConf(QString sVari, QString sValu);
     void fConfWrit(int pT);
     bool fFileConf();
@@ -1071,6 +1073,47 @@ public:
     QLabel* texWebxQrco = nullptr;
     void fSettCreaNetx(QWidget* pPage);
     void fNetxStat(); // the read-outs of the settings page
+    // Show journal: what a crash or a power cut would lose, kept in ./Melvo_Show.txt
+    // while a file is loaded and offered back at the next start; the watch on the
+    // loaded file (Melvo_winMain_journal.cpp)
+    // ------------------------------------------------------------------
+    bool gJourOnxx = false;    // this window keeps the journal (the program's does; a test's when it asks)
+    QTimer* tmrJour = nullptr; // the write that ends a burst of changes
+    QElapsedTimer tmrJourElap; // the pace of the writes
+    qint64 gJourLast = -1;     // its reading (ms) at the last write
+    qint64 gJourTest = -1;     // when >= 0, stands in for the wall clock (ms since the epoch)
+    int gJourWrit = 0;         // journal writes of this run
+    bool gJourProb = false;    // a journal that could not be written has been said, for this file
+    bool gJourBusy = false;    // a show is being put back: nothing is written meanwhile
+    bool gJourDone = false;    // the program ends in order: no journal any more
+    qint64 gJourSize = -1;     // the loaded file on disk, as loaded or last saved over
+    qint64 gJourModi = -1;
+    QList<QPair<QString, QString>> gJourConf; // settings a resume gives the file instead of its own
+    bool gJourConfTake = false;
+    QString gFlogHead; // the log of a resumed show up to its resume line: its new lines follow
+    class QFileSystemWatcher* oJourWatc = nullptr;
+    bool gJourChan = false; // the loaded file changed on disk, and the operator has been told
+
+    qint64 fJourWall();
+    void fJourMark();               // the show changed: the journal follows (at most every 100 ms)
+    melvoJour::objJour fJourStat(); // the show as it stands
+    void fJourDrop();               // the program ends in order, or no show is left: no journal
+    // A journal left behind is offered back, once: when the logo goes, or before the first
+    // file is opened if that comes first. True when the show came back.
+    bool fJourStar();
+    bool gJourAskd = false;
+    // Puts a show back: a resumed one (pResu, its log goes on after a resume line) or the
+    // loaded file taken again as it is on disk now.
+    bool fJourResu(const melvoJour::objJour& pJour, bool pResu);
+    bool fJourConf();     // a resume's settings stand in for the file's own
+    void fJourFileStat(); // the loaded file's size and time, as it is on disk now
+    void fJourWatc();     // watches the loaded file and its folder
+    void fJourLoad();     // takes the changed file's version, keeping the row and the clock
+    void fJourNoti(const QString& sText);
+
+public slots:
+    void fJourWrit();
+    void fJourFileChan();
 
 public:
     // ------------------------------------------------------------------

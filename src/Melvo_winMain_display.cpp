@@ -185,6 +185,8 @@ void winMain::fRowsAdapt()
 {
     if (!fraRows)
         return;
+    // The settings are part of the show's journal.
+    fJourMark();
     int iY[4] = {objRow1.y, 0, 0, 0};
     const int iHeig[4] = {objRow1.heig, objRow2.heig, objRow3.heig, objRow4.heig};
     const int iSpac[4] = {objRow1.spac, objRow2.spac, objRow3.spac, objRow4.spac};
@@ -855,6 +857,7 @@ void winMain::fRowsShow(int pShow)
         butRoll->setIcon(
             QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
     fWebxLive();
+    fJourMark();
 }
 
 void winMain::fRowsShowSlot()

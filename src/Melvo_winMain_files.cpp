@@ -35,6 +35,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // ---- opening a file and the readers ----
@@ -506,7 +507,7 @@ void winMain::fFileDial()
         return;
     }
     fWindLogoHide();
-    if (!fFileDialLeav())
+    if (fJourStar() || !fFileDialLeav())
         return;
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL(QStringLiteral("diaFile")), fL(QStringLiteral("diaFileFolder")),
@@ -549,7 +550,7 @@ bool winMain::fFileOpen(QString sFile)
     if (gFileDial)
         fFileDial();
     fWindLogoHide();
-    if (!fFileDialLeav())
+    if (fJourStar() || !fFileDialLeav())
         return false;
     fFileDialRepo(sFile);
     return true;
@@ -594,6 +595,8 @@ void winMain::fFileDialRepo(QString sRepo)
         gFlogWrit = false;
         gFlogProb = false;
         oFlogKept = melvoFlog::objFlogKept();
+        gFlogHead.clear();
+        gJourProb = false;
     }
     gFile = sRepo;
     if (fraMenu)
@@ -603,9 +606,11 @@ void winMain::fFileDialRepo(QString sRepo)
             diaGrid->hide();
         return;
     }
+    // Half cleared, half read, the show is in no state to be journalled.
+    const bool bBusy = std::exchange(gJourBusy, true);
     fClearAll(false);
     fSettBase();
-    if (fFileConf())
+    if (!fJourConf() && fFileConf())
         fConfRead();
     // The suffix of the name alone: "x.srt.txt" and "README" are plain text, "X.SRT" SubRip.
     gSrtx = QFileInfo(gFile).suffix().toLower() == QLatin1String("srt");
@@ -613,6 +618,14 @@ void winMain::fFileDialRepo(QString sRepo)
         fFileReadSrtx();
     else
         fFileRead();
+    gJourBusy = bBusy;
+    if (gGridShow) {
+        fJourFileStat();
+        fJourWatc();
+        fJourMark();
+    } else if (!bBusy) {
+        fJourDrop();
+    }
 }
 
 // ---- writers, log and file information ----
@@ -662,6 +675,10 @@ bool winMain::fFileWritSave(QString sFile, QString sText)
         return false;
     }
     gGridSave = false;
+    // Saved over the loaded file: that is no change on disk to be told about.
+    if (QFileInfo(sFile).absoluteFilePath() == QFileInfo(gFile).absoluteFilePath())
+        fJourFileStat();
+    fJourMark();
     return true;
 }
 
@@ -677,7 +694,7 @@ bool winMain::fFileWritSrtx(QString sFile)
 
 QString winMain::fFlogText()
 {
-    QString sText;
+    QString sText = gFlogHead;
     for (const QString& sLine : melvoFlog::fFlogErroList(gFileErro))
         sText += sLine;
     const int iRows = griText ? griText->rowCount() : 0;
@@ -740,8 +757,12 @@ void winMain::fFileLogx()
 
 void winMain::fFlogKeep()
 {
+    // A show being put back sets its flags one by one: its log is written once, after.
+    if (gJourBusy)
+        return;
     if (gGridShow)
         fFileLogx();
+    fJourMark();
 }
 
 void winMain::fFileInfoDial()

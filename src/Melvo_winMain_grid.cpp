@@ -238,6 +238,7 @@ void winMain::fGridChan(int p0, int p1, int p2, int p3)
     if (griText->currentRow() != p0 || griText->currentColumn() != p1)
         griText->setCurrentCell(p0, p1);
     fGridRows(p0);
+    fJourMark();
 }
 
 void winMain::fClearGrid()
@@ -561,6 +562,7 @@ void winMain::fGridEdit(int p0, int p1)
         fGridRows(p0);
         fGridEditMemo(p0, p1, sOldx);
         fFileLogx();
+        fJourMark();
         // A time edited while the clock runs moves the next change.
         fAutoNextAim();
     }
@@ -622,6 +624,7 @@ void winMain::fGridUndo()
         gGridSave = false;
     fGridSaveIcon();
     fFileLogx();
+    fJourMark();
     fAutoNextAim();
 }
 

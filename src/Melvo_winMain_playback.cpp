@@ -65,6 +65,7 @@ void winMain::fButtNext()
     }
     gShow = !gShow;
     gShowButt = true;
+    fJourMark();
 }
 
 void winMain::fButtPrev()
@@ -87,6 +88,7 @@ void winMain::fButtPrev()
     }
     gShow = !gShow;
     gShowButt = false;
+    fJourMark();
 }
 
 // ---- timed playback ----
@@ -152,6 +154,7 @@ void winMain::fAutoPaus()
             iShow = fAutoTimeConv(griText->item(gRowsMaxi - 1, 2)->text());
         labTime->setText(melvoTime::fTimeShow(iShow));
     }
+    fJourMark();
 }
 
 void winMain::fAutoStarInit()
@@ -182,6 +185,7 @@ void winMain::fAutoTimeInit(qint64 pNow)
     if (labTime)
         labTime->setText(melvoTime::fTimeShow(timAuto));
     fAutoNextAim();
+    fJourMark();
 }
 
 qint64 winMain::fAutoTimeConv(QString sT)
@@ -230,6 +234,7 @@ void winMain::fAutoStar()
         gInit = true;
     }
     fAutoNextAim();
+    fJourMark();
 }
 
 void winMain::fAutoClok()
@@ -256,6 +261,9 @@ void winMain::fAutoClok()
     } else if (labJump) {
         labJump->clear();
     }
+    // The clock leapt: the journal's instant and clock no longer tell it.
+    if (gJump != 0)
+        fJourMark();
     gJump = 0;
     fAutoGridShow();
     fAutoNextAim();
@@ -326,6 +334,7 @@ void winMain::fAutoAcce()
     }
     fAutoAcceShow();
     fAutoNextAim();
+    fJourMark();
 }
 
 void winMain::fAutoDece()
@@ -341,6 +350,7 @@ void winMain::fAutoDece()
     }
     fAutoAcceShow();
     fAutoNextAim();
+    fJourMark();
 }
 
 void winMain::fAutoJump()

@@ -138,6 +138,11 @@ void winMain::fConfRead(bool pMach)
     // proportion to it. A file the operator saved holds the values of their own screen.
     if (gConfFile == QLatin1String(":/Help/Melvo_Default.cfg"))
         pairs = melvoScal::fScalConf(pairs, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
+    fConfAppl(pairs, pMach);
+}
+
+void winMain::fConfAppl(QList<QPair<QString, QString>> pairs, bool pMach)
+{
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     bool bFram = false;
     for (const auto& pair : pairs) {
@@ -616,6 +621,9 @@ void winMain::fWindExit()
     const bool bGlob = gExitDial && radExitSavP && radExitSavP->isChecked();
     const bool bFile = gExitDial && radExitSavF && radExitSavF->isChecked();
     fFileLogx();
+    // An end in order leaves no journal: the next start is a normal one.
+    gJourDone = true;
+    fJourDrop();
     gExitDial = false;
     if (diaExit != nullptr)
         diaExit->hide();
@@ -635,6 +643,8 @@ void winMain::fWindTerm()
     // Nobody is there to answer a message: a log that cannot be written goes unsaid.
     gFlogProb = true;
     fFileLogx();
+    gJourDone = true;
+    fJourDrop();
     gExitDone = true;
     // Ends every event loop, a question's or a dialog's included.
     QCoreApplication::exit(0);

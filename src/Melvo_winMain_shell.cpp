@@ -373,6 +373,7 @@ void winMain::keyPressEvent(QKeyEvent* event)
         break;
     case CommClea: fClearGrid(); break;
     case CommSync: fAutoSync(); break;
+    case CommLoad: fJourLoad(); break;
     case CommMark:
         if (griText)
             fGridMarkRows(griText->currentRow());
@@ -417,6 +418,8 @@ void winMain::fMenuClok()
         fWindLogoFade();
     else if (gMenuTick == 3) {
         fWindLogoHide();
+        // A show that did not end in order is offered back first.
+        fJourStar();
         // The file of the command line opens once the logo has gone.
         if (!gArgsFile.isEmpty())
             fFileOpen(std::exchange(gArgsFile, QString()));

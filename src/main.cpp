@@ -78,6 +78,7 @@ int main(int argc, char* argv[])
     {
         winMain window;
         window.gArgsFile = sFile;
+        window.gJourOnxx = true;
         fMainSign(window);
         window.show();
         iResu = app.exec();

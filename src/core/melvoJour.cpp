@@ -97,8 +97,7 @@ bool fJourLine(const QString& sKeyx, const QString& sValu, objJour& o, bool& bFi
 {
     if (sKeyx == QLatin1String("file")) {
         QString sFile;
-        if (!fJourUnes(sValu, sFile) || sFile.isEmpty() || !QDir::isAbsolutePath(sFile) ||
-            sFile.contains(QChar(0)))
+        if (!fJourUnes(sValu, sFile) || sFile.isEmpty() || !QDir::isAbsolutePath(sFile) || sFile.contains(QChar(0)))
             return false;
         o.file = sFile;
         bFile = true;
@@ -156,7 +155,7 @@ bool fJourLine(const QString& sKeyx, const QString& sValu, objJour& o, bool& bFi
                fJourInte(l.at(2), 1, nJourRows, o.syncRows);
     }
     if (sKeyx == QLatin1String("outp"))
-        return fJourInte(sValu, 0, 64, o.outp);
+        return fJourUnes(sValu, o.outp);
     if (sKeyx == QLatin1String("save"))
         return fJourBoolRead(sValu, o.save);
     if (sKeyx == QLatin1String("conf")) {
@@ -218,7 +217,7 @@ QByteArray fJourText(const objJour& o)
         l << QStringLiteral("sync=%1 %2 %3").arg(o.syncWall).arg(o.syncClok).arg(o.syncRows);
     else
         l << QStringLiteral("sync=-1 -1 -1");
-    l << QStringLiteral("outp=") + QString::number(o.outp);
+    l << QStringLiteral("outp=") + fJourEsca(o.outp);
     l << QStringLiteral("save=") + fJourBool(o.save);
     for (const auto& oConf : o.conf)
         l << QStringLiteral("conf=") + fJourEsca(oConf.first) + QLatin1Char('\t') + fJourEsca(oConf.second);
@@ -363,7 +362,8 @@ QString fJourAsidName(const QString& pPath, qint64 pWall)
 QString fJourAsid(const QString& pPath)
 {
     const QFileInfo oInfo(pPath);
-    const qint64 iWall = oInfo.exists() ? oInfo.lastModified().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    const qint64 iWall =
+        oInfo.exists() ? oInfo.lastModified().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
     const QString sName = fJourAsidName(pPath, iWall);
     return QFile::rename(pPath, sName) ? sName : QString();
 }

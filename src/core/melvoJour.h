@@ -42,24 +42,24 @@ struct objJour
     QString file;     // the subtitle file, absolute path
     qint64 size = -1; // its size and modification time (ms since the epoch) when loaded
     qint64 modi = -1;
-    bool srtx = false; // SubRip (timed) or plain text (stepped)
-    int rows = 0;      // the table's current row
-    int play = 0;      // the row the stepping or the clock is at
-    bool step = true;  // the next step shows (the display is blank between two subtitles)
-    bool butt = true;  // the last step was forward
-    bool blan = false; // the display lines are empty
-    bool show = true;  // the display frame is shown (not hidden)
-    bool held = false; // the audience output is held
-    qint64 clok = 0;   // the playback clock (ms) at the instant wall
-    qint64 wall = 0;   // the instant of the writing, ms since the epoch
-    bool runs = false; // the clock runs
-    bool init = false; // the clock has been started for this file
-    double fact = 1.0; // the clock's speed against real time
+    bool srtx = false;    // SubRip (timed) or plain text (stepped)
+    int rows = 0;         // the table's current row
+    int play = 0;         // the row the stepping or the clock is at
+    bool step = true;     // the next step shows (the display is blank between two subtitles)
+    bool butt = true;     // the last step was forward
+    bool blan = false;    // the display lines are empty
+    bool show = true;     // the display frame is shown (not hidden)
+    bool held = false;    // the audience output is held
+    qint64 clok = 0;      // the playback clock (ms) at the instant wall
+    qint64 wall = 0;      // the instant of the writing, ms since the epoch
+    bool runs = false;    // the clock runs
+    bool init = false;    // the clock has been started for this file
+    double fact = 1.0;    // the clock's speed against real time
     qint64 syncWall = -1; // the last live-sync tap: its instant (ms since the epoch), clock and row
     qint64 syncClok = -1;
     int syncRows = -1;
-    int outp = 0;      // the output screen
-    bool save = false; // there are edits not saved
+    QString outp;                        // the output screen, as the settings name it
+    bool save = false;                   // there are edits not saved
     QList<QPair<QString, QString>> conf; // the show's settings, key and value as the writer writes them
     QList<int> flag;                     // flagged rows
     QList<objJourEdit> edit;             // the edit record, oldest first

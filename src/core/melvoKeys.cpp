@@ -21,6 +21,7 @@ Comm fKeysNone(int pKey, bool pAuto)
     case Qt::Key_Home: return CommLocL;
     case Qt::Key_End: return CommLocR;
     case Qt::Key_F1: return CommHelp;
+    case Qt::Key_F5: return CommLoad;
     case Qt::Key_S: return CommSync;
     default: return CommNone;
     }

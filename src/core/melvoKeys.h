@@ -37,7 +37,8 @@ enum Comm {
     CommUndo,
     CommClea,
     CommMark,
-    CommSync // live sync: the subtitle on the display (or the next) starts now
+    CommSync, // live sync: the subtitle on the display (or the next) starts now
+    CommLoad  // the loaded file again, as changed on disk (after the notice)
 };
 
 // pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock

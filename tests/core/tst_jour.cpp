@@ -43,7 +43,7 @@ objJour fJourFull()
     o.syncWall = 1766171990000;
     o.syncClok = 3713000;
     o.syncRows = 410;
-    o.outp = 1;
+    o.outp = QStringLiteral("1");
     o.save = true;
     o.conf = {{QStringLiteral("RowsNumb"), QStringLiteral("3")},
               {QStringLiteral("Row1FontName"), QStringLiteral("DejaVu Sans")}};
@@ -171,7 +171,7 @@ private slots:
         QTest::newRow("speed above the fastest")          << fJourWith("fact", "fact=9.5") << Stat::Brok << 17;
         QTest::newRow("boolean other than 0 or 1")        << fJourWith("runs", "runs=yes") << Stat::Brok << 15;
         QTest::newRow("sync with a negative row")         << fJourWith("sync", "sync=1 2 -3") << Stat::Brok << 18;
-        QTest::newRow("output screen negative")           << fJourWith("outp", "outp=-1") << Stat::Brok << 19;
+        QTest::newRow("output screen with a bad escape")  << fJourWith("outp", "outp=\\q") << Stat::Brok << 19;
         QTest::newRow("flag on row 0")                    << fJourWith("flag", "flag=0") << Stat::Brok << 23;
         QTest::newRow("flag on a negative row")           << fJourWith("flag", "flag=-7") << Stat::Brok << 23;
         QTest::newRow("edit on a negative row")           << fJourWith("edit", "edit=-4\t3\t4\ta\tb") << Stat::Brok << 26;
@@ -372,7 +372,8 @@ private slots:
         const QString sName = melvoJour::fJourAsidName(sPath, iWall);
         QCOMPARE(sName, oDir.filePath(QStringLiteral("Melvo_Show-20261219-183005.txt")));
         QVERIFY(fJourWrit(sName, "taken"));
-        QCOMPARE(melvoJour::fJourAsidName(sPath, iWall), oDir.filePath(QStringLiteral("Melvo_Show-20261219-183005-2.txt")));
+        QCOMPARE(melvoJour::fJourAsidName(sPath, iWall),
+                 oDir.filePath(QStringLiteral("Melvo_Show-20261219-183005-2.txt")));
 
         QVERIFY(fJourWrit(sPath, melvoJour::fJourText(fJourFull())));
         const QString sAsid = melvoJour::fJourAsid(sPath);

@@ -250,10 +250,11 @@ void tst_lang::builtInFile()
         "chkSrtxKeep",      "butInfoKeep",      "cmbOutpSame",      "cmbOutpItem",      "labOutpScre",
         "labOutpSubt",      "labOutpBlan",      "labOutpHide",      "msgFileKindProb",  "msgFileSizeProb",
         "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote",
-        "labOutpWait",      "cmbOutpAbse"};
+        "labOutpWait",      "cmbOutpAbse",      "msgJourLast",      "msgJourResu",      "msgJourChan",
+        "msgJourWritProb",  "FlogResuLine"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 201);
+    QCOMPARE(oLang.code.size(), 215);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.
