@@ -749,7 +749,7 @@ void grpSkin::keyPressEvent(QKeyEvent* event)
 // messSkin: the question and notice box
 // ---------------------------------------------------------------------------
 
-bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2)
+bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2, bool pYesx)
 {
     parWin = parent;
     parMen = menu;
@@ -781,7 +781,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
     if (!sBut2.isEmpty()) {
         bN = messBox.addButton(sBut2, QMessageBox::NoRole);
         bN->setStyleSheet(fStylButt());
-        messBox.setDefaultButton(bN);
+        messBox.setDefaultButton(pYesx ? bY : bN);
         messBox.setEscapeButton(bN);
     }
 

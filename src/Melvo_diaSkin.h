@@ -229,7 +229,8 @@ public:
     QMessageBox messBox;
     QPushButton* bY = nullptr;
     QPushButton* bN = nullptr;
-    bool fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2);
+    // pYesx: Return answers with the first button (the second stays the Escape answer).
+    bool fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2, bool pYesx = false);
 };
 
 #endif

@@ -65,11 +65,14 @@ melvoJour::objJour winMain::fJourStat()
     o.runs = gAuto && gPlay;
     o.init = gAuto && gInit;
     o.fact = qBound(0.5, fAutoFact(), 9.0);
-    if (gAuto && gSyncLast.fValid() && gSyncLast.iRows >= 1 && gSyncLast.iTime >= 0 &&
-        gSyncLast.iTime <= melvoJour::nJourClok) {
-        o.syncWall = qMax<qint64>(0, o.wall - (iNano - gSyncLast.iWall) / 1000000);
-        o.syncClok = gSyncLast.iTime;
-        o.syncRows = gSyncLast.iRows;
+    // The last live-sync tap, so that the next one still pairs with it.
+    if (gAuto && gSyncHist.fSyncCoun() > 0) {
+        const melvoSync::oSyncTaps& oLast = gSyncHist.fSyncLast();
+        if (oLast.fValid() && oLast.iRows >= 1 && oLast.iTime >= 0 && oLast.iTime <= melvoJour::nJourClok) {
+            o.syncWall = qMax<qint64>(0, o.wall - (iNano - oLast.iWall) / 1000000);
+            o.syncClok = oLast.iTime;
+            o.syncRows = oLast.iRows;
+        }
     }
     o.outp = QString::number(gOutpScre);
     o.save = gGridSave;
@@ -193,7 +196,8 @@ bool winMain::fJourStar()
     const QString sMess = bChan ? sLast + QLatin1Char('|') + fL(QStringLiteral("msgJourChan")) + QLatin1Char('|') +
                                       fL(QStringLiteral("msgJourResu"))
                                 : sLast + QLatin1Char(' ') + fL(QStringLiteral("msgJourResu"));
-    if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo")))) {
+    // The operator who wants the show back presses Return; Escape starts afresh.
+    if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo")), true)) {
         melvoJour::fJourAsid(sPath);
         return false;
     }
@@ -297,7 +301,9 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
         gInit = pJour.init || pJour.runs;
         if (pJour.syncWall >= 0) {
             const qint64 iNano = fAutoNano() - (fJourWall() - pJour.syncWall) * 1000000;
-            gSyncLast = {iNano, pJour.syncClok, pJour.syncRows};
+            double dFact = 1.0;
+            if (iNano >= 0)
+                gSyncHist.fSyncTake({iNano, pJour.syncClok, pJour.syncRows}, dFact);
         }
     }
     if (pJour.blan)

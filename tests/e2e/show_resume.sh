@@ -14,9 +14,14 @@ jour() { sed -n "s/^$1=//p" "$JOUR" 2>/dev/null | head -1; }
 jour_runs() { [ "$(jour runs)" = 1 ]; }
 
 # The grid of film.srt (fixed fonts, 1280 x 1024): line 1 of subtitle 2 at (670, 626), of
-# subtitle 3 at (680, 645). The text cell of subtitle 2, as a picture.
-cell2() { convert "$1" -crop 160x16+624+618 +repage "$1.cell2.png"; echo "$1.cell2.png"; }
-same_pic() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+# subtitle 3 at (680, 645). The text of the grid's line 1 column, read by OCR (one thread).
+grid_text() {
+    local f="$E2E_WORK/ocr-grid-$RANDOM.png"
+    convert "$1" -crop 170x125+624+578 +repage -resize 300% -colorspace Gray -negate -threshold 55% "$f"
+    OMP_THREAD_LIMIT=1 tesseract "$f" - --psm 6 2>/dev/null | tr '\n' '|'
+}
+grid_says() { case $(grid_text "$(shot grid)") in *"$1"*) return 0 ;; esac; return 1; }
+grid_lacks() { case $(grid_text "$(shot grid)") in *"$1"*) return 1 ;; esac; return 0; }
 
 # The menu bar is 717 px wide in timed mode, centred: the clock read-out 134 px from its left.
 MENU_X=281
@@ -35,7 +40,7 @@ show_prepare() {
     open_file film.srt
     e2e_settle
     [ -e "$JOUR" ] || fail "no show journal while film.srt is loaded"
-    CELL_ORIG=$(cell2 "$(shot original)")
+    grid_says "Two is here|" || fail "the grid does not show subtitle 2: $(grid_text "$(shot grid)")"
     click 670 626
     key ctrl+e
     xdotool mousemove 640 572
@@ -47,8 +52,7 @@ show_prepare() {
     LOG_OLD=$(printf '[Edit] Row 2 Col 3 : [Two is here]\xe2\x86\x92 [Two is here now]\n[Flag] Row 3 Col 1 : Text [Three, then a long pause...]\n')
     await 5 log_is "$LOG_OLD" || fail "film.log before the crash reads: $(cat "$E2E_WORK/film.log" 2>&1)"
     xdotool mousemove 640 500
-    CELL_EDIT=$(cell2 "$(shot edited)")
-    same_pic "$CELL_ORIG" "$CELL_EDIT" && fail "the edit does not show in the grid"
+    await 3 grid_says "Two is here now" || fail "the edit does not show in the grid: $(grid_text "$(shot grid)")"
     KA=$(now)
     xdotool key space
     KB=$(now)
@@ -84,8 +88,8 @@ show_back() {
 
     # The clock, seen on the menu bar: shots as fast as the machine takes them for 2.5 s,
     # read afterwards; where the read-out turns to the next second S the clock is at S
-    # (within one tick), and it must be 1 s (the first subtitle's time, where Space started
-    # it) plus the wall time since Space, within 0.5 s.
+    # (within one tick), and it must be 6 s (the time in of subtitle 3, the current row when
+    # Space started it) plus the wall time since Space, within 0.5 s.
     local shots=() f wa wb i
     while [ ${#shots[@]} -lt 40 ]; do
         wa=$(now)
@@ -102,7 +106,7 @@ show_back() {
         s=$(secs "$r")
         if [ -n "$prev" ] && [ "$s" -eq $((prev + 1)) ]; then
             # Between the two shots the clock turned to s.
-            holds "$s >= 1 + $pa - $KB - $LAG - 0.5 - 0.1 && $s <= 1 + $wb - $KA + 0.5" ||
+            holds "$s >= 6 + $pa - $KB - $LAG - 0.5 - 0.1 && $s <= 6 + $wb - $KA + 0.5" ||
                 fail "the clock turned to $s s between $pa and $wb s of wall time; Space was at $KA..$KB s"
             ok=1
             break
@@ -116,7 +120,7 @@ show_back() {
     log_starts "$LOG_OLD" '\[Resume\] ' || fail "film.log after the resume reads: $(cat "$E2E_WORK/film.log" 2>&1)"
 
     # The edit is there and unsaved; paused, Ctrl+Z undoes it. The flag is back.
-    same_pic "$CELL_EDIT" "$(cell2 "$(shot resumed)")" || fail "the edited line does not show its new text after the resume"
+    grid_says "Two is here now" || fail "the edited line does not show its new text after the resume: $(grid_text "$(shot grid)")"
     [ "$(jour save)" = 1 ] && [ "$(jour flag)" = 3 ] || fail "the journal after the resume: $(cat "$JOUR")"
     key space
     await 5 eval '[ "$(jour runs)" = 0 ]' || fail "Space did not pause the resumed clock"
@@ -124,6 +128,7 @@ show_back() {
     await 5 eval '[ "$(jour save)" = 0 ]' || fail "Ctrl+Z did not undo the edit put back: $(cat "$JOUR")"
     grep -q '^edit=' "$JOUR" && fail "the journal keeps the edit undone: $(cat "$JOUR")"
     xdotool mousemove 640 500
-    await 3 eval 'same_pic "$CELL_ORIG" "$(cell2 "$(shot undone)")"' || fail "Ctrl+Z did not bring the file's text back"
+    await 3 grid_lacks "here now" || fail "Ctrl+Z did not bring the file's text back: $(grid_text "$(shot grid)")"
+    grid_says "Two is here" || fail "after Ctrl+Z the grid reads: $(grid_text "$(shot grid)")"
     [ "$(jour flag)" = 3 ] || fail "the flag went with the undo: $(cat "$JOUR")"
 }
