@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTableWidgetItem>
 
+#include <cstdio>
+
 // The show journal holds what a crash would lose; the journal's own unit (melvoJour) knows
 // its text and its rules. Here: the show gathered into it, the writes at their pace, the
 // question at start and the show put back; and the watch on the loaded file.
@@ -115,11 +117,8 @@ void winMain::fJourWrit()
     if (gJourProb)
         return;
     gJourProb = true;
-    messSkin oMess;
-    oMess.fMess(winWind ? winWind : this, fraMenu,
-                fL(QStringLiteral("msgJourWritProb")) +
-                    QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(melvoJour::fJourName()), sErro),
-                fL(QStringLiteral("butOkOk")), QString());
+    fJourNoti(fL(QStringLiteral("msgJourWritProb")) +
+              QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(melvoJour::fJourName()), sErro));
 }
 
 void winMain::fJourDrop()
@@ -379,7 +378,9 @@ void winMain::fJourLoad()
     fJourResu(oJour, false);
 }
 
+// What the journal has to tell comes from the program's own work, in the middle of a show:
+// it must not stop the show with a question box.
 void winMain::fJourNoti(const QString& sText)
 {
-    Q_UNUSED(sText);
+    std::fprintf(stderr, "Melvo: %s\n", qPrintable(QString(sText).replace(QLatin1Char('|'), QLatin1Char(' '))));
 }
