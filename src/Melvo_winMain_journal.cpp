@@ -6,9 +6,9 @@
 #include "melvoFlog.h"
 #include "melvoGrid.h"
 #include "melvoJour.h"
+#include "melvoRoom.h"
 #include "melvoTime.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -76,7 +76,7 @@ melvoJour::objJour winMain::fJourStat()
             o.syncRows = oLast.iRows;
         }
     }
-    o.outp = QString::number(gOutpScre);
+    o.outp = gOutpScre;
     o.save = gGridSave;
     const QList<melvoConf::Key>& lKeys = melvoConf::fConfKeys();
     for (int iK = 0; iK < lKeys.size(); ++iK)
@@ -312,10 +312,12 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
         fAutoStar();
     }
     fRowsShow(pJour.show ? 1 : 0);
-    bool bOkay = false;
-    const int iOutp = pJour.outp.toInt(&bOkay);
-    if (bOkay && iOutp != gOutpScre && iOutp >= 0 && cmbOutpScre && iOutp < cmbOutpScre->count())
-        fOutpChan(iOutp);
+    // The output screen the show was on, by its name, when it was changed since start-up.
+    const QString sOutp = melvoRoom::fRoomTidy(pJour.outp);
+    if (!sOutp.isEmpty() && sOutp != gOutpScre) {
+        gOutpScre = sOutp;
+        fOutpPlac();
+    }
     gJourBusy = false;
     fFileLogx();
     fJourWrit();
