@@ -59,7 +59,8 @@ save_over() {
 click 865 600
 save_over
 cmp -s "$DISK/film.srt" "$MELVO_DATA/e2e-timed.srt" || fail "the failed save changed film.srt: $(wc -c <"$DISK/film.srt") bytes"
-ls "$DISK" | grep -qv '^film.srt$\|^filler$' && fail "the failed save left files behind: $(ls "$DISK")"
+# (The show journal, written before the disk filled, is the program's own and stays.)
+ls "$DISK" | grep -qv '^film.srt$\|^filler$\|^Melvo_Show.txt$' && fail "the failed save left files behind: $(ls "$DISK")"
 
 # Everything above the menu bar (its top at 710 with this file), as it is now: the screen
 # the operator must be back on after each failed save below.
