@@ -279,6 +279,8 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
         fGridEditMemo(e.rows, e.colu, e.oldx);
     }
     gGridSave = gGridModi > 0 && pJour.save;
+    // With nothing unsaved every edit put back is in a saved file.
+    gGridModiSave = gGridSave ? 0 : gGridModi;
     fGridSaveIcon();
 
     gFlogHead = sHead;
