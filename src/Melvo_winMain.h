@@ -411,6 +411,7 @@ public:
     // audience display and any copy of it take their lines from here.
     QCache<QString, QPixmap> gRowsCach{24 * 1024};
     QTimer* tmrRowsWarm = nullptr;
+    qreal gRowsDpr = 1.0; // device pixels per pixel of the screen the display is on
     QString fRowsTextKeyx(const objRows& oL, int iW, int iH) const;
     QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
     QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);

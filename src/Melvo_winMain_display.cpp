@@ -581,8 +581,10 @@ struct oGlypImag
 // Quarter pixels: finer than the eye follows on a projected subtitle.
 constexpr int iRowsPhas = 4;
 
+// pScal: device pixels to a pixel of the line (the screen's density); the glyph is
+// stroked at that resolution, and its image says so.
 const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 iGlyp, int iPhaX, int iPhaY,
-                           const QPen& oPen, const QColor& oColF)
+                           const QPen& oPen, const QColor& oColF, qreal pScal)
 {
     static QHash<oGlypKey, oGlypImag> oCach;
     static qsizetype iCachByte = 0;
@@ -598,6 +600,8 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
     }
 
     QPainterPath oPath = oFont.pathForGlyph(iGlyp);
+    if (pScal != 1.0)
+        oPath = QTransform::fromScale(pScal, pScal).map(oPath);
     oPath.setFillRule(Qt::WindingFill);
     const QPointF oPhas(double(iPhaX) / iRowsPhas, double(iPhaY) / iRowsPhas);
     const double dMarg = oPen.widthF() / 2 + 2;
@@ -614,6 +618,7 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
         oPain.fillPath(oPath, oColF);
         oPain.strokePath(oPath, oPen);
     }
+    oGlyp.oImag.setDevicePixelRatio(pScal);
     iCachByte += oGlyp.oImag.sizeInBytes();
     return *oCach.insert(oKey, oGlyp);
 }
@@ -622,7 +627,12 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
 // merely translates: a turned line takes the outlined document itself.
 void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, const QColor& oColF)
 {
-    const QTransform oTran = oPain.worldTransform();
+    // Glyphs are placed and stroked in the device's pixels: on a screen of twice the
+    // density, at twice the resolution, never a picture of the lower one enlarged.
+    const qreal dScal = oPain.device() ? oPain.device()->devicePixelRatioF() : 1.0;
+    const QTransform oTran = oPain.worldTransform() * QTransform::fromScale(dScal, dScal);
+    QPen oPenD = oPen;
+    oPenD.setWidthF(oPen.widthF() * dScal);
     oPain.save();
     oPain.resetTransform();
     for (QTextBlock oBlok = oDocu.begin(); oBlok.isValid(); oBlok = oBlok.next()) {
@@ -636,11 +646,12 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
             oRuns += oLayo->lineAt(iLine).glyphRuns();
         for (const QGlyphRun& oRun : oRuns) {
             const QRawFont oFont = oRun.rawFont();
-            const QString sFont = QStringLiteral("%1|%2|%3|%4|%5")
+            const QString sFont = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                       .arg(oFont.familyName(), oFont.styleName())
                                       .arg(oFont.pixelSize())
                                       .arg(int(oFont.weight()))
-                                      .arg(int(oFont.style()));
+                                      .arg(int(oFont.style()))
+                                      .arg(dScal);
             const QList<quint32> oIndx = oRun.glyphIndexes();
             const QList<QPointF> oPosi = oRun.positions();
             for (qsizetype k = 0; k < oIndx.size() && k < oPosi.size(); ++k) {
@@ -657,8 +668,12 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
                     iPhaY = 0;
                     ++iY;
                 }
-                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPen, oColF);
-                oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
+                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPenD, oColF, dScal);
+                if (dScal == 1.0)
+                    oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
+                else
+                    oPain.drawImage(QPointF((iX + oGlyp.oOffs.x()) / dScal, (iY + oGlyp.oOffs.y()) / dScal),
+                                    oGlyp.oImag);
             }
         }
     }
@@ -694,6 +709,7 @@ QString winMain::fRowsTextKeyx(const objRows& oL, int iW, int iH) const
         sKeyx += cSepa + QString::number(oColo.rgba(), 16);
     for (const int iV : {oL.hori, oL.vert, oL.rota, oL.outl, iW, iH, int(gRowsOutlExac)})
         sKeyx += cSepa + QString::number(iV);
+    sKeyx += cSepa + QString::number(gRowsDpr);
     return sKeyx;
 }
 
@@ -706,7 +722,7 @@ QPixmap winMain::fRowsTextPixm(const objRows& oL, int iW, int iH)
     if (const QPixmap* oHave = gRowsCach.object(sKeyx))
         return *oHave;
     const QPixmap oPixm = fRowsTextRend(oL, iW, iH);
-    gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(iW) * iH * 4 / 1024));
+    gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(oPixm.width()) * oPixm.height() * 4 / 1024));
     return oPixm;
 }
 
@@ -778,7 +794,10 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     sHtml += fRowsTextSeen(oL, iW, iH);
     sHtml += QStringLiteral("</p>");
 
-    QPixmap oPixm(iW, iH);
+    // At the density of the screen the display is on: the line is laid out in its pixels
+    // (iW x iH) and drawn in the device's, text, outline and background alike.
+    QPixmap oPixm(qCeil(iW * gRowsDpr), qCeil(iH * gRowsDpr));
+    oPixm.setDevicePixelRatio(gRowsDpr);
     oPixm.fill(oL.colB);
     QPainter oPain(&oPixm);
     oPain.setRenderHint(QPainter::TextAntialiasing);

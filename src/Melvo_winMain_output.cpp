@@ -173,7 +173,12 @@ void winMain::fOutpPlac()
         fOutpLayo(iOldW, iOldH);
     }
     // Lines drawn for a screen of another density are drawn again for this one.
-    fRowsTextForm();
+    QScreen* oDraw = oScre ? oScre : fOutpCons();
+    const qreal dDpr = oDraw ? oDraw->devicePixelRatio() : 1.0;
+    if (dDpr != gRowsDpr) {
+        gRowsDpr = dDpr;
+        fRowsTextForm();
+    }
     fOutpPrev();
 }
 

@@ -65,6 +65,7 @@ winMain::winMain()
     // The console opens on its own screen: the start-up file's output screen decides which.
     gOutpScre = fOutpMach(gConfFile);
     fDeskScre(fOutpCons());
+    gRowsDpr = fDeskScre() ? fDeskScre()->devicePixelRatio() : 1.0;
     fApplInit();
     fWindStyle();
     fLangFileRead();

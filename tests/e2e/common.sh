@@ -23,13 +23,14 @@ e2e_stop() {
     e2e_xvfb_stop
 }
 
-# A private X server of W x H for runs that need a screen of their own size: the server
-# takes a free display number itself and is stopped by its pid when the run ends.
+# A private X server of W x H (and of $3 dots per inch, when given) for runs that need a
+# screen of their own size: the server takes a free display number itself and is stopped
+# by its pid when the run ends.
 e2e_xvfb() {
     e2e_xvfb_stop
     local f="$E2E_WORK/xvfb-display" i
     rm -f "$f"
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$f" >"$E2E_WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" ${3:+-dpi "$3"} -nolisten tcp -noreset 3>"$f" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     for i in $(seq 1 100); do
         [ -s "$f" ] && break
