@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen of twice the density (3840 x 2160 at 192 dots per inch, the desktop scaled 2x
 # through Xft.dpi as Qt reads it): the outlined subtitle is drawn at the screen's own
 # resolution, its edges as sharp as on a 1x screen (the anti-aliased ramp of a stem's

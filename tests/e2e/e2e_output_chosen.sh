@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The projector's picture does not depend on when the output was chosen: the same file
 # played with the output saved (OutpScre=PROJ) from the start, and played with the output
 # chosen on the General page while the file runs, draws the same subtitle in the same
