@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The show journal: its text and its reader, the reading of hostile and cut journals, the
 // clock computed from it, the pace of its writes and keeping it aside.
 

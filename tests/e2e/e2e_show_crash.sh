@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A crash in the middle of a show costs seconds, not the show: the program killed outright
 # (kill -9) with an edit unsaved, a row flagged and the clock running. At the next start the
 # question comes; Return puts the show back as it was, with its clock gone on meanwhile,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A power cut in the middle of a show, as the program sees it: the X server goes away under
 # it. The program ends without any order; at the next start, on a new X server, Return puts
 # the show back with its edit, its flag, its log and its clock gone on meanwhile.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps shared by the runs in which a show ends without order (the program killed, the X
 # server gone) and comes back at the next start. Sourced after common.sh.
 #
