@@ -4,6 +4,7 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
 #include "melvoGrid.h"
+#include "melvoLang.h"
 #include "melvoSeen.h"
 
 #include <QApplication>
@@ -68,13 +69,6 @@ QCursor fGridCurs(const QString& sImag, Qt::CursorShape iShap)
     return QCursor(oPixm);
 }
 
-QString fLangLook(const QStringList& pCode, const QStringList& pText, const QString& sI)
-{
-    int i = pCode.indexOf(sI);
-    if (i < 0 || i >= pText.size())
-        return sI;
-    return pText.at(i);
-}
 } // namespace
 
 // ----------------------------------------------------------------------------
@@ -314,7 +308,7 @@ void diaGridSkin::fWorkLang(QStringList pCode, QStringList pText)
 
 QString diaGridSkin::fL(QString sI)
 {
-    return fLangLook(gLangCode, gLangText, sI);
+    return melvoLang::fLangFind(gLangCode, gLangText, sI);
 }
 
 void diaGridSkin::mousePressEvent(QMouseEvent* event)
@@ -468,7 +462,7 @@ void diaGridC::fWorkLang(QStringList pCode, QStringList pText)
 
 QString diaGridC::fL(QString sI)
 {
-    return fLangLook(gLangCode, gLangText, sI);
+    return melvoLang::fLangFind(gLangCode, gLangText, sI);
 }
 
 QDialog* diaGridC::fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sLabl, QString sSave, QString sCanc,

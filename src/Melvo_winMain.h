@@ -238,8 +238,6 @@ public:
     int gLang = 0;
     QStringList gLangCode;
     QStringList gLangText;
-    int gSettLefx = 0;
-    int gSettTopy = 0;
     int gSettWidt = 0;
     int gSettHeig = 0;
     QString gClokStyl;
@@ -632,16 +630,13 @@ public:
     QTableWidget* griInfo = nullptr;
 
     QString fFileLineForm(QString sLine);
-    QString fGridTextClean(QString sText);
     void fFileRead();
     void fFileEncoding(QString sFile);
+    // The line count of a file, as the first reading of it counted them; a load now counts them
+    // from the decoded text itself. Kept for tst_files, which checks the count on the fixtures.
     int fFileSize(QString sFile);
     bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
     void fFileReadSrtx();
-    int fFileSrtxVeriNumb(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

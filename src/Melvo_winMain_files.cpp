@@ -156,11 +156,6 @@ QString winMain::fFileLineForm(QString sLine)
     return sLine;
 }
 
-QString winMain::fGridTextClean(QString sText)
-{
-    return melvoForm::fTextClean(sText);
-}
-
 void winMain::fFileFail(QString sErro)
 {
     fFileDrop();
@@ -470,26 +465,6 @@ void winMain::fFileReadSrtx()
         messSkin oMess;
         oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbCritMess")), fL(QStringLiteral("butOkOk")), QString());
     }
-}
-
-int winMain::fFileSrtxVeriNumb(int iRows, QString sText, int iLine)
-{
-    return melvoSrtx::fVeriNumb(iRows, sText, iLine, gFileErro);
-}
-
-bool winMain::fFileSrtxVeriHour(int iRows, QString sText, int iLine)
-{
-    return melvoSrtx::fVeriHour(iRows, sText, iLine, gSrtxPrev, gFileErro);
-}
-
-bool winMain::fFileSrtxVeriText(int iRows, QString sText, int iLine)
-{
-    return melvoSrtx::fVeriText(iRows, sText, iLine, gFileErro);
-}
-
-bool winMain::fFileSrtxVeriBlan(int iRows, QString sText, int iLine)
-{
-    return melvoSrtx::fVeriBlan(iRows, sText, iLine, gFileErro);
 }
 
 void winMain::fFileDial()

@@ -50,7 +50,8 @@ int fEncoUnic(Enco pEnco);
 QString fEncoDeco(const QByteArray& pByte, Enco pEnco);
 
 // The lines of a text. LF, CR LF and a lone CR (old Mac files) each end a line; a last line
-// without an end counts, a line end at the very end opens no further line.
+// without an end counts, a line end at the very end opens no further line. The readers go
+// through Text's line views; this list form is the tests' and the fuzzer's oracle for them.
 QStringList fEncoLine(const QString& sText);
 
 // The lines of a file as the readers take them: the same lines as fEncoLine of

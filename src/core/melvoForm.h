@@ -41,7 +41,8 @@ QString fLineTidy(QString sLine);
 // given, gets the scan of the line as given (forming adds no character past Latin-1).
 QString fLineForm(QString sLine, Carry& pCarr, Scan* pScan = nullptr);
 
-// The same two with every pass run on every line, whatever the scan says.
+// The same two with every pass run on every line, whatever the scan says. The program does not
+// call them: they are the tests' and the fuzzer's oracle for the fast paths above.
 QString fLineTidyFull(QString sLine);
 QString fLineFormFull(QString sLine, Carry& pCarr);
 

@@ -43,7 +43,8 @@ objLang fLangPars(const QByteArray& pData);
 // so that a missing entry shows up on screen as its key.
 QString fLangFind(const QStringList& pCode, const QStringList& pText, const QString& sKeyx);
 
-// One line of a language file in the layout the built-in file uses.
+// One line of a language file in the layout the built-in file uses (the tests write their
+// language files with it; the program only reads them).
 QString fLangForm(const QString& sKeyx, const QString& sText);
 } // namespace melvoLang
 

@@ -55,7 +55,8 @@ bool fHourForm(QStringView sText);
 int fLineResu(const melvoEnco::Text& oText, int iRows);
 
 // The number of lines up to the last one that is not empty once trimmed: empty lines at
-// the very end of a file end no block and are no problem.
+// the very end of a file end no block and are no problem. The reader finds the end as it goes;
+// this is the fuzzer's oracle for it.
 int fLineLast(const melvoEnco::Text& oText);
 
 // One block: its times and formed text lines, the subtitle counter it was accepted with

@@ -33,7 +33,7 @@ struct Draw
 // The drawn text of a formed line; iBase are the styles of the display line's own font.
 Draw fWidtDraw(QStringView sForm, unsigned char iBase = 0);
 
-// The drawn characters, all runs together.
+// The drawn characters, all runs together (the tests' view of a Draw; the program measures runs).
 QString fWidtText(const Draw& oDraw);
 
 // Number of drawn characters (code points).
