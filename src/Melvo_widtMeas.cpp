@@ -3,6 +3,8 @@
 
 #include "Melvo_rowsDocu.h"
 
+#include "melvoSeen.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -122,6 +124,20 @@ bool fWidtPlai(const QString& sForm)
     return sForm.isEmpty() || (sForm.front() != QLatin1Char(' ') && sForm.back() != QLatin1Char(' '));
 }
 
+// What of a formed line is ever drawn: the display draws no more of a line than
+// melvoSeen lets through for the largest box, the grid no more of a cell than its first
+// cSeenMaxi characters. A line is measured as drawn, so a line of megabytes costs what
+// its drawn part does, and what is measured holds all that is drawn.
+QString fWidtRows(const QString& sForm)
+{
+    return sForm.size() <= melvoSeen::cSeenMaxi ? sForm : melvoSeen::fSeenText(sForm, melvoSeen::cSeenMaxi);
+}
+
+QString fWidtGrid(const QString& sForm)
+{
+    return melvoSeen::fSeenCell(sForm, melvoSeen::cSeenMaxi);
+}
+
 // The reach of the last glyph past its advance (none for a character outside the
 // basic plane: its glyph may come from another font).
 double fWidtOver(objWidtMeas::Tabl* pTabl, const QString& sText)
@@ -173,7 +189,7 @@ double objWidtMeas::fDocuWidt(const QString& sForm, int iLine, int* pChar)
     // Measured as the display draws it, and like the display it loads nothing the text names.
     rowsDocu oDocu;
     oDocu.setDocumentMargin(0);
-    oDocu.setHtml(lHtml[size_t(iLine)].sPref + sForm + lHtml[size_t(iLine)].sSuff);
+    oDocu.setHtml(lHtml[size_t(iLine)].sPref + fWidtRows(sForm) + lHtml[size_t(iLine)].sSuff);
     if (pChar) {
         const QString sText = oDocu.toPlainText();
         *pChar = int(sText.toUcs4().size());
@@ -181,8 +197,9 @@ double objWidtMeas::fDocuWidt(const QString& sForm, int iLine, int* pChar)
     return oDocu.idealWidth();
 }
 
-int objWidtMeas::fRowsHigh(const QString& sForm, int iLine)
+int objWidtMeas::fRowsHigh(const QString& sLine, int iLine)
 {
+    const QString sForm = fWidtRows(sLine);
     if (sForm.isEmpty())
         return 0;
     if (fWidtPlai(sForm)) {
@@ -211,8 +228,9 @@ int objWidtMeas::fRowsHigh(const QString& sForm, int iLine)
     return melvoWidt::fWidtHigh(dSum);
 }
 
-int objWidtMeas::fRowsExac(const QString& sForm, int iLine)
+int objWidtMeas::fRowsExac(const QString& sLine, int iLine)
 {
+    const QString sForm = fWidtRows(sLine);
     if (sForm.isEmpty())
         return 0;
     if (fWidtPlai(sForm)) {
@@ -230,8 +248,9 @@ int objWidtMeas::fRowsExac(const QString& sForm, int iLine)
     return fWidtPixe(dWidt);
 }
 
-int objWidtMeas::fRowsChar(const QString& sForm, int iLine)
+int objWidtMeas::fRowsChar(const QString& sLine, int iLine)
 {
+    const QString sForm = fWidtRows(sLine);
     if (fWidtPlai(sForm))
         return melvoWidt::fWidtChar(melvoWidt::Draw{{melvoWidt::Run{sForm, 0}}, true});
     const melvoWidt::Draw oDraw = melvoWidt::fWidtDraw(sForm);
@@ -242,8 +261,9 @@ int objWidtMeas::fRowsChar(const QString& sForm, int iLine)
     return iChar;
 }
 
-int objWidtMeas::fGridHigh(const QString& sForm)
+int objWidtMeas::fGridHigh(const QString& sCell)
 {
+    const QString sForm = fWidtGrid(sCell);
     double dSum = 0;
     for (const QChar c : sForm) {
         if (!melvoWidt::fWidtSafeChar(c.unicode()))
@@ -253,8 +273,9 @@ int objWidtMeas::fGridHigh(const QString& sForm)
     return melvoWidt::fWidtHigh(dSum);
 }
 
-int objWidtMeas::fGridExac(const QString& sForm)
+int objWidtMeas::fGridExac(const QString& sCell)
 {
+    const QString sForm = fWidtGrid(sCell);
     // As the grid's cells measure their text: whole pixels from the integer metrics;
     // past the pieces the font engine measures whole, the rounded sum of the pieces.
     if (sForm.size() <= 4096)

@@ -73,7 +73,7 @@ private:
     qint64 iBarT = 0;
 };
 
-// While a file loads, from its first half second on: the screen is repainted at least every
+// While a file loads, from its first 50 ms on: the screen is repainted at least every
 // 40 ms and Escape asks the load to stop. The keys, clicks, drops and closes that arrive
 // meanwhile are dropped: nothing else may run in the middle of a load. A question of the
 // load itself (a modal box) gets its events as usual.
@@ -91,10 +91,14 @@ public:
     // The clock is read every cCall calls: a line is read in well under a microsecond.
     bool operator()(int iRows, bool pStor)
     {
-        if (++iCall < cCall)
+        if (++iCall < iEach)
             return bStop;
         iCall = 0;
         const qint64 iTime = oTime.elapsed();
+        // Lines of megabytes take longer than the whole step: then the clock is read at
+        // every line, and again every cCall lines once they are quick again.
+        iEach = iTime - iSeen > cLong ? 1 : cCall;
+        iSeen = iTime;
         fProgSet(int((qint64(iRows) + (pStor ? iLine : 0)) / 2), iTime);
         if (iTime >= cWait && iTime - iLast >= cStep) {
             iLast = iTime;
@@ -135,14 +139,17 @@ protected:
     }
 
 private:
-    static constexpr qint64 cWait = 500;
+    static constexpr qint64 cWait = 50;
     static constexpr qint64 cStep = 40;
     static constexpr int cCall = 32;
+    static constexpr qint64 cLong = 5;
     objProgStep fProgSet;
     int iLine;
     int iCall = 0;
     QElapsedTimer oTime;
     qint64 iLast = 0;
+    qint64 iSeen = 0;  // the clock at its last reading
+    int iEach = cCall; // calls from one reading of the clock to the next
     bool bFilt = false;
     bool bPump = false;
 };

@@ -354,7 +354,8 @@ void tst_display::widthWithoutFile()
 }
 
 // A line wider than the font engine's fixed-point range (about 33 million pixels) still
-// measures as too wide, not as a wrapped-around width.
+// measures as too wide, not as a wrapped-around width: as wide as what is drawn of it,
+// the first 4096 characters.
 void tst_display::widthOfHugeLine()
 {
     w->griText->setRowCount(3);
@@ -366,7 +367,8 @@ void tst_display::widthOfHugeLine()
     auto oModa = std::make_unique<objTestModa>(QList<objTestAnsw>{}, objTestAnsw::Retu);
     w->fRowsWidtCalc();
     QString sSeen = oModa->lText.join(QLatin1Char('\n'));
-    QVERIFY2(w->gFileMaxiLeng[0] > 33554432, qPrintable(QString::number(w->gFileMaxiLeng[0])));
+    // 4096 letters W, each wider than 8 pixels.
+    QVERIFY2(w->gFileMaxiLeng[0] > 4096 * 8, qPrintable(QString::number(w->gFileMaxiLeng[0])));
     QCOMPARE(w->fraRows->iW, 1278);
     QVERIFY2(sSeen.contains(w->fL(QStringLiteral("msgFontWideMess"))), qPrintable(sSeen));
 }

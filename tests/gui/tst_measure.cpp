@@ -253,7 +253,8 @@ void tst_measure::measLoadGridFont_data()
     QTest::addColumn<QString>("sLine");
     QTest::addColumn<int>("iChar");
     QTest::newRow("emoji line") << QString::fromUtf8("\xf0\x9f\x98\x80").repeated(20) << 20;
-    QTest::newRow("very long line") << QStringLiteral("long ").repeated(2000).trimmed() << 9999;
+    // No more of a line than 4096 characters is ever drawn, and so measured.
+    QTest::newRow("very long line") << QStringLiteral("long ").repeated(2000).trimmed() << 4096;
     QTest::newRow("plain line") << QStringLiteral("a plain line") << 12;
 }
 
@@ -282,7 +283,8 @@ void tst_measure::measLoadGridFont()
     QCOMPARE(w.gFileMaxiChar[i], iChar);
     const int iLeng = w.gFileMaxiLeng[i];
     QCOMPARE(iLeng, oMeas->fRowsExac(sLine, 1));
-    QCOMPARE(w.gFileMaxiGrid[i], QFontMetrics(w.gGridFont).horizontalAdvance(sLine));
+    const QString sDraw = sLine.left(4096);
+    QCOMPARE(w.gFileMaxiGrid[i], QFontMetrics(w.gGridFont).horizontalAdvance(sDraw));
 
     QFont oFont = w.gGridFont;
     oFont.setPointSize(14);
@@ -292,8 +294,8 @@ void tst_measure::measLoadGridFont()
     QVERIFY(i >= 0);
     QCOMPARE(w.gFileMaxiChar[i], iChar);
     QCOMPARE(w.gFileMaxiLeng[i], iLeng);
-    QCOMPARE(w.gFileMaxiGrid[i], QFontMetrics(oFont).horizontalAdvance(sLine));
-    QCOMPARE(w.gFileMaxiColu[0], QFontMetrics(oFont).horizontalAdvance(sLine));
+    QCOMPARE(w.gFileMaxiGrid[i], QFontMetrics(oFont).horizontalAdvance(sDraw));
+    QCOMPARE(w.gFileMaxiColu[0], QFontMetrics(oFont).horizontalAdvance(sDraw));
 }
 
 // A larger font on display line 2 makes its lines the widest: the list is measured

@@ -1,0 +1,91 @@
+// One subtitle line made of a great many tags or entities: the load reads it, forms it,
+// measures it, stores it in the grid and asks the too-wide question at a cost that grows
+// with the line, not with the square of its tags; the file loads whole and Escape stops it.
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using melvoTestKit::objTestAnsw;
+using melvoTestKit::objTestModa;
+
+namespace {
+// A SubRip file whose first subtitle is one line of iCoun copies of sUnit, and a second
+// ordinary subtitle after it.
+QString fGene(const QTemporaryDir& oDir, const QByteArray& sUnit, int iCoun)
+{
+    const QString sFile = oDir.filePath(QStringLiteral("tags.srt"));
+    QFile oFile(sFile);
+    if (!oFile.open(QIODevice::WriteOnly))
+        return QString();
+    oFile.write("1\n00:00:01,000 --> 00:00:02,000\n");
+    oFile.write(sUnit.repeated(iCoun));
+    oFile.write("\n\n2\n00:00:03,000 --> 00:00:04,000\nafter\n\n");
+    return oFile.error() == QFileDevice::NoError ? sFile : QString();
+}
+} // namespace
+
+class tst_tags : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QFile::remove(QStringLiteral("./Melvo.cfg")); }
+    void oneLineOfTags_data();
+    void oneLineOfTags();
+};
+
+void tst_tags::oneLineOfTags_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("count");
+    for (const int iCoun : {100000, 1000000}) {
+        const QByteArray sCoun = QByteArray::number(iCoun);
+        QTest::newRow("<br> x " + sCoun) << QByteArray("<br>") << iCoun;
+        QTest::newRow("<font> x " + sCoun) << QByteArray("<font color=\"#ff0000\">x</font>") << iCoun;
+        QTest::newRow("<b> x " + sCoun) << QByteArray("<b>x</b>") << iCoun;
+        QTest::newRow("entity x " + sCoun) << QByteArray("&amp;") << iCoun;
+    }
+}
+
+void tst_tags::oneLineOfTags()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, count);
+    QTemporaryDir oDir;
+    const QString sFile = fGene(oDir, unit, count);
+    QVERIFY(!sFile.isEmpty());
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Yes to going on past a line too wide for the screen.
+    objTestModa oMess({}, objTestAnsw::Yess);
+    w.fFileDialRepo(sFile);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.gRowsMaxi, 3);
+    // The line is the table's whole, and the subtitle after it is read too.
+    QCOMPARE(w.griText->item(1, 3)->text().size(), unit.size() * count);
+    QCOMPARE(w.griText->item(2, 3)->text(), QStringLiteral("after"));
+    // Measured as drawn: a line of visible text is too wide for the screen (asked once, and
+    // recorded), a line of line breaks alone is not.
+    const bool bText = unit != "<br>";
+    QCOMPARE(w.gFileErro.contains(QStringLiteral("|1 - Line is too wide")), bText);
+    QVERIFY(oMess.lText.size() >= (bText ? 1 : 0));
+    QCOMPARE(w.gFileMaxiRows[0], bText ? 1 : 2);
+    // The frame stays within the screen, and the first subtitle is drawn in it.
+    QVERIFY(w.fraRows->iW <= w.objOutp.basW);
+    w.griText->setCurrentCell(1, 1);
+    QVERIFY(w.objRow1.text.size() > 0);
+}
+
+QTEST_MAIN(tst_tags)
+#include "tst_tags.moc"
