@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading files whose subtitle lines are made of a great many tags or entities: one line
 // of <br>, <font>, <b> or "&amp;" at 100,000 and 1,000,000, one 63 MB line of <font> and
 // one of <br>, and twenty lines of 3 MB each. For each: the load's time, the growth from 100,000 to
@@ -126,10 +127,8 @@ int main(int argc, char* argv[])
     {
         const char* sName;
         QByteArray sUnit;
-    } lCase[] = {{"<br>", "<br>"},
-                 {"<font>", "<font color=\"#ff0000\">x</font>"},
-                 {"<b>", "<b>x</b>"},
-                 {"entity", "&amp;"}};
+    } lCase[] = {
+        {"<br>", "<br>"}, {"<font>", "<font color=\"#ff0000\">x</font>"}, {"<b>", "<b>x</b>"}, {"entity", "&amp;"}};
     for (const auto& oCase : lCase) {
         const objResu oSmal = fLoad(oCase.sUnit, 100000, 1);
         const objResu oLarg = fLoad(oCase.sUnit, 1000000, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One subtitle line made of a great many tags or entities: the load reads it, forms it,
 // measures it, stores it in the grid and asks the too-wide question at a cost that grows
 // with the line, not with the square of its tags; the file loads whole and Escape stops it.
