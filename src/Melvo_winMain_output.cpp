@@ -200,6 +200,7 @@ void winMain::fOutpLayo(int pOldW, int pOldH)
     const auto lOld = melvoScal::fScalConf(lFact, objWind.widt, objWind.heig, pOldW, pOldH);
     const auto lNew = melvoScal::fScalConf(lFact, objWind.widt, objWind.heig, objOutp.widt, objOutp.heig);
     using melvoConf::Item;
+    const bool bFile = gGridShow && !gConf;
     const QList<melvoConf::Key>& lKeys = melvoConf::fConfKeys();
     for (int i = 0; i < lFact.size() && i < lOld.size() && i < lNew.size(); ++i) {
         const int iK = melvoConf::fConfFind(lFact.at(i).first);
@@ -209,14 +210,18 @@ void winMain::fOutpLayo(int pOldW, int pOldH)
         const bool bFram = oKey.item == Item::RowsX || oKey.item == Item::RowsY || oKey.item == Item::RowsW ||
                            oKey.item == Item::RowsH;
         const bool bRows = oKey.line != 0 || oKey.item == Item::RowsHone || oKey.item == Item::RowsSpac;
-        if (bFram || (bRows && fConfValu(iK) == lOld.at(i).second))
+        // What a load fits to the file (line heights, widths and their stacking) starts,
+        // as at the load, from the factory's, and is fitted again below.
+        const bool bFitd = bFile && (oKey.item == Item::RowHeig || oKey.item == Item::RowWidt ||
+                                     oKey.item == Item::RowY || oKey.item == Item::RowsHone);
+        if (bFram || bFitd || (bRows && fConfValu(iK) == lOld.at(i).second))
             fConfConf(oKey.key, lNew.at(i).second);
     }
     fConfDone();
     fOutpKeep();
     // A loaded file's lines as its load fitted them, in the fonts of the new screen; a
     // file with its own settings keeps them.
-    if (gGridShow && !gConf)
+    if (bFile)
         fRowsFontChan();
 }
 

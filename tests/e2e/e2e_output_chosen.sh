@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The projector's picture does not depend on when the output was chosen: the same file
 # played with the output saved (OutpScre=PROJ) from the start, and played with the output
-# chosen on the General page while the file runs, draws the same subtitle in the same
-# box on the projector (within 2 px).
+# chosen on the General page while the file runs, and the projector unplugged and
+# plugged back, draw the same subtitle in the same box on the projector (within 2 px).
 source "$(dirname "$0")/common.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -89,5 +89,20 @@ awk -v aw="$aw" -v ah="$ah" -v ax="$ax" -v ay="$ay" -v bw="$bw" -v bh="$bh" -v b
     function off(a, b) { d = a - b; return d < -2 || d > 2 }
     BEGIN { exit (off(aw, bw) || off(ah, bh) || off(ax, bx) || off(ay, by)) }' ||
     fail "the subtitle chosen at run time ($chosen) is not where the saved output draws it ($saved)"
+
+# Unplugged and plugged back: the same box again.
+xrandr --delmonitor PROJ >/dev/null
+await 5 subtitle_on laptop || fail "the subtitle is not back on the laptop once the projector is unplugged"
+xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none >/dev/null
+await 5 subtitle_on projector || fail "the subtitle does not come back on the projector"
+sleep 0.5
+SHOT=$(shot replugged)
+again=$(bright_box "$SHOT" $PROJ)
+note "plugged back: $again"
+IFS='x+' read -r bw bh bx by <<<"$again"
+awk -v aw="$aw" -v ah="$ah" -v ax="$ax" -v ay="$ay" -v bw="$bw" -v bh="$bh" -v bx="$bx" -v by="$by" '
+    function off(a, b) { d = a - b; return d < -2 || d > 2 }
+    BEGIN { exit (off(aw, bw) || off(ah, bh) || off(ax, bx) || off(ay, by)) }' ||
+    fail "the subtitle after the replug ($again) is not where the saved output draws it ($saved)"
 quit
 note "passed"
