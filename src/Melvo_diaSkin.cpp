@@ -753,7 +753,8 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
 {
     parWin = parent;
     parMen = menu;
-    QApplication::beep();
+    if (!bHush)
+        QApplication::beep();
 
     const QStringList sPart = sMess.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     QString sText = sPart.value(0).trimmed() + QLatin1Char(' ');

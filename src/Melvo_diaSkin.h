@@ -231,6 +231,8 @@ public:
     QPushButton* bN = nullptr;
     // pYesx: Return answers with the first button (the second stays the Escape answer).
     bool fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2, bool pYesx = false);
+    // True while the playback clock runs: no box beeps over a screening.
+    static inline bool bHush = false;
 };
 
 #endif

@@ -56,6 +56,15 @@ QRect prevSkin::fPrevRect() const
     return QRect(1, bBelo ? 1 : iStrp + 1, iW, iH);
 }
 
+QRect prevSkin::fPrevAirx() const
+{
+    if (oAirx.isNull())
+        return QRect();
+    const QRect oRect = fPrevRect();
+    const int iTopy = oRect.bottom() + 3 + (bBelo ? iStrp : 0);
+    return QRect(1, iTopy, qMax(1, qRound(oAirx.width() * dScal)), qMax(1, qRound(oAirx.height() * dScal)));
+}
+
 void prevSkin::fPrevPlac(int pOperW, int pOperH)
 {
     iOperW = pOperW;
@@ -82,7 +91,10 @@ void prevSkin::fPrevPlac(int pOperW, int pOperH)
     bBelo = iY - 1 - iStrp < 0;
     const QRect oRect = fPrevRect();
     const int iTopy = bBelo ? iY - 1 : iY - 1 - iStrp;
-    setGeometry(iX - 1, iTopy, oRect.width() + 2, oRect.height() + 2 + iStrp);
+    const QRect oAirR = fPrevAirx();
+    const int iW = qMax(oRect.width(), oAirR.width()) + 2;
+    const int iH = oAirR.isEmpty() ? oRect.height() + 2 + iStrp : oAirR.bottom() + 2;
+    setGeometry(iX - 1, iTopy, iW, iH);
     update();
 }
 
@@ -102,7 +114,7 @@ void prevSkin::paintEvent(QPaintEvent*)
     const QRect oStrp = bBelo ? QRect(0, oRect.bottom() + 2, width(), iStrp) : QRect(0, 0, width(), iStrp);
     oPain.fillRect(rect(), QColor(0x15, 0x15, 0x15));
     oPain.fillRect(oRect, oBack);
-    if (fraRows && fraRows->isVisibleTo(fraRows->parentWidget())) {
+    if (fraRows && bShow) {
         oPain.save();
         oPain.setClipRect(oRect);
         oPain.translate(oRect.topLeft());
@@ -117,8 +129,17 @@ void prevSkin::paintEvent(QPaintEvent*)
         }
         oPain.restore();
     }
-    oPain.setPen(QColor(0x00, 0x55, 0xaa));
+    oPain.setPen(oBord);
     oPain.drawRect(oRect.adjusted(-1, -1, 0, 0));
+    const QRect oAirR = fPrevAirx();
+    if (!oAirR.isEmpty()) {
+        oPain.save();
+        oPain.setRenderHint(QPainter::SmoothPixmapTransform);
+        oPain.drawPixmap(oAirR, oAirx);
+        oPain.restore();
+        oPain.setPen(QColor(0xcc, 0x00, 0x00));
+        oPain.drawRect(oAirR.adjusted(-1, -1, 0, 0));
+    }
     oPain.setFont(oFont);
     oPain.setPen(QColor(0xff, 0xff, 0xff));
     oPain.drawText(oStrp.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sStat);

@@ -16,6 +16,7 @@
 // screen is awaited it is the caption alone, beside the display frame.
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,10 @@ public:
     int iOutW = 0;
     int iOutH = 0;
     QColor oBack = QColor(0, 0, 0);
-    QString sStat;      // the caption: subtitle, blank or hidden
+    QString sStat;     // the caption: subtitle, blank, hidden, held or in panic
+    bool bShow = true; // the display is shown (the frame itself is hidden while held)
+    QPixmap oAirx;     // while held: the frame's picture the audience sees, drawn below
+    QColor oBord = QColor(0x00, 0x55, 0xaa);
     int iStrp = 14;     // height of the caption strip
     bool bBelo = false; // the caption strip lies below the preview (no room above it)
     // The output's screen is not there and the display frame is on the operator's screen
@@ -54,6 +58,7 @@ public:
     // Places the preview over the frame's place on the operator's screen.
     void fPrevPlac(int pOperW, int pOperH);
     QRect fPrevRect() const; // the picture of the display frame, in the preview's coordinates
+    QRect fPrevAirx() const; // the held picture on air, below it (empty when not held)
 signals:
     void sDrag(int pX, int pY); // the display frame's new corner on the output
     void sChan();               // the display frame moved, resized, was shown, hidden or redrawn

@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -70,6 +71,9 @@ class butSpin;
 class FaderWidget;
 class outpSkin;
 class prevSkin;
+class holdSkin;
+class nextSkin;
+class notiSkin;
 class QComboBox;
 class QScreen;
 class QLineEdit;
@@ -540,6 +544,44 @@ public slots:
 
 public:
     // ------------------------------------------------------------------
+    // Cueing: the hold and the panic of the audience output, the next-up strip and the
+    // strip of the program's own notices on the console (Melvo_winMain_cue.cpp)
+    // ------------------------------------------------------------------
+    // Held, the output keeps the picture it had while the console goes on (the preview
+    // shows what would be on); in panic it is black until the display is shown again.
+    bool bHoldOutp = false;
+    bool bPaniOutp = false;
+    holdSkin* fraHold = nullptr; // stands over the output while it is held or in panic
+    nextSkin* fraNext = nullptr;
+    notiSkin* fraNoti = nullptr;
+    QTimer* tmrNext = nullptr;     // the countdown's updates while the clock runs
+    QTimer* tmrNextNote = nullptr; // ends the passing note
+    QString gNextNote;
+    QPixmap gHoldPixm; // what the audience sees of the display frame while held
+    QRect gHoldRect;   // where, on the output
+    void fCueCrea();
+    // Shows or hides the display frame itself: shown when the display is shown (sShow)
+    // and neither held nor in panic.
+    void fRowsVisi();
+    // The held picture of the output, and the cover that keeps it there.
+    void fHoldTake();
+    void fHoldCove();
+    void fNextPlac();
+    void fNotiPlac();
+    // The one open secondary window, which Escape closes, or nullptr.
+    QWidget* fCueWind() const;
+    bool fCueEsca();
+
+public slots:
+    void fHoldTogg();
+    void fPaniKeys();
+    void fNotiShow(const QString& sText);
+    void fNotiAckn();
+    void fNextNote(const QString& sText, int iMsec);
+    void fNextShow();
+
+public:
+    // ------------------------------------------------------------------
     // Playback: manual stepping and timed playback (Melvo_winMain_playback.cpp)
     // ------------------------------------------------------------------
     void fManuInit();
@@ -997,6 +1039,8 @@ public:
     QString fConfPathFile();                          // per-file configuration path of the loaded file
     bool fConfSame(QString sPath);                    // sPath is the loaded subtitle file itself
     void fConfProb(QString sPath, QString sErro);
+    bool gConfNoti = false; // a configuration that cannot be written is told by the notice strip
+    bool gConfFail = false; // the last fConfWrit could not write its file
     void fSettCreaRows();
     void fSettCreaGene();
     bool fWindExitKeys(QKeyEvent* pEven);

@@ -4,6 +4,7 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_outSkin.h"
 #include "Melvo_rowsDocu.h"
 
 #include "melvoMaxi.h"
@@ -214,6 +215,9 @@ void winMain::fRowsFram()
         return;
     fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
     fRowsStat();
+    // A hidden frame tells the preview nothing by itself.
+    if (fraRows->isHidden())
+        fOutpPrev();
 }
 
 void winMain::fRowsFramCent()
@@ -544,6 +548,8 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(2);
     fRowsTextDraw(3);
     fRowsTextDraw(4);
+    if (fraRows && fraRows->isHidden() && fraPrev)
+        fraPrev->update();
     fWebxLive();
 }
 
@@ -866,15 +872,21 @@ void winMain::fRowsPain()
 
 void winMain::fRowsShow(int pShow)
 {
-    if (pShow == -1)
+    // After a panic, showing the display is the one way back: it shows, whatever it was.
+    if (pShow == -1 && bPaniOutp) {
+        bPaniOutp = false;
+        sShow = true;
+    } else if (pShow == -1)
         sShow = !sShow;
     else
         sShow = (pShow == 1);
-    if (fraRows)
-        fraRows->setVisible(sShow);
+    fRowsVisi();
+    const bool bOpen = sShow && !bPaniOutp;
     if (butRoll)
         butRoll->setIcon(
-            QIcon(sShow ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
+            QIcon(bOpen ? QStringLiteral(":/Imag/Melvo_roll_open.png") : QStringLiteral(":/Imag/Melvo_roll_clos.png")));
+    fOutpPrev();
+    fNextShow();
     fWebxLive();
     fJourMark();
 }

@@ -730,11 +730,16 @@ void winMain::fFileLogx()
     if (gFlogProb)
         return;
     gFlogProb = true;
-    messSkin oMess;
-    oMess.fMess(winWind ? winWind : this, fraMenu,
-                fL(QStringLiteral("msgFlogWritProb")) +
-                    QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(oFlog.fileName()), sErro),
-                fL(QStringLiteral("butOkOk")), QString());
+    const QString sMess = fL(QStringLiteral("msgFlogWritProb")) +
+                          QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(oFlog.fileName()), sErro);
+    // During the show the strip says it and the keys stay the show's; on the way out the
+    // box says it before the program ends.
+    if (gExitDial) {
+        messSkin oMess;
+        oMess.fMess(winWind ? winWind : this, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+    } else {
+        fNotiShow(sMess);
+    }
 }
 
 void winMain::fFlogKeep()

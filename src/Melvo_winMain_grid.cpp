@@ -239,6 +239,7 @@ void winMain::fGridChan(int p0, int p1, int p2, int p3)
         griText->setCurrentCell(p0, p1);
     fGridRows(p0);
     fJourMark();
+    fNextShow();
 }
 
 void winMain::fClearGrid()

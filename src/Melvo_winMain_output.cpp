@@ -5,6 +5,7 @@
 
 #include "Melvo_winMain.h"
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_outSkin.h"
@@ -125,6 +126,15 @@ void winMain::fOutpPlac()
     fOutpList();
     QScreen* oScre = fOutpScre();
     gOutpWait = fOutpRoom().wait;
+    // The output moves to another surface: a picture held on the old one means nothing
+    // there, and the operator is told when the output's screen went away.
+    const bool bOnto = fraRows->parentWidget() == winOutp && winOutp;
+    if (bHoldOutp && bOnto != (oScre != nullptr)) {
+        bHoldOutp = false;
+        gHoldPixm = QPixmap();
+    }
+    if (bOnto && !oScre && gOutpWait && gGridShow)
+        fNotiShow(fL(QStringLiteral("msgOutpGone")));
     const int iOldW = objOutp.widt;
     const int iOldH = objOutp.heig;
     const QRect oGeom = oScre ? oScre->geometry() : QRect(0, 0, objWind.widt, objWind.heig);
@@ -164,7 +174,7 @@ void winMain::fOutpPlac()
         if (winOutp)
             winOutp->hide();
     }
-    fraRows->setVisible(sShow);
+    fRowsVisi();
     if (fraPrev)
         fraPrev->setVisible(oScre != nullptr || gOutpWait);
 
@@ -297,6 +307,10 @@ void winMain::fOutpDrag(int pX, int pY)
 
 QString winMain::fOutpStat() const
 {
+    if (bPaniOutp)
+        return QStringLiteral("labOutpPani");
+    if (bHoldOutp)
+        return QStringLiteral("labOutpHeld");
     if (!sShow)
         return QStringLiteral("labOutpHide");
     for (int i = 1; i <= 4; ++i) {
@@ -309,8 +323,15 @@ QString winMain::fOutpStat() const
 
 void winMain::fOutpPrev()
 {
-    if (!fraPrev || fraPrev->isHidden())
+    if (!fraPrev || fraPrev->isHidden()) {
+        fNextPlac();
         return;
+    }
+    fraPrev->bShow = sShow;
+    fraPrev->oAirx = bHoldOutp ? gHoldPixm : QPixmap();
+    fraPrev->oBord = bPaniOutp   ? QColor(0xcc, 0x00, 0x00)
+                     : bHoldOutp ? QColor(0xff, 0x8c, 0x00)
+                                 : QColor(0x00, 0x55, 0xaa);
     fraPrev->iOutW = objOutp.widt;
     fraPrev->iOutH = objOutp.heig;
     fraPrev->sStat = gOutpWait ? fL(QStringLiteral("labOutpWait")).arg(gOutpScre) : fL(fOutpStat());
@@ -319,6 +340,7 @@ void winMain::fOutpPrev()
     const QColor oBack(sStyl.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 1));
     fraPrev->oBack = oBack.isValid() ? oBack : QColor(0, 0, 0);
     fraPrev->fPrevPlac(objWind.widt, objWind.heig);
+    fNextPlac();
 }
 
 // The output takes the surface's colour: the screen colour while it is in force, else black.

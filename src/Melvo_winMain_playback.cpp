@@ -26,6 +26,7 @@ void winMain::fManuInit()
     fGridFocus();
     if (griText && griText->rowCount() > 0)
         griText->setCurrentCell(0, 1);
+    fNextShow();
 }
 
 // Makes a row the current one (which displays it) and keeps it in the middle of the grid.
@@ -66,6 +67,7 @@ void winMain::fButtNext()
     gShow = !gShow;
     gShowButt = true;
     fJourMark();
+    fNextShow();
 }
 
 void winMain::fButtPrev()
@@ -89,6 +91,7 @@ void winMain::fButtPrev()
     gShow = !gShow;
     gShowButt = false;
     fJourMark();
+    fNextShow();
 }
 
 // ---- timed playback ----
@@ -132,6 +135,7 @@ void winMain::fAutoInit()
     fGridFocus();
     if (griText && griText->rowCount() > 0)
         griText->setCurrentCell(0, 1);
+    fNextShow();
 }
 
 void winMain::fAutoPaus()
@@ -155,6 +159,8 @@ void winMain::fAutoPaus()
         labTime->setText(melvoTime::fTimeShow(iShow));
     }
     fJourMark();
+    messSkin::bHush = false;
+    fNextShow();
 }
 
 void winMain::fAutoStarInit()
@@ -233,8 +239,10 @@ void winMain::fAutoStar()
         tmrAuto->start(gPuls);
         gInit = true;
     }
+    messSkin::bHush = true;
     fAutoNextAim();
     fJourMark();
+    fNextShow();
 }
 
 void winMain::fAutoClok()

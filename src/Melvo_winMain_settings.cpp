@@ -454,15 +454,20 @@ bool winMain::fConfSame(QString sPath)
 
 void winMain::fConfProb(QString sPath, QString sErro)
 {
+    const QString sMess =
+        fL(QStringLiteral("msgFileWritProb")) + QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro);
+    gConfFail = true;
+    if (gConfNoti) {
+        fNotiShow(sMess);
+        return;
+    }
     messSkin mess;
-    mess.fMess(winWind, fraMenu,
-               fL(QStringLiteral("msgFileWritProb")) +
-                   QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro),
-               fL(QStringLiteral("butOkOk")), QString());
+    mess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
 }
 
 void winMain::fConfWrit(int pT)
 {
+    gConfFail = false;
     QString sPath;
     if (pT == 1)
         sPath = QStringLiteral("./Melvo.cfg");
@@ -567,19 +572,20 @@ void winMain::fWindExitDial()
     });
 }
 
-// While the quit dialog holds the keyboard (it takes it when it opens) it answers the keys
-// of a question: Up and Down choose among its enabled radio buttons, Return or Enter
-// confirms, Escape cancels. Once the operator has gone on with the show (a command gave
-// the keyboard back to the grid) these keys are the show's again. Returns whether the key
-// was the dialog's.
+// The quit dialog is a question the operator asked: until it is answered it keeps every
+// key, wherever the focus went (Tab, a click elsewhere), so no show command slips past it.
+// Up and Down choose among its enabled radio buttons, Return or Enter confirms, Escape
+// cancels, and Ctrl+Q, the command that opened it, closes it. Returns whether the key was
+// the dialog's.
 bool winMain::fWindExitKeys(QKeyEvent* pEven)
 {
-    QWidget* wFocu = QApplication::focusWidget();
-    if (!diaExit || !wFocu || (wFocu != diaExit && !diaExit->isAncestorOf(wFocu)))
+    if (!diaExit || !diaExit->isVisible())
         return false;
     const Qt::KeyboardModifiers iMods = pEven->modifiers();
-    if (iMods != Qt::NoModifier && iMods != Qt::KeypadModifier)
+    if (iMods == Qt::ControlModifier && pEven->key() == Qt::Key_Q)
         return false;
+    if (iMods != Qt::NoModifier && iMods != Qt::KeypadModifier)
+        return true;
     switch (pEven->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
@@ -600,13 +606,18 @@ bool winMain::fWindExitKeys(QKeyEvent* pEven)
     case Qt::Key_Return:
     case Qt::Key_Enter: fWindExit(); return true;
     case Qt::Key_Escape: fWindExitCanc(); return true;
-    default: return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: diaExit->setFocus(); return true;
+    default: return true;
     }
 }
 
+// Closed unanswered: the keyboard goes back to the show.
 void winMain::fWindExitClos()
 {
     gExitDial = false;
+    if (gGridShow)
+        fGridFocus();
 }
 
 void winMain::fWindExitCanc()
@@ -614,6 +625,8 @@ void winMain::fWindExitCanc()
     gExitDial = false;
     if (diaExit != nullptr)
         diaExit->close();
+    if (gGridShow)
+        fGridFocus();
 }
 
 void winMain::fWindExit()
@@ -627,10 +640,16 @@ void winMain::fWindExit()
     gExitDial = false;
     if (diaExit != nullptr)
         diaExit->hide();
+    // Settings that could not be saved while a file is loaded keep the program running:
+    // the notice strip says so, and the operator quits again, saving or not.
+    gConfNoti = gGridShow;
     if (bGlob)
         fConfWrit(1);
     else if (bFile)
         fConfWrit(2);
+    gConfNoti = false;
+    if ((bGlob || bFile) && gConfFail && gGridShow)
+        return;
     // Ends the main loop when it runs; a failed save has had its message by now.
     gExitDone = true;
     QCoreApplication::quit();

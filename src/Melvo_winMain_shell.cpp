@@ -75,6 +75,7 @@ winMain::winMain()
     fRowsFramCent();
     fSettCrea();
     fGridCrea();
+    fCueCrea();
     fWindLogo();
     fRowsInit();
     fRowsShow(1);
@@ -379,11 +380,19 @@ void winMain::keyPressEvent(QKeyEvent* event)
         if (griText)
             fGridMarkRows(griText->currentRow());
         break;
+    case CommHold: fHoldTogg(); break;
+    case CommPani:
+        if (!fCueEsca())
+            fPaniKeys();
+        break;
+    case CommAckn: fNotiAckn(); break;
+    case CommSave:
+        if (gGridShow)
+            fGridSave();
+        break;
     }
-    // A show command given while the quit dialog holds the keyboard means the operator went
-    // back to the show: the keyboard goes back to the grid, and Return is the show's again.
-    if (gExitDial && iComm != CommCons && iComm != CommExit)
-        fGridFocus();
+    if (iComm != CommCons)
+        fNextShow();
     event->accept();
 }
 
@@ -421,6 +430,7 @@ void winMain::fMenuClok()
         fWindLogoHide();
         // A show that did not end in order is offered back first.
         fJourStar();
+        fNextShow();
         // The file of the command line opens once the logo has gone.
         if (!gArgsFile.isEmpty())
             fFileOpen(std::exchange(gArgsFile, QString()));

@@ -23,6 +23,9 @@ Comm fKeysNone(int pKey, bool pAuto)
     case Qt::Key_F1: return CommHelp;
     case Qt::Key_F5: return CommLoad;
     case Qt::Key_S: return CommSync;
+    case Qt::Key_F: return CommHold;
+    case Qt::Key_Escape: return CommPani;
+    case Qt::Key_F2: return CommSave;
     default: return CommNone;
     }
 }
@@ -49,6 +52,7 @@ Comm fKeysCtrl(int pKey)
     case Qt::Key_E: return CommEdit;
     case Qt::Key_Z: return CommUndo;
     case Qt::Key_R: return CommClea;
+    case Qt::Key_K: return CommAckn;
     case Qt::Key_Up: return CommLocU;
     case Qt::Key_Down: return CommLocD;
     case Qt::Key_Left: return CommLocL;
@@ -88,6 +92,9 @@ Comm fKeysPads(int pKey, bool pAuto, bool pGrid)
     case Qt::Key_End: return CommLocR;
     case Qt::Key_Slash: return pGrid ? CommMark : CommCons;
     case Qt::Key_Asterisk: return CommSync;
+    // Keypad 5 is Clear with Num Lock off.
+    case Qt::Key_5:
+    case Qt::Key_Clear: return CommHold;
     default: return CommNone;
     }
 }

@@ -38,7 +38,11 @@ enum Comm {
     CommClea,
     CommMark,
     CommSync, // live sync: the subtitle on the display (or the next) starts now
-    CommLoad  // the loaded file again, as changed on disk (after the notice)
+    CommLoad, // the loaded file again, as changed on disk (after the notice)
+    CommHold, // the audience output keeps its picture, or takes the current one again
+    CommPani, // Escape: the open window closes; with none, the output goes black and the clock stops
+    CommAckn, // the notices on the console are acknowledged
+    CommSave  // the subtitle file is saved, as by the grid's save button
 };
 
 // pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock

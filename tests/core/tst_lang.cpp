@@ -251,10 +251,11 @@ void tst_lang::builtInFile()
         "labOutpSubt",      "labOutpBlan",      "labOutpHide",      "msgFileKindProb",  "msgFileSizeProb",
         "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote",
         "labOutpWait",      "cmbOutpAbse",      "msgJourLast",      "msgJourResu",      "msgJourChan",
-        "msgJourWritProb",  "FlogResuLine"};
+        "msgJourWritProb",  "FlogResuLine",     "labOutpHeld",      "labOutpPani",      "labNextHint",
+        "labNextLeft",      "labNotiAckn",      "msgOutpGone"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 215);
+    QCOMPARE(oLang.code.size(), 221);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

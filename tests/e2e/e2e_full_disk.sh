@@ -4,8 +4,8 @@
 # the file is loaded. Saving over the loaded file fails with "Cannot write file:" and the
 # system's reason, the file stays as it was and the edit stays unsaved; the quit dialog and
 # the file picker that would follow a failed save do not open; "Save settings as default
-# settings" says it cannot write Melvo.cfg and leaves none behind. The log that cannot be
-# written is reported once.
+# settings" says it cannot write Melvo.cfg on the notice strip and leaves none behind. The
+# log that cannot be written is reported once, on the notice strip.
 source "$(dirname "$0")/common.sh"
 command -v mount >/dev/null || fail "mount is missing"
 DISK=$E2E_WORK/disk
@@ -39,9 +39,12 @@ xdotool mousemove 640 572
 key End
 type_text " now"
 key Return
-# The log of that edit cannot be written: said once, and the show goes on.
+# The log of that edit cannot be written: said once, on the notice strip, and the show goes
+# on; Ctrl+K acknowledges it.
 box_says "Cannot write the log file"
-answer_box
+box_says "to close this notice"
+key ctrl+k
+box_gone strip-gone || fail "Ctrl+K did not acknowledge the notice"
 
 # Saves over the loaded file: the save button (865, 600), the name the dialog offers (the
 # loaded file), then Yes to replacing it.
@@ -99,7 +102,8 @@ xdotool mousemove 640 500
 same_as_base || fail "something opened after the failed save on opening a file (the file picker?)"
 
 # Quit without saving the file, saving the settings as default settings: Melvo.cfg cannot
-# be written, which is said, and none is left behind.
+# be written, which the notice strip says; the program goes on, so that the operator knows,
+# and none is left behind. Quitting again without saving the settings ends it.
 key ctrl+q
 box_says "has been edited"
 answer_button 2
@@ -107,8 +111,14 @@ click 510 $((710 - 150 + 67))
 click 684 $((710 - 150 + 120))
 box_says "Cannot write file"
 box_says "Melvo.cfg"
-answer_box
-e2e_wait_end 10 || fail "the program did not end after the settings could not be saved"
+e2e_alive || fail "the program ended although the settings could not be saved"
+key ctrl+k
+box_gone strip-gone || fail "Ctrl+K did not acknowledge the notice"
+key ctrl+q
+box_says "has been edited"
+answer_button 2
+click 684 $((710 - 150 + 120))
+e2e_wait_end 10 || fail "the program did not end after the second quit"
 [ ! -e "$DISK/Melvo.cfg" ] || fail "a Melvo.cfg of $(wc -c <"$DISK/Melvo.cfg") bytes was left on the full disk"
 cmp -s "$DISK/film.srt" "$MELVO_DATA/e2e-timed.srt" || fail "film.srt changed"
 note "ok"

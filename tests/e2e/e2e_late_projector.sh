@@ -77,7 +77,9 @@ pbox=$(colour_box "$SHOT" '#0055aa' 0 1366 400 0 0)
 [ -n "$pbox" ] || fail "no preview on the laptop once the projector came"
 IFS='x+' read -r pw ph px py <<<"$pbox"
 # The preview is its blue-bordered picture and its caption strip (14 px) above or below it.
-lbox=$(bright_box "$SHOT" 1366 400 0 0)
+# (Down to the caption strip below it: the console's next-up strip under the preview is
+# no picture of the output.)
+lbox=$(bright_box "$SHOT" 1366 $((py + ph + 15)) 0 0)
 IFS='x+' read -r lw lh lx ly <<<"$lbox"
 [ "$lx" -ge "$px" ] && [ "$ly" -ge $((py - 14)) ] && [ $((lx + lw)) -le $((px + pw)) ] &&
     [ $((ly + lh)) -le $((py + ph + 14)) ] || fail "bright pixels on the laptop ($lbox) outside the preview ($pbox)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The mistakes of an operator during a show: Ctrl+O while the clock runs, keys pressed
-# while a dialog is open, a double click on the open button, quitting with unsaved edits.
+# while a dialog is open (the dialog keeps them), a double click on the open button,
+# quitting with unsaved edits.
 # The program must go on, and end only when asked.
 source "$(dirname "$0")/common.sh"
 cp "$MELVO_DATA/e2e-timed.srt" "$E2E_WORK/film.srt"
@@ -34,11 +35,37 @@ answer_box Escape
 no_box "a second question follows a double click on the open button"
 e2e_alive || fail "the program ended after a double click on the open button"
 
-# Keys pressed while the quit dialog is open reach the commands and break nothing.
+# The quit dialog keeps every key until it is answered, even after Tab has moved the focus
+# three times: the show's keys do nothing (Space would start the paused clock, N hide the
+# display, Down step the grid), and Ctrl+Q closes the dialog again, leaving the screen as
+# it was before it opened, but for the keyboard's focus frame, now on the grid's current
+# cell (a few hundred pixels; the dialog is 45,000, a step of the grid's rows thousands).
+top_now() {
+    local s t
+    s=$(shot top)
+    t=$(menu_top "$s" 600)
+    convert "$s" -crop "1280x${t:-700}+0+0" +repage "$1"
+}
+as_before() {
+    local n
+    top_now "$E2E_WORK/top-after.png"
+    n=$(compare -metric AE "$E2E_WORK/top-before.png" "$E2E_WORK/top-after.png" null: 2>&1 || true)
+    [ "${n%% *}" -lt 3000 ] 2>/dev/null
+}
+e2e_settle
+top_now "$E2E_WORK/top-before.png"
+a=$(clock_of "$(shot paused-a)")
 key ctrl+q
-key Down Up Right Left space space plus minus n n Return Tab
+quit_dialog yes || fail "no quit dialog after Ctrl+Q"
+key Tab Tab Tab
+key space n Down Right plus
+sleep 1.2
+b=$(clock_of "$(shot paused-b)")
+[ "$a" = "$b" ] || fail "Space reached the clock through the quit dialog after Tab ($a, $b)"
+quit_dialog yes || fail "the keys closed the quit dialog"
 key ctrl+q
 e2e_alive || fail "the program ended on keys pressed while the quit dialog was open"
+await 5 as_before || fail "after Ctrl+Q the screen is not as before the quit dialog (still open, or a key got through)"
 E2E_MENU_X=285 e2e_responsive Down
 
 # Quitting with an unsaved edit asks to save it; "No" goes on to the quit dialog.

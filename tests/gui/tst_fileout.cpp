@@ -2,6 +2,7 @@
 // What leaves Melvo: saved subtitle files (read back by ffmpeg and by Melvo itself), the
 // log beside the subtitle file, and the file information window.
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_widtMeas.h"
@@ -303,7 +304,8 @@ private slots:
         QVERIFY(oMess.lText.isEmpty());
     }
 
-    // A log that cannot be written is reported once for the file, and the show goes on.
+    // A log that cannot be written is reported once for the file, on the notice strip that
+    // leaves the keys to the show (no box), and the show goes on.
     void logUnwritableReportedOnce()
     {
         QTemporaryDir oDir;
@@ -315,23 +317,28 @@ private slots:
         objTestModa oMess({}, objTestAnsw::Firs);
         w.fFileDialRepo(sFile);
         w.fGridMarkRows(2);
-        QCOMPARE(oMess.lText.size(), 1);
-        QVERIFY2(oMess.lText.first().startsWith(w.fL(QStringLiteral("msgFlogWritProb"))),
-                 qPrintable(oMess.lText.first()));
-        QVERIFY2(oMess.lText.first().contains(QDir::toNativeSeparators(oDir.filePath(QStringLiteral("film.log")))),
-                 qPrintable(oMess.lText.first()));
+        const QStringList& lNoti = w.fraNoti->lText;
+        QCOMPARE(lNoti.size(), 1);
+        QVERIFY(w.fraNoti->isVisible());
+        QVERIFY2(lNoti.first().startsWith(w.fL(QStringLiteral("msgFlogWritProb"))), qPrintable(lNoti.first()));
+        QVERIFY2(lNoti.first().contains(QDir::toNativeSeparators(oDir.filePath(QStringLiteral("film.log")))),
+                 qPrintable(lNoti.first()));
         w.fGridMarkRows(3);
         w.fFileLogx();
-        QCOMPARE(oMess.lText.size(), 1);
+        QCOMPARE(lNoti.size(), 1);
+        QVERIFY(oMess.lText.isEmpty());
+        w.fNotiAckn();
+        QVERIFY(w.fraNoti->isHidden());
         QCOMPARE(w.griText->item(2, 0)->text(), QStringLiteral("I"));
         QCOMPARE(w.griText->item(3, 0)->text(), QStringLiteral("I"));
         // The next file (its log has the same name) is another file: its problem is said again.
         const QString sNext = oDir.filePath(QStringLiteral("film.txt"));
         QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt"), sNext));
         w.fFileDialRepo(sNext);
-        QCOMPARE(oMess.lText.size(), 1);
+        QVERIFY(lNoti.isEmpty());
         w.fGridMarkRows(1);
-        QCOMPARE(oMess.lText.size(), 2);
+        QCOMPARE(lNoti.size(), 1);
+        QVERIFY(oMess.lText.isEmpty());
     }
 
     // An edited line is measured as a loaded one: a line wider than the frame fitted at

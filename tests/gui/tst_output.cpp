@@ -39,7 +39,7 @@ private slots:
     void pickerStartsInNameField();
     void quitDialogKeys_data();
     void quitDialogKeys();
-    void quitDialogLeftOpen();
+    void quitDialogKeepsEveryKey();
 };
 
 void tst_output::init()
@@ -286,30 +286,46 @@ void tst_output::quitDialogKeys()
     }
 }
 
-// Once the keyboard is back with the grid, Up, Down and Return are the show's keys again:
-// the dialog stays open and Return does not quit.
-void tst_output::quitDialogLeftOpen()
+// The quit dialog is a question the operator asked: it keeps every key until it is
+// answered, wherever Tab or a click took the focus. No show key gets through.
+void tst_output::quitDialogKeepsEveryKey()
 {
     auto w = fWindMake();
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->fWindExitDial();
-    w->griText->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
-    QTest::keyClick(w->griText, Qt::Key_Down);
-    QTest::keyClick(w->griText, Qt::Key_Return);
-    QVERIFY(w->gExitDial);
-    QVERIFY(!w->gExitDone);
-    QVERIFY(w->radExitSavN->isChecked());
-
-    // A show command pressed in the dialog (a jump) hands the keyboard back to the grid.
-    w->diaExit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->diaExit));
-    QTest::keyClick(w->diaExit, Qt::Key_Right);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->griText));
-    QTest::keyClick(w->griText, Qt::Key_Return);
+    const auto fSend = [](Qt::Key iKey, Qt::KeyboardModifiers iModi = Qt::NoModifier) {
+        QWidget* wFocu = QApplication::focusWidget();
+        QVERIFY(wFocu);
+        QTest::keyClick(wFocu, iKey, iModi);
+    };
+    for (int i = 0; i < 3; ++i)
+        fSend(Qt::Key_Tab);
+    const bool bShow = w->sShow;
+    for (Qt::Key iKey : {Qt::Key_Space, Qt::Key_N, Qt::Key_F, Qt::Key_Right, Qt::Key_Plus, Qt::Key_F1})
+        fSend(iKey);
+    QVERIFY(w->gExitDial);
+    QCOMPARE(w->sShow, bShow);
+    QCOMPARE(w->bHoldOutp, false);
+    QCOMPARE(w->gJump, 0);
+    QCOMPARE(w->gAcce, 0);
+    QCOMPARE(w->gHelpDial, false);
+    // Its own keys still answer it, from wherever the focus is.
+    fSend(Qt::Key_Down);
+    QVERIFY(w->radExitSavP->isChecked());
+    QCOMPARE(w->gRows, 0);
+    // The grid holding the focus changes nothing.
+    w->griText->setFocus();
+    QTest::keyClick(w->griText, Qt::Key_Up);
+    QVERIFY(w->radExitSavN->isChecked());
+    // Ctrl+Q, the command that opened it, closes it; then the keys are the show's again.
+    QTest::keyClick(w->griText, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w->gExitDial);
     QVERIFY(!w->gExitDone);
+    QTest::keyClick(w->griText, Qt::Key_Plus);
+    QCOMPARE(w->gAcce, 1);
 }
 
 QTEST_MAIN(tst_output)

@@ -122,6 +122,8 @@ QMap<QString, int> tst_shell::fStat(winMain& w)
     m[QStringLiteral("file")] = w.gFileDial;
     m[QStringLiteral("exit")] = w.gExitDial;
     m[QStringLiteral("sett")] = w.gSettShow;
+    m[QStringLiteral("hold")] = w.bHoldOutp;
+    m[QStringLiteral("pani")] = w.bPaniOutp;
     m[QStringLiteral("info")] = w.gInfoDial;
     m[QStringLiteral("mark")] =
         (w.griText && w.griText->currentRow() >= 0 && w.griText->item(w.griText->currentRow(), 0) &&
@@ -490,7 +492,11 @@ void tst_shell::keyTable_data()
     QTest::newRow("Alt Return nothing")    << SetuStep << int(Qt::Key_Return)   << alts << false << "" << "";
     QTest::newRow("Shift M nothing")       << SetuIdle << int(Qt::Key_M)        << shif << false << "" << "";
     QTest::newRow("Shift N nothing")       << SetuIdle << int(Qt::Key_N)        << shif << false << "" << "";
-    QTest::newRow("keypad 5 nothing")      << SetuStep << int(Qt::Key_5)        << pads << false << "" << "";
+    QTest::newRow("keypad 5 holds")        << SetuStep << int(Qt::Key_5)        << pads << false << "hold:0>1 show:1>0" << "";
+    QTest::newRow("F holds")               << SetuStep << int(Qt::Key_F)        << none << false << "hold:0>1 show:1>0" << "";
+    QTest::newRow("Shift F nothing")       << SetuStep << int(Qt::Key_F)        << shif << false << "" << "";
+    QTest::newRow("Escape panic, playing") << SetuPlay << int(Qt::Key_Escape)   << none << false << "pani:0>1 play:1>0 show:1>0" << "";
+    QTest::newRow("Escape panic, by hand") << SetuStep << int(Qt::Key_Escape)   << none << false << "pani:0>1 show:1>0" << "";
     QTest::newRow("keypad * nothing")      << SetuStep << int(Qt::Key_Asterisk) << pads << false << "" << "";
     QTest::newRow("Shift Down nothing")    << SetuManu << int(Qt::Key_Down)     << shif << false << "" << "";
     QTest::newRow("Alt Down nothing")      << SetuManu << int(Qt::Key_Down)     << alts << false << "" << "";
