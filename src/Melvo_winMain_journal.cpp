@@ -37,6 +37,8 @@ void winMain::fJourMark()
     if (!tmrJour) {
         tmrJour = new QTimer(this);
         tmrJour->setSingleShot(true);
+        // A coarse timer may come up to 5 % early: the pace is a bound, not a wish.
+        tmrJour->setTimerType(Qt::PreciseTimer);
         connect(tmrJour, &QTimer::timeout, this, &winMain::fJourWrit);
     }
     // A write already waiting takes this change too.
@@ -109,10 +111,12 @@ void winMain::fJourWrit()
         return;
     if (!tmrJourElap.isValid())
         tmrJourElap.start();
-    gJourLast = tmrJourElap.elapsed();
     ++gJourWrit;
     QString sErro;
-    if (melvoJour::fJourSave(melvoJour::fJourName(), fJourStat(), sErro))
+    const bool bDone = melvoJour::fJourSave(melvoJour::fJourName(), fJourStat(), sErro);
+    // The pace counts from the end of a write: two writes never come closer than it.
+    gJourLast = tmrJourElap.elapsed();
+    if (bDone)
         return;
     // Said once for the file; the show goes on without its journal.
     if (gJourProb)

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost of the show journal, measured from outside the program: Down pressed through the
+// X server (XTest) 30 times a second for 60 s, stepping a file of four-line subtitles (each
+// press shows a subtitle or blanks the display, and moves the row), with the journal kept
+// and, as the peer, with it off. For each run: the journal's writes (counted by inotify in
+// this process: each checked save ends in a rename onto Melvo_Show.txt), the most in any one
+// second and on average, and the key-to-pixels time (XTest press to the first damage of
+// the display frame, XDamage).
+//   BENCH|figure|value|target|peer|met or not met
+// Usage: bench_jour [seconds, default 60]
+
+#include "Melvo_diaSkin.h"
+#include "Melvo_winMain.h"
+#include "benchGene.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef MELVO_BENCH_XDAMAGE
+#include "benchDamg.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#endif
+
+namespace {
+QByteArray fFileKeys()
+{
+    QByteArray sFile;
+    for (int iN = 1; iN <= 2000; ++iN) {
+        QByteArray sLine;
+        for (int iL = 1; iL <= 4; ++iL)
+            sLine += (iL > 1 ? "\\" : "") + QByteArray("Subtitle ") + QByteArray::number(iN) + ", line " +
+                     QByteArray::number(iL) + " of a fairly long text";
+        sFile += sLine + "\n";
+    }
+    return sFile;
+}
+
+// The program measured (a child process): the window with the file loaded, the journal on
+// or off. Tells the parent its window, the display frame and its folder.
+int fHost(int argc, char** argv, bool bJour)
+{
+    QApplication oAppl(argc, argv);
+    QTemporaryDir oTemp;
+    QDir::setCurrent(oTemp.path());
+    QFile oFile(oTemp.filePath(QStringLiteral("keys.txt")));
+    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fFileKeys()) < 0)
+        return 1;
+    oFile.close();
+    winMain w;
+    w.gJourOnxx = bJour;
+    w.gJourAskd = true;
+    w.show();
+    w.fFileDialRepo(oFile.fileName());
+    if (w.gRowsMaxi < 10)
+        return 1;
+    QTimer::singleShot(3500, &w, [&w, &oTemp] {
+        const QRect oRect(w.fraRows->mapTo(&w, QPoint(0, 0)), w.fraRows->size());
+        std::printf("READY %lu %d %d %d %d %s\n", static_cast<unsigned long>(w.winId()), oRect.x(), oRect.y(),
+                    oRect.width(), oRect.height(), qPrintable(oTemp.path()));
+        std::fflush(stdout);
+    });
+    return oAppl.exec();
+}
+
+struct oChil
+{
+    pid_t iPid = -1;
+    FILE* oOutp = nullptr;
+};
+
+oChil fChilStar(const char* sSelf, const char* sMode)
+{
+    int lPipe[2];
+    oChil o;
+    if (pipe(lPipe) != 0)
+        return o;
+    o.iPid = fork();
+    if (o.iPid == 0) {
+        dup2(lPipe[1], 1);
+        close(lPipe[0]);
+        close(lPipe[1]);
+        execl(sSelf, sSelf, sMode, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(lPipe[1]);
+    o.oOutp = fdopen(lPipe[0], "r");
+    return o;
+}
+
+void fChilStop(oChil& o)
+{
+    if (o.iPid > 0) {
+        kill(o.iPid, SIGTERM);
+        waitpid(o.iPid, nullptr, 0);
+    }
+    if (o.oOutp)
+        fclose(o.oOutp);
+    o = oChil();
+}
+
+double fPerc(std::vector<double> l, double p)
+{
+    if (l.empty())
+        return -1;
+    std::sort(l.begin(), l.end());
+    return l[static_cast<size_t>(std::lround(p * double(l.size() - 1)))];
+}
+
+#ifdef MELVO_BENCH_XDAMAGE
+struct oRuns
+{
+    bool bDone = false;
+    std::vector<double> lKeys; // ms, press to pixels
+    int iMiss = 0;
+    std::vector<qint64> lWrit; // ns, the journal's writes
+};
+
+// The journal's writes that have arrived: renames onto its name.
+void fWritRead(int iNoti, std::vector<qint64>& lWrit)
+{
+    alignas(inotify_event) char sBuff[8192];
+    for (;;) {
+        const ssize_t n = read(iNoti, sBuff, sizeof sBuff);
+        if (n <= 0)
+            return;
+        for (ssize_t i = 0; i < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(sBuff + i);
+            if ((e->mask & IN_MOVED_TO) && e->len > 0 && std::strcmp(e->name, "Melvo_Show.txt") == 0)
+                lWrit.push_back(benchGeneNano());
+            i += ssize_t(sizeof(inotify_event)) + e->len;
+        }
+    }
+}
+
+oRuns fRuns(const char* sSelf, bool bJour, int iSecs)
+{
+    oRuns r;
+    oChil o = fChilStar(sSelf, bJour ? "host-jour" : "host-none");
+    char sLine[4096];
+    unsigned long iWind = 0;
+    int iX = 0, iY = 0, iW = 0, iH = 0;
+    char sPath[3000] = {};
+    bool bRead = false;
+    while (o.oOutp && std::fgets(sLine, sizeof sLine, o.oOutp))
+        if (std::sscanf(sLine, "READY %lu %d %d %d %d %2999s", &iWind, &iX, &iY, &iW, &iH, sPath) == 6) {
+            bRead = true;
+            break;
+        }
+    benchDamg oDamg;
+    if (!bRead || !oDamg.fOpen(iWind)) {
+        fChilStop(o);
+        return r;
+    }
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const QRect oRect(iX, iY, iW, iH);
+    const int iNoti = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(iNoti, sPath, IN_MOVED_TO);
+    Display* oDisp = oDamg.oDisp;
+    XTestFakeMotionEvent(oDisp, -1, oRect.center().x(), oRect.center().y(), 0);
+    XSync(oDisp, False);
+    usleep(300000);
+    oDamg.fRead([](const benchDamgArea&) { return false; });
+    const KeyCode iDown = XKeysymToKeycode(oDisp, XK_Down);
+    const qint64 iStep = 1000000000LL / 30;
+    const qint64 iStar = benchGeneNano();
+    const int iPres = iSecs * 30;
+    for (int i = 0; i < iPres; ++i) {
+        const qint64 iPres0 = iStar + i * iStep;
+        // Writes are stamped as they come, not when a press is done with.
+        for (qint64 iLeft = iPres0 - benchGeneNano(); iLeft > 0; iLeft = iPres0 - benchGeneNano()) {
+            pollfd oPoll{iNoti, POLLIN, 0};
+            poll(&oPoll, 1, int(std::min<qint64>(iLeft / 1000000, 5)));
+            fWritRead(iNoti, r.lWrit);
+        }
+        XTestFakeKeyEvent(oDisp, iDown, True, 0);
+        XTestFakeKeyEvent(oDisp, iDown, False, 0);
+        XFlush(oDisp);
+        // The first damage of the frame before the next press is this press's pixels.
+        qint64 iHit = -1;
+        const qint64 iUntil = iPres0 + iStep - 1000000;
+        while (iHit < 0) {
+            oDamg.fRead([&](const benchDamgArea& a) {
+                if (!QRect(a.x, a.y, a.w, a.h).intersects(oRect))
+                    return false;
+                iHit = a.t;
+                return true;
+            });
+            const qint64 iLeft = iUntil - benchGeneNano();
+            if (iHit >= 0 || iLeft <= 0)
+                break;
+            pollfd lPoll[2] = {{oDamg.fFile(), POLLIN, 0}, {iNoti, POLLIN, 0}};
+            poll(lPoll, 2, int(iLeft / 1000000 + 1));
+            fWritRead(iNoti, r.lWrit);
+        }
+        if (iHit < 0)
+            ++r.iMiss;
+        else
+            r.lKeys.push_back((iHit - iPres0) / 1e6);
+        oDamg.fRead([](const benchDamgArea&) { return false; });
+        fWritRead(iNoti, r.lWrit);
+    }
+    usleep(300000);
+    fWritRead(iNoti, r.lWrit);
+    close(iNoti);
+    oDamg.fShut();
+    fChilStop(o);
+    r.bDone = true;
+    return r;
+}
+
+// The most writes in any one second, and the average per second over iSecs.
+int fWritMost(const std::vector<qint64>& l)
+{
+    int iMost = 0;
+    for (size_t i = 0, j = 0; i < l.size(); ++i) {
+        while (l[i] - l[j] >= 1000000000LL)
+            ++j;
+        iMost = std::max(iMost, int(i - j + 1));
+    }
+    return iMost;
+}
+#endif
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string sMode = argc > 1 ? argv[1] : "";
+    if (sMode == "host-jour" || sMode == "host-none")
+        return fHost(argc, argv, sMode == "host-jour");
+    const int iSecs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
+#ifdef MELVO_BENCH_XDAMAGE
+    if (!getenv("DISPLAY")) {
+        std::printf("bench_jour: no X server (DISPLAY is not set)\n");
+        return 0;
+    }
+    const oRuns oJour = fRuns(argv[0], true, iSecs);
+    const oRuns oNone = fRuns(argv[0], false, iSecs);
+    if (!oJour.bDone || !oNone.bDone || oJour.lKeys.empty() || oNone.lKeys.empty()) {
+        std::printf("BENCH|show journal: writes at 30 keys/s|not measured|<= 10 /s|-|not met\n");
+        return 0;
+    }
+    const int iMost = fWritMost(oJour.lWrit);
+    const double dMean = double(oJour.lWrit.size()) / iSecs;
+    const double dMedi = fPerc(oJour.lKeys, 0.5), dPeerMedi = fPerc(oNone.lKeys, 0.5);
+    const double dP99 = fPerc(oJour.lKeys, 0.99), dPeerP99 = fPerc(oNone.lKeys, 0.99);
+    std::printf("journal: %zu presses measured (%d without damage), %zu writes in %d s; without: %zu presses (%d)\n",
+                oJour.lKeys.size(), oJour.iMiss, oJour.lWrit.size(), iSecs, oNone.lKeys.size(), oNone.iMiss);
+    std::printf("key to pixels with the journal: median %.2f ms, p99 %.2f ms; without: median %.2f, p99 %.2f\n", dMedi,
+                dP99, dPeerMedi, dPeerP99);
+    std::printf("BENCH|show journal, Down at 30 keys/s for %d s: most writes in one second|%d /s|<= 10 /s|"
+                "average %.1f /s; journal off: %zu writes|%s\n",
+                iSecs, iMost, dMean, oNone.lWrit.size(), iMost <= 10 ? "met" : "not met");
+    // The journal must not move the key-to-pixels figure: within 10 % (and 0.5 ms) of the
+    // same run without it.
+    const bool bSame = dMedi <= std::max(dPeerMedi * 1.10, dPeerMedi + 0.5);
+    std::printf("BENCH|show journal, Down at 30 keys/s: key to pixels (XTest to XDamage, median)|%.2f ms|"
+                "<= journal off + 10 %%|journal off: %.2f ms (x%.2f)|%s\n",
+                dMedi, dPeerMedi, dMedi / dPeerMedi, bSame && oJour.iMiss <= oNone.iMiss ? "met" : "not met");
+    std::printf("BENCH|show journal, Down at 30 keys/s: key to pixels (p99)|%.2f ms|<= journal off + 10 %%|"
+                "journal off: %.2f ms|%s\n",
+                dP99, dPeerP99, dP99 <= std::max(dPeerP99 * 1.10, dPeerP99 + 0.5) ? "met" : "not met");
+#else
+    (void)iSecs;
+    std::printf("BENCH|show journal: writes and key to pixels (XDamage)|not measured: built without libxdamage and "
+                "libxtst|-|-|not met\n");
+#endif
+    std::fflush(stdout);
+    return 0;
+}
