@@ -96,11 +96,11 @@ private slots:
     // A show put back: what comes back depends on whether the file changed since, and where.
     void resume_data()
     {
-        QTest::addColumn<QByteArray>("now");  // the file on disk at the restart
-        QTest::addColumn<double>("fact");     // the clock's speed
-        QTest::addColumn<bool>("edit");       // the edit comes back
-        QTest::addColumn<bool>("chan");       // the question says the file changed
-        QTest::addColumn<QString>("cell");    // line 1 of subtitle 2 after the resume
+        QTest::addColumn<QByteArray>("now"); // the file on disk at the restart
+        QTest::addColumn<double>("fact");    // the clock's speed
+        QTest::addColumn<bool>("edit");      // the edit comes back
+        QTest::addColumn<bool>("chan");      // the question says the file changed
+        QTest::addColumn<QString>("cell");   // line 1 of subtitle 2 after the resume
         // clang-format off
         QTest::newRow("file as it was")              << cFilm << 1.0 << true << false << QStringLiteral("Two is here now");
         QTest::newRow("clock faster")                << cFilm << 1.5 << true << false << QStringLiteral("Two is here now");
@@ -134,9 +134,10 @@ private slots:
         objTestModa oMess({objTestAnsw::Retu});
         QVERIFY(w.fJourStar());
         QCOMPARE(oMess.lText.size(), 1);
-        QVERIFY2(oMess.lLine.first().startsWith(QStringLiteral("The last show ended unexpectedly (film.srt, subtitle 3, "
-                                                                "00:00:06).")),
-                 qPrintable(oMess.lLine.first()));
+        QVERIFY2(
+            oMess.lLine.first().startsWith(QStringLiteral("The last show ended unexpectedly (film.srt, subtitle 3, "
+                                                          "00:00:06).")),
+            qPrintable(oMess.lLine.first()));
         QCOMPARE(oMess.lLine.first().contains(QStringLiteral("has changed since")), chan);
         QVERIFY(w.gGridShow);
         QCOMPARE(w.gFile, QFileInfo(sFile).absoluteFilePath());
