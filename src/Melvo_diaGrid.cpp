@@ -20,6 +20,7 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -131,9 +132,37 @@ int diaGridSkin::fGridMenuTopy()
     if (!parMen)
         return iY;
     QRect oMenu = parMen->geometry();
-    if (oMenu.top() > iPm)
+    bMenuBelo = oMenu.top() > iPm;
+    if (bMenuBelo)
         return oMenu.top() - iH;
     return oMenu.bottom() + 1;
+}
+
+QPoint diaGridSkin::fGridKeep(int pX, int pY) const
+{
+    const int iMenu = bLink && parMen ? 40 : 0;
+    const int iX = qMax(1, qMin(pX, iPr - iW));
+    const int iY = qMax(1 + iMenu, qMin(pY, iPb - iH - iMenu));
+    return {iX, iY};
+}
+
+void diaGridSkin::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    iW = width();
+    iH = height();
+    if (QTableWidget* oTabl = fGridTabl())
+        oTabl->resize(iW - 81, iH - 33);
+    if (event->oldSize().width() != iW)
+        fGridColsScal();
+    fGridSizeBord();
+    fGridButtMove();
+    const QPoint oKeep = fGridKeep(x(), y());
+    if (oKeep != pos()) {
+        iX = oKeep.x();
+        iY = oKeep.y();
+        move(oKeep);
+    }
 }
 
 QTableWidget* diaGridSkin::fGridTabl()
@@ -209,10 +238,13 @@ void diaGridSkin::fGridSizeVert(bool pBott, int pD)
     int iHeig = pBott ? iH - pD : iH + pD;
     if (iHeig < minimumHeight() || iHeig > maximumHeight())
         return;
+    // Bound, the grid grows away from its menu bar: not past the screen's edge.
+    if (bLink && parMen && (bMenuBelo ? parMen->y() - iHeig < 1 : parMen->geometry().bottom() + 1 + iHeig > iPb))
+        return;
     iH = iHeig;
     resize(iW, iH);
     if (bLink) {
-        iY = fGridMenuTopy();
+        iY = !parMen ? iY : bMenuBelo ? parMen->y() - iH : parMen->geometry().bottom() + 1;
         bLink = false;
         move(iX, iY);
         bLink = true;
@@ -283,8 +315,10 @@ void diaGridSkin::fGridLink()
 {
     if (parMen)
         parMen->bLink = !bLink;
-    if (!bLink)
+    if (!bLink) {
+        bMenuBelo = iY > iPm;
         fMenuMove();
+    }
     bLink = !bLink;
 }
 
@@ -294,7 +328,7 @@ void diaGridSkin::fMenuMove()
         return;
     QFrame* oMenu = parMen;
     int iMenuX = iX + (iW - oMenu->frameGeometry().width()) / 2;
-    int iMenuY = iY > iPm ? iY + height() : iY - oMenu->frameGeometry().height();
+    int iMenuY = bMenuBelo ? iY + height() : iY - oMenu->frameGeometry().height();
     parMen->iX = iMenuX;
     parMen->iY = iMenuY;
     oMenu->move(iMenuX, iMenuY);
@@ -346,6 +380,8 @@ void diaGridSkin::mouseMoveEvent(QMouseEvent* event)
         }
         iX = melvoGrid::fGridDragX(iX, oGlob.x() - iCx, iW, iPr, bLink && parMen, iMenuX, iMenuW);
         iY = melvoGrid::fGridDragY(iY, oGlob.y() - iCy, iH, iPb, bLink && parMen);
+        // A dragged grid takes its menu bar to the side of the screen's middle it is on.
+        bMenuBelo = iY > iPm;
         move(iX, iY);
         emit sMoved();
     }

@@ -79,6 +79,13 @@ public:
     QString sTitlRest;
     void fGridTitl(const QString& pName, const QString& pRest);
     void fGridTitlElid();
+    // The side of the grid a bound menu bar sits on: below it (true) or above it. Taken
+    // when the grid is placed against the menu bar, bound, or dragged; a change of size
+    // keeps it, so a bound grid that grows never throws its menu bar to the other side.
+    bool bMenuBelo = false;
+    // The position a frame of this size may take: whole on the screen with a pixel's margin
+    // at the left and top, and, bound, with room for its menu bar above and below.
+    QPoint fGridKeep(int pX, int pY) const;
 signals:
     void sMoved();
 
@@ -86,6 +93,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Every change of size, whoever makes it (the frame's own edges, the content, a
+    // configuration read), lays out the title, the table, the edges and the buttons anew
+    // and keeps the frame whole on the screen.
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -125,6 +125,8 @@ private slots:
     void frameDragLimits();
     void frameResizeBounds();
     void frameBinding();
+    void frameWholeOnScreen_data();
+    void frameWholeOnScreen();
     void linkButton();
 };
 
@@ -1553,6 +1555,85 @@ void tst_grid::frameBinding()
     f.fDrag(f.oGrid->pos() + QPoint(300, 1), f.oGrid->pos() + QPoint(300, 1 - 50));
     QCOMPARE(f.oGrid->y(), 360);
     QCOMPARE(f.oGrid->height(), 210);
+}
+
+// Every road that changes the grid frame's size leaves it whole on the screen and laid
+// out for its size (title, table, edges and the eight buttons inside it), and a bound menu
+// bar glued to it on the side it was on, whole on the screen too.
+void tst_grid::frameWholeOnScreen_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("grid font 16 pt, long lines") << QStringLiteral("font16");
+    QTest::newRow("grid font 20 pt, long lines") << QStringLiteral("font20");
+    QTest::newRow("factory reset widens the frame") << QStringLiteral("reset");
+    QTest::newRow("top edge of a bound grid in the lower half") << QStringLiteral("top");
+}
+
+void tst_grid::frameWholeOnScreen()
+{
+    QFETCH(QString, road);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Enough rows for the frame to grow to its tallest.
+    Rows lRows;
+    for (int i = 0; i < 6; ++i)
+        lRows += fSampRows();
+    if (road.startsWith(QLatin1String("font")))
+        for (QStringList& lRow : lRows)
+            lRow[3] = QStringLiteral("A long subtitle line that fills the text column, and more");
+    fFill(lRows, true);
+    diaGridSkin* oGrid = w->diaGrid;
+    QVERIFY(oGrid->isVisible());
+    bool bBelo = true;
+    if (road.startsWith(QLatin1String("font"))) {
+        // The frame fits its lines in the small font, away from the screen's left edge.
+        QVERIFY2(oGrid->x() > 1, qPrintable(QString::number(oGrid->width())));
+        QFont oFont = w->gGridFont;
+        oFont.setPointSize(road == QLatin1String("font16") ? 16 : 20);
+        objTestModa oPoke;
+        w->fGridFontGet(oFont);
+    } else if (road == QLatin1String("reset")) {
+        // Narrower first, then back to the factory's 1278 pixels.
+        oGrid->fGridSizeHori(false, oGrid->x() + 700);
+        QCOMPARE(oGrid->width(), 700);
+        objTestModa oPoke({}, objTestAnsw::Yess, [](QDialog* d) { d->reject(); });
+        w->fSettBaseDial();
+        QCOMPARE(oGrid->width(), 1278);
+    } else {
+        // The menu bar just below the middle of the screen, the grid bound above it; its top
+        // edge dragged 150 pixels up.
+        w->fraMenu->move(527, 560);
+        w->fraMenu->iX = 527;
+        w->fraMenu->iY = 560;
+        oGrid->fRePosi();
+        QCOMPARE(oGrid->y() + oGrid->height(), 560);
+        const int iMenuY = w->fraMenu->y();
+        oGrid->fGridSizeVert(false, 150);
+        QCOMPARE(oGrid->height(), 310);
+        QCOMPARE(w->fraMenu->y(), iMenuY);
+    }
+    const QRect oScre(1, 1, 1279, 1023);
+    const QRect oFram = oGrid->geometry();
+    QVERIFY2(
+        oScre.contains(oFram),
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(oFram.x()).arg(oFram.y()).arg(oFram.width()).arg(oFram.height())));
+    QCOMPARE(oGrid->iW, oFram.width());
+    QCOMPARE(oGrid->iH, oFram.height());
+    QCOMPARE(oGrid->labTitl->width(), oFram.width());
+    QCOMPARE(w->griText->width(), oFram.width() - 81);
+    QCOMPARE(w->griText->height(), oFram.height() - 33);
+    const QList<QToolButton*> lButt = oGrid->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(lButt.size(), 8);
+    for (int i = 0; i < lButt.size(); ++i) {
+        QVERIFY2(QRect(QPoint(0, 0), oFram.size()).contains(lButt.at(i)->geometry()), qPrintable(QString::number(i)));
+        QCOMPARE(lButt.at(i)->x(), oFram.width() - (i % 2 == 0 ? 69 : 39));
+    }
+    // The bound menu bar is on the side it was on, against the frame, on the screen.
+    const QRect oMenu = w->fraMenu->frameGeometry();
+    QVERIFY(oGrid->bLink);
+    QCOMPARE(oMenu.y(), bBelo ? oFram.y() + oFram.height() : oFram.y() - oMenu.height());
+    QVERIFY(oScre.contains(oMenu));
 }
 
 void tst_grid::linkButton()
