@@ -7,6 +7,7 @@
 
 #include "Melvo_cueSkin.h"
 #include "Melvo_diaButt.h"
+#include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_outSkin.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -269,8 +271,9 @@ void winMain::fOutpSetx()
 }
 
 // The console on its screen: the one that is not the output's. On a screen of another
-// size the menu bar and the frames are placed on it as on a taskbar change, and fitted
-// whole onto it as a configuration read is.
+// size the menu bar and the grid keep their centres in proportion (a grid as wide as the
+// screen stays so), every frame takes the new screen's bounds, and all are fitted whole
+// onto it as a configuration read is.
 void winMain::fOutpConsPlac()
 {
     QScreen* oCons = fOutpCons();
@@ -286,14 +289,50 @@ void winMain::fOutpConsPlac()
     move(oGeom.topLeft());
     if (!bSize)
         return;
+    const int iOldW = objWind.widt;
+    const int iOldH = objWind.heig;
     objWind.widt = oGeom.width();
-    objWind.heig = oGeom.height();
+    objWind.heig = radTaskShow && radTaskShow->isChecked() ? oCons->availableGeometry().height() : oGeom.height();
     objWind.midW = objWind.widt / 2;
     objWind.midH = objWind.heig / 2;
     objWind.basW = objWind.widt - 2;
-    fWindTask();
+    setFixedSize(objWind.widt, objWind.heig);
+    setGeometry(oGeom.x(), oGeom.y(), objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    const QRect oDesk = fDeskGeom();
+    for (framSkin* wFram : winWind->findChildren<framSkin*>()) {
+        if (wFram == fraRows)
+            continue;
+        wFram->iPr = oDesk.width() - 1;
+        wFram->iPb = oDesk.height() - 1;
+        wFram->iPm = oDesk.height() / 2;
+    }
+    auto cent = [](int pPosi, int pSize, int pOldS, int pNewS) {
+        return pOldS > 0 ? int(qint64(pPosi + pSize / 2) * pNewS / pOldS) - pSize / 2 : pPosi;
+    };
+    if (fraMenu) {
+        fraMenu->iX = cent(fraMenu->iX, fraMenu->iW, iOldW, objWind.widt);
+        fraMenu->iY = cent(fraMenu->iY, fraMenu->iH, iOldH, objWind.heig);
+    }
+    if (diaGrid) {
+        diaGrid->iPr = oDesk.width() - 1;
+        diaGrid->iPb = oDesk.height() - 1;
+        diaGrid->iPm = oDesk.height() / 2;
+        if (diaGrid->iW >= iOldW - 2)
+            diaGrid->iW = objWind.widt - 2;
+        diaGrid->iX = cent(diaGrid->iX, diaGrid->iW, iOldW, objWind.widt);
+        diaGrid->iY = cent(diaGrid->iY, diaGrid->iH, iOldH, objWind.heig);
+    }
     fConfScre();
-    fMenuMove();
+    if (fraMenu)
+        fraMenu->move(fraMenu->iX, fraMenu->iY);
+    if (diaGrid) {
+        diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+        if (diaGrid->bLink)
+            fMenuMove();
+    }
+    if (diaSett)
+        diaSett->fRePosi();
 }
 
 void winMain::fOutpDrag(int pX, int pY)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The projector is the primary screen, at the top left (a common desktop set-up), and the
 # audience output goes to it (OutpScre=PROJ): the console (menu bar, grid, a question box,
-# the settings window) is on the laptop beside it, and nothing of it on the projector.
+# the settings window) is on the laptop beside it, and nothing of it on the projector;
+# a laptop that comes after the start takes the console over from the projector.
 source "$(dirname "$0")/common.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -76,6 +77,39 @@ IFS='x+' read -r sw sh sx sy <<<"$sbox"
 e2e_keep console-screen-settings "$SHOT"
 key ctrl+s
 
+key ctrl+q
+sleep 1
+key Return
+e2e_wait_end 10 || fail "Return in the quit dialog does not quit"
+
+# The laptop comes after the start: until then everything is on the projector, the one
+# screen there is; then the console moves to the laptop, whole, and the output stays.
+xrandr --delmonitor LAPTOP >/dev/null
+e2e_start
+xdotool mousemove 900 300
+key ctrl+o
+type_text show.srt
+key Return
+sleep 1
+key space
+sleep 1
+has_window 1920 1080 0 0 || fail "no window on the projector alone"
+xrandr --setmonitor LAPTOP 1366/361x768/203+1920+0 none >/dev/null
+console_on_laptop() { has_window 1366 768 1920 0; }
+await 5 console_on_laptop || fail "the console does not move to the laptop when it comes"
+xdotool mousemove 2600 300
+sleep 1
+SHOT=$(shot laptop-came)
+WHAT="laptop came"
+e2e_alive || fail "the program ended when the laptop came"
+[ "$(bright_pixels "$SHOT" $PROJ)" -gt 100 ] || fail "$WHAT: no subtitle on the projector"
+no_console_on_projector
+[ "$(colour_pixels "$SHOT" $LAPT '#101010' 0)" -gt 5000 ] || fail "$WHAT: the menu bar is not on the laptop"
+gbox=$(colour_box "$SHOT" '#0055aa' 0 1366 700 1920 68)
+IFS='x+' read -r gw gh gx gy <<<"$gbox"
+[ "$gx" -gt 1920 ] && [ $((gx + gw)) -lt 3286 ] && [ $((gy + gh)) -lt 768 ] ||
+    fail "$WHAT: the grid ($gbox) is not whole on the laptop"
+e2e_keep console-screen-laptop-came "$SHOT"
 key ctrl+q
 sleep 1
 key Return
