@@ -373,7 +373,11 @@ void winMain::fOutpPrev()
                                  : QColor(0x00, 0x55, 0xaa);
     fraPrev->iOutW = objOutp.widt;
     fraPrev->iOutH = objOutp.heig;
-    fraPrev->sStat = gOutpWait ? fL(QStringLiteral("labOutpWait")).arg(gOutpScre) : fL(fOutpStat());
+    // Awaiting its screen, the caption says so, and still says a hold or a panic.
+    fraPrev->sStat = fL(fOutpStat());
+    if (gOutpWait)
+        fraPrev->sStat = fL(QStringLiteral("labOutpWait")).arg(gOutpScre) +
+                         (bPaniOutp || bHoldOutp ? QStringLiteral(" \u00b7 ") + fraPrev->sStat : QString());
     // The surface's sheet begins with its colour: "background-color:#rrggbb;...".
     const QString sStyl = winWind ? winWind->styleSheet() : QString();
     const QColor oBack(sStyl.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 1));
