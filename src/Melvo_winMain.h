@@ -5,7 +5,7 @@
 // The one main-window object of Melvo: every piece of state, a pointer to every widget,
 // and every operation. The methods are spread over one source file per subsystem:
 // Melvo_winMain_shell.cpp, _display.cpp, _playback.cpp, _files.cpp, _grid.cpp,
-// _settings.cpp and _texts.cpp. The logic that needs no widget lives in src/core.
+// _settings.cpp, _texts.cpp and _ltcx.cpp (the time source). The logic that needs no widget lives in src/core.
 //
 // Members are public: the window is driven by its own signals, timers and keys, and
 // the tests drive and inspect it through the same members.
@@ -16,8 +16,11 @@
 #include "melvoJour.h"
 #include "melvoOscx.h"
 #include "melvoRoom.h"
+#include "melvoLtcx.h"
 #include "melvoSync.h"
 
+#include <QAudioFormat>
+#include <QAudioSource>
 #include <QCache>
 #include <QColor>
 #include <QCursor>
@@ -40,6 +43,8 @@
 #include <vector>
 
 class QLabel;
+class QAudioSource;
+class QIODevice;
 class QPushButton;
 class QToolButton;
 class QTabWidget;
@@ -148,6 +153,9 @@ struct objConfFiel
     Part part = Part::None;
     QString* text = nullptr;
 };
+
+// Makes a row of the grid the current one (which displays it) and keeps it in the middle.
+void fAutoGridCent(diaGridC* pGrid, int iRows);
 
 class winMain : public QWidget
 {
@@ -266,6 +274,10 @@ public:
     // kept as chosen whether that screen is there or not (melvoRoom).
     QString gOutpScre = QStringLiteral("0");
     bool gSrtxKeep = false; // a critical SubRip problem skips the broken block instead of stopping
+    int gTimeSour = 0;      // the playback clock: 0 its own, 1 linear timecode on an audio input
+    QString gTimeDevi;      // that input's name as the audio layer lists it; empty: the default
+    // A show's setting: the clock reads the timecode less this many milliseconds.
+    int gTimeOffs = 0;
 
     QFile oConf;
     QFile oFile;
@@ -593,6 +605,7 @@ public:
     void fAutoAcceShow();
     void fAutoJumpBack();
     void fAutoGridShow();
+    void fAutoRuns();
     // The playback clock follows the monotonic clock, not the tick count: tmrAutoElap
     // measures, gAutoLast is its reading (ns) at the previous tick, start or resume, and
     // gAutoRest the sub-millisecond part of the advance carried to the next tick.
@@ -620,6 +633,42 @@ public:
     double gAcceFrac = 0.0;
     double fAutoFact() const;
     void fAutoFactSet(double pFact);
+    // The time source (Melvo_winMain_ltcx.cpp): while linear timecode on the audio input
+    // is locked or freewheeling, the playback clock is the timecode less gTimeOffs; the keys
+    // that move the clock do not apply. When it is lost, the clock stands where the
+    // freewheel ended and Melvo's own clock takes the keys again.
+    std::unique_ptr<melvoLtcx::oLtcxLock> gLtcxLock;
+    QPointer<QAudioSource> audLtcx;
+    QPointer<QIODevice> ioLtcx;
+    QTimer* tmrLtcx = nullptr;
+    QLabel* labLtcx = nullptr;
+    int gLtcxJump = 0;
+    int gLtcxLast = 0; // the state seen at the last look (melvoLtcx::eLtcxStat)
+    QByteArray gLtcxByte;
+    QAudioFormat gLtcxForm;
+    void fLtcxOpen();
+    // The two lines of a configuration open the input once, after both are read.
+    bool gLtcxPend = false;
+    void fLtcxOpenLate();
+    void fLtcxClos();
+    void fLtcxRead();
+    void fLtcxFeed(const float* pData, qsizetype pCoun, qint64 pWall);
+    void fLtcxFollow();
+    void fLtcxSeek();
+    void fLtcxShow();
+    bool fLtcxDriv(qint64 pNow = -1);
+    bool fLtcxKeys();
+    QComboBox* cmbTimeSour = nullptr;
+    QComboBox* cmbTimeDevi = nullptr;
+    QSpinBox* spiTimeOffs = nullptr;
+    QLabel* labTimeSour = nullptr;
+    QLabel* labTimeDevi = nullptr;
+    QLabel* labTimeOffs = nullptr;
+    void fSettCreaTime();
+    void fTimeList();
+    void fTimeSourChan(int pIndx);
+    void fTimeDeviChan(int pIndx);
+    void fTimeOffsChan(int pValu);
     // Live sync: the taps taken since the clock last started ("this subtitle starts now").
     melvoSync::oSyncHist gSyncHist;
     int fAutoSyncRows();

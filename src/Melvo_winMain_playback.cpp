@@ -32,7 +32,7 @@ void winMain::fManuInit()
 // Makes a row the current one (which displays it) and keeps it in the middle of the grid.
 // The display is drawn and handed to the X server first (fGridRows paints it at once);
 // the grid holds its own repaint until then and repaints after, with the next events.
-static void fAutoGridCent(diaGridC* pGrid, int iRows)
+void fAutoGridCent(diaGridC* pGrid, int iRows)
 {
     if (!pGrid || iRows < 0 || iRows >= pGrid->rowCount())
         return;
@@ -201,6 +201,8 @@ qint64 winMain::fAutoTimeConv(QString sT)
 
 void winMain::fAutoStar()
 {
+    if (fLtcxKeys())
+        return;
     // The key press is the instant the clock starts at or stops at, whatever drawing the
     // start then takes.
     const qint64 iKeys = fAutoNano();
@@ -212,6 +214,26 @@ void winMain::fAutoStar()
         fAutoPaus();
         return;
     }
+    fAutoRuns();
+    if (gInit) {
+        // The pause is not playing time: count afresh from the resume.
+        gAutoLast = iKeys;
+        tmrAuto->start(gPuls);
+    } else {
+        fAutoStarInit();
+        gAutoLast = iKeys;
+        tmrAuto->start(gPuls);
+        gInit = true;
+    }
+    fAutoNextAim();
+    fJourMark();
+    fNextShow();
+}
+
+// What every start of the clock does, by the key or by the timecode: the windows that
+// a running clock forbids close, the grid is locked, the display shows.
+void winMain::fAutoRuns()
+{
     if (gHelpDial && diaHelp)
         diaHelp->close();
     gHelpDial = false;
@@ -229,30 +251,23 @@ void winMain::fAutoStar()
     // the subtitles would change later than their time.
     tmrAuto->setTimerType(Qt::PreciseTimer);
     connect(tmrAuto, &QTimer::timeout, this, &winMain::fAutoClok, Qt::UniqueConnection);
-    if (gInit) {
-        // The pause is not playing time: count afresh from the resume.
-        gAutoLast = iKeys;
+    if (gLtcxLock && !tmrAuto->isActive())
         tmrAuto->start(gPuls);
-    } else {
-        fAutoStarInit();
-        gAutoLast = iKeys;
-        tmrAuto->start(gPuls);
-        gInit = true;
-    }
     messSkin::bHush = true;
-    fAutoNextAim();
-    fJourMark();
-    fNextShow();
 }
 
 void winMain::fAutoClok()
 {
     const qint64 iNow = fAutoNano();
-    const qint64 iElap = iNow - gAutoLast;
-    gAutoLast = iNow;
-    // A jump has moved the clock at its key already (fAutoJumpMove); gJump only tells
-    // this tick to show it.
-    timAuto = melvoTime::fTimeAdva(timAuto, 0, iElap, gPuls, gAcce, gAutoRest, gAcceFrac);
+    if (fLtcxDriv(iNow)) {
+        fAutoClokFold(iNow);
+    } else {
+        const qint64 iElap = iNow - gAutoLast;
+        gAutoLast = iNow;
+        // A jump has moved the clock at its key already (fAutoJumpMove); gJump only tells
+        // this tick to show it.
+        timAuto = melvoTime::fTimeAdva(timAuto, 0, iElap, gPuls, gAcce, gAutoRest, gAcceFrac);
+    }
     if (labTime)
         labTime->setText(melvoTime::fTimeShow(timAuto));
     fAutoAcceShow();
@@ -330,6 +345,8 @@ void winMain::fAutoGridShow()
 // within the same range.
 void winMain::fAutoAcce()
 {
+    if (fLtcxKeys())
+        return;
     // The new speed counts from the key: the clock is brought up to it at the old one.
     gSyncUndo = {};
     if (gPlay)
@@ -347,6 +364,8 @@ void winMain::fAutoAcce()
 
 void winMain::fAutoDece()
 {
+    if (fLtcxKeys())
+        return;
     gSyncUndo = {};
     if (gPlay)
         fAutoClokFold();
@@ -363,12 +382,16 @@ void winMain::fAutoDece()
 
 void winMain::fAutoJump()
 {
+    if (fLtcxKeys())
+        return;
     if (gPlay)
         fAutoJumpMove(gJumpBase);
 }
 
 void winMain::fAutoBack()
 {
+    if (fLtcxKeys())
+        return;
     if (gPlay)
         fAutoJumpMove(-gJumpBase);
 }
@@ -419,6 +442,10 @@ void winMain::fAutoFactSet(double pFact)
 // real time since, at the current speed.
 qint64 winMain::fAutoClokNano(qint64 pNow)
 {
+    // Following the timecode, the clock is the timecode less the offset.
+    if (fLtcxDriv(pNow))
+        return qBound<qint64>(0, gLtcxLock->fLtcxNano(pNow) - qint64(gTimeOffs) * 1000000,
+                              melvoTime::cTimeMaxi * 1000000);
     qint64 iNano = timAuto * 1000000LL + gAutoRest;
     if (gPlay && pNow > gAutoLast)
         iNano += std::llround(static_cast<double>(pNow - gAutoLast) * fAutoFact());
@@ -430,6 +457,13 @@ qint64 winMain::fAutoClokNano(qint64 pNow)
 void winMain::fAutoClokFold(qint64 pNow)
 {
     const qint64 iNow = pNow >= 0 ? pNow : fAutoNano();
+    if (fLtcxDriv(iNow)) {
+        const qint64 iNano = fAutoClokNano(iNow);
+        timAuto = iNano / 1000000;
+        gAutoRest = iNano % 1000000;
+        gAutoLast = iNow;
+        return;
+    }
     timAuto = melvoTime::fTimeAdva(timAuto, 0, iNow - gAutoLast, gPuls, gAcce, gAutoRest, gAcceFrac);
     gAutoLast = iNow;
 }
@@ -468,7 +502,8 @@ void winMain::fAutoNextAim()
     const qint64 iClok = fAutoClokNano(iNow);
     qint64 iNext = iClok;
     fAutoNextDue(iClok, &iNext);
-    const qint64 iWait = melvoSync::fSyncWait(iClok, iNext, fAutoFact());
+    const double dFact = fLtcxDriv(iNow) ? gLtcxLock->fLtcxRate() : fAutoFact();
+    const qint64 iWait = melvoSync::fSyncWait(iClok, iNext, dFact);
     gAutoNext = iNow + iWait;
     // The timer counts whole milliseconds: round up, so it never fires before the change.
     const qint64 iMsec = qMin<qint64>((iWait + 999999) / 1000000, 24LL * 3600 * 1000);
@@ -520,7 +555,7 @@ int winMain::fAutoSyncRows()
 // the speed that makes both true, when that speed is one a film can run at.
 void winMain::fAutoSync()
 {
-    if (!gAuto || !gGridShow || !griText)
+    if (!gAuto || !gGridShow || !griText || fLtcxKeys())
         return;
     const qint64 iKeys = fAutoNano();
     const int iRows = fAutoSyncRows();

@@ -285,6 +285,9 @@ objConfFiel winMain::fConfFiel(const melvoConf::Key& key)
     case Item::TextSecoText: f.bVal = &gSecoText; break;
     case Item::OutpScre: f.text = &gOutpScre; break;
     case Item::SrtxKeep: f.bVal = &gSrtxKeep; break;
+    case Item::TimeSour: f.inte = &gTimeSour; break;
+    case Item::TimeDevi: f.text = &gTimeDevi; break;
+    case Item::TimeOffs: f.inte = &gTimeOffs; break;
     case Item::OscxPort: f.inte = &gOscxPort; break;
     case Item::OscxFrom: f.text = &gOscxFrom; break;
     case Item::WebxPort: f.inte = &gWebxPort; break;
@@ -386,6 +389,15 @@ void winMain::fConfConf(QString sVari, QString sValu)
     case Item::SrtxKeep:
         if (chkSrtxKeep)
             chkSrtxKeep->setChecked(gSrtxKeep);
+        break;
+    case Item::TimeSour:
+    case Item::TimeDevi:
+        fTimeList();
+        fLtcxOpenLate();
+        break;
+    case Item::TimeOffs:
+        if (spiTimeOffs)
+            spiTimeOffs->setValue(gTimeOffs);
         break;
     case Item::OscxPort:
     case Item::OscxFrom: fOscxSett(); break;
@@ -931,6 +943,8 @@ void winMain::fSettCreaGene()
     cmbOutpScre->setFocusPolicy(Qt::NoFocus);
     fOutpList();
     connect(cmbOutpScre, qOverload<int>(&QComboBox::activated), this, &winMain::fOutpChan);
+
+    fSettCreaTime();
 }
 
 void winMain::fSrtxKeep(int iChck)

@@ -316,6 +316,7 @@ void winMain::fMenuAdapt(int m)
         for (QWidget* oWidg : oAuto)
             oWidg->show();
     }
+    fLtcxShow();
     fRowsStat();
 }
 

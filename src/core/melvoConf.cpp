@@ -90,6 +90,14 @@ QList<Key> fKeysBuil()
                  QStringLiteral("output screen (0=same screen)"), true, Scal::None});
     k.append(Key{QStringLiteral("SrtxKeep"), Item::SrtxKeep, 0, Kind::Bool, n, QStringLiteral("false"),
                  QStringLiteral("read past a broken SubRip block"), true, Scal::None});
+    k.append(Key{QStringLiteral("TimeSour"), Item::TimeSour, 0, Kind::Inte, Boun::Lang, QStringLiteral("0"),
+                 QStringLiteral("time source (0=own clock,1=LTC)"), true, Scal::None});
+    k.append(Key{QStringLiteral("TimeDevi"), Item::TimeDevi, 0, Kind::Text, n, QString(),
+                 QStringLiteral("LTC audio input (empty=default)"), true, Scal::None});
+    // The offset belongs to the film: a show's setting, after the machine's so that older
+    // files read as they did.
+    k.append(Key{QStringLiteral("TimeOffs"), Item::TimeOffs, 0, Kind::Inte, n, QStringLiteral("0"),
+                 QStringLiteral("timecode offset in ms"), false, Scal::None});
     // Show control and the web remote; every server is off while its port is 0.
     k.append(Key{QStringLiteral("OscxPort"), Item::OscxPort, 0, Kind::Inte, Boun::Port, QStringLiteral("0"),
                  QStringLiteral("OSC port (0=off)"), true, Scal::None});

@@ -2,7 +2,7 @@
 #ifndef MELVOCONF_H
 #define MELVOCONF_H
 
-// The configuration file: one description of each of the 93 keys (what the reader
+// The configuration file: one description of each of the 96 keys (what the reader
 // accepts, what the writer emits, what the factory file holds), the value conversions,
 // the line format and the splitting of a file into key/value pairs. Nothing here knows
 // the window: the reader and the writer of winMain walk this table.
@@ -87,6 +87,9 @@ enum class Item {
     TextSecoText,
     OutpScre,
     SrtxKeep,
+    TimeSour,
+    TimeDevi,
+    TimeOffs,
     OscxPort,
     OscxFrom,
     WebxPort,
@@ -109,7 +112,8 @@ struct Key
     Scal scal = Scal::Unse;
 };
 
-// The 93 keys in the writer's order: the 86 of a show's look, then the seven of the machine.
+// The 96 keys in the writer's order: the 86 of a show's look, then four of the machine,
+// the timecode offset of the show, and the five of the remotes (the machine's too).
 const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
@@ -172,7 +176,7 @@ int fConfWeig(int pValu);
 // A longer key=value part is kept whole and followed by one blank.
 QString fConfLine(const QString& sText, const QString& sComm);
 
-// The whole file text from the 93 values in the writer's order.
+// The whole file text from the 96 values in the writer's order.
 QString fConfText(const QStringList& pValu);
 
 // The tidying every configuration line gets before it is split (white space and the

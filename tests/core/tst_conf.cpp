@@ -36,7 +36,7 @@ private slots:
 void tst_conf::keyTable()
 {
     const QList<Key>& keys = fConfKeys();
-    QCOMPARE(keys.size(), 93);
+    QCOMPARE(keys.size(), 96);
     QSet<QString> seen;
     int iRow4 = 0;
     for (int i = 0; i < keys.size(); ++i) {
@@ -46,8 +46,8 @@ void tst_conf::keyTable()
         if (k.line == 4)
             ++iRow4;
         QCOMPARE(fConfFind(k.key), i);
-        // Only the last seven belong to the machine.
-        QCOMPARE(k.mach, i >= 86);
+        // Lines 87 to 90 and 92 to 96 belong to the machine; the timecode offset, line 91, is the show's.
+        QCOMPARE(k.mach, i >= 86 && i != 90);
     }
     QCOMPARE(iRow4, 15);
     QCOMPARE(fConfFind(QStringLiteral("Row4Spac")), -1);
@@ -67,16 +67,22 @@ void tst_conf::keyTable()
     QCOMPARE(keys.at(86).boun, Boun::Scre);
     QCOMPARE(keys.at(87).key, QStringLiteral("SrtxKeep"));
     QCOMPARE(keys.at(87).kind, Kind::Bool);
-    // The remotes' settings: two ports that are off at 0, and texts.
-    QCOMPARE(keys.at(88).key, QStringLiteral("OscxPort"));
-    QCOMPARE(keys.at(88).boun, Boun::Port);
-    QCOMPARE(keys.at(89).key, QStringLiteral("OscxFrom"));
+    QCOMPARE(keys.at(88).key, QStringLiteral("TimeSour"));
+    QCOMPARE(keys.at(88).boun, Boun::Lang);
+    QCOMPARE(keys.at(89).key, QStringLiteral("TimeDevi"));
     QCOMPARE(keys.at(89).kind, Kind::Text);
-    QCOMPARE(keys.at(90).key, QStringLiteral("WebxPort"));
-    QCOMPARE(keys.at(90).boun, Boun::Port);
-    QCOMPARE(keys.at(91).key, QStringLiteral("WebxBind"));
-    QCOMPARE(keys.at(92).key, QStringLiteral("WebxKeyx"));
-    QCOMPARE(keys.at(92).fact, QString());
+    QCOMPARE(keys.at(90).key, QStringLiteral("TimeOffs"));
+    QCOMPARE(keys.at(90).boun, Boun::None);
+    // The remotes' settings: two ports that are off at 0, and texts.
+    QCOMPARE(keys.at(91).key, QStringLiteral("OscxPort"));
+    QCOMPARE(keys.at(91).boun, Boun::Port);
+    QCOMPARE(keys.at(92).key, QStringLiteral("OscxFrom"));
+    QCOMPARE(keys.at(92).kind, Kind::Text);
+    QCOMPARE(keys.at(93).key, QStringLiteral("WebxPort"));
+    QCOMPARE(keys.at(93).boun, Boun::Port);
+    QCOMPARE(keys.at(94).key, QStringLiteral("WebxBind"));
+    QCOMPARE(keys.at(95).key, QStringLiteral("WebxKeyx"));
+    QCOMPARE(keys.at(95).fact, QString());
     QCOMPARE(keys.at(61).comm, QStringLiteral("line 4 backcolour"));
     QCOMPARE(keys.at(14).comm, QStringLiteral("     font italic"));
 }
@@ -88,8 +94,8 @@ void tst_conf::factoryFile()
     QFile file(QStringLiteral(MELVO_SOURCE_DIR "/resources/Help/Melvo_Default.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    QCOMPARE(data.count("\r\n"), 93);
-    QCOMPARE(data.count('\n'), 93);
+    QCOMPARE(data.count("\r\n"), 96);
+    QCOMPARE(data.count('\n'), 96);
     QVERIFY(data.endsWith("\r\n"));
 
     QStringList fact;
@@ -100,8 +106,8 @@ void tst_conf::factoryFile()
     QCOMPARE(QString::fromUtf8(data), sText);
 
     const QList<QPair<QString, QString>> pairs = fConfPars(QString::fromUtf8(data));
-    QCOMPARE(pairs.size(), 93);
-    for (int i = 0; i < 93; ++i) {
+    QCOMPARE(pairs.size(), 96);
+    for (int i = 0; i < 96; ++i) {
         QCOMPARE(pairs.at(i).first, fConfKeys().at(i).key);
         QCOMPARE(pairs.at(i).second, fConfKeys().at(i).fact);
     }
@@ -112,6 +118,7 @@ void tst_conf::factoryFile()
     const QList<QByteArray> lines = data.split('\n');
     QCOMPARE(lines.at(86), QByteArray("OutpScre=0                             ' output screen (0=same screen)\r"));
     QCOMPARE(lines.at(87), QByteArray("SrtxKeep=false                         ' read past a broken SubRip block\r"));
+    QCOMPARE(lines.at(89), QByteArray("TimeDevi=                              ' LTC audio input (empty=default)\r"));
 }
 
 void tst_conf::lineLayout_data()

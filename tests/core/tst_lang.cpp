@@ -252,10 +252,11 @@ void tst_lang::builtInFile()
         "SyncDoneNote",     "SyncSoonNote",     "SyncRangNote",     "SyncUndoNote",     "SyncNextNote",
         "labOutpWait",      "cmbOutpAbse",      "msgJourLast",      "msgJourResu",      "msgJourChan",
         "msgJourWritProb",  "FlogResuLine",     "labOutpHeld",      "labOutpPani",      "labNextHint",
-        "labNextLeft",      "labNotiAckn",      "msgOutpGone"};
+        "labNextLeft",      "labNotiAckn",      "msgOutpGone",      "LtcxStatLock",     "LtcxStatFree",
+        "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 221);
+    QCOMPARE(oLang.code.size(), 0);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

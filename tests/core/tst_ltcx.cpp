@@ -3,11 +3,10 @@
 // libltc's own encoder writes, at every frame rate, both polarities, levels from -30 dBFS
 // to full scale, with noise, dropouts, stops and jumps.
 
+#include "ltcxMake.h"
 #include "melvoLtcx.h"
 
 #include <QTest>
-
-#include <ltc.h>
 
 #include <cmath>
 #include <random>
@@ -19,41 +18,8 @@ namespace {
 constexpr qint64 iMs = 1000000;
 constexpr qint64 iSec = 1000 * iMs;
 
-struct oTime
-{
-    int h, m, s, f;
-};
-
-// Timecode as an audio signal: nFram frames from pStar, as float samples at pDb dBFS,
-// inverted when pInve. pStar of each frame (its first sample) goes to pStarSamp.
-std::vector<float> fMake(double pRate, double pFps, oTime pStar, int nFram, double pDb, bool pInve,
-                         std::vector<qint64>* pStarSamp = nullptr)
-{
-    const int iFps = static_cast<int>(std::ceil(pFps));
-    const LTC_TV_STANDARD eStan = iFps == 25 ? LTC_TV_625_50 : iFps == 24 ? LTC_TV_FILM_24 : LTC_TV_525_60;
-    LTCEncoder* oEnco = ltc_encoder_create(pRate, pFps, eStan, 0);
-    ltc_encoder_set_volume(oEnco, 0.0);
-    SMPTETimecode oTc{};
-    oTc.hours = static_cast<unsigned char>(pStar.h);
-    oTc.mins = static_cast<unsigned char>(pStar.m);
-    oTc.secs = static_cast<unsigned char>(pStar.s);
-    oTc.frame = static_cast<unsigned char>(pStar.f);
-    ltc_encoder_set_timecode(oEnco, &oTc);
-    const float fLevl = static_cast<float>(std::pow(10.0, pDb / 20.0)) * (pInve ? -1.0f : 1.0f);
-    std::vector<float> lOut;
-    for (int i = 0; i < nFram; ++i) {
-        if (pStarSamp)
-            pStarSamp->push_back(static_cast<qint64>(lOut.size()));
-        ltc_encoder_encode_frame(oEnco);
-        ltcsnd_sample_t* pBuff = nullptr;
-        const int iLeng = ltc_encoder_get_bufferptr(oEnco, &pBuff, 1);
-        for (int k = 0; k < iLeng; ++k)
-            lOut.push_back((static_cast<float>(pBuff[k]) - 128.0f) / 127.0f * fLevl);
-        ltc_encoder_inc_timecode(oEnco);
-    }
-    ltc_encoder_free(oEnco);
-    return lOut;
-}
+using ltcxMake::fMake;
+using ltcxMake::oTime;
 
 void fNois(std::vector<float>& lSamp, double pDb, unsigned pSeed = 7)
 {

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
     oBuff.open(QIODevice::ReadOnly | QIODevice::Text);
     const QList<QPair<QString, QString>> lPair = fConfPars(QString::fromUtf8(oBuff.readAll()));
     const QList<Key>& lKeys = fConfKeys();
-    MELVO_FUZZ_CHECK(lKeys.size() == 88);
+    MELVO_FUZZ_CHECK(lKeys.size() == 91);
     objFuzzFram oRows{{"Rows-X", "Rows-Y", "Rows-W", "Rows-H"}, {1, 1, 1278, 120}};
     objFuzzFram oGrid{{"Grid-X", "Grid-Y", "Grid-W", "Grid-H"}, {1, 550, 1278, 160}};
     objFuzzFram oMenu{{"Menu-X", "Menu-Y", "Menu-W", "Menu-H"}, {527, 759, 226, 40}};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and configuration with the whole window: the reader's rules on real files,
-// the round trip of all 93 settings through the writer, write failures, the factory
+// the round trip of all 96 settings through the writer, write failures, the factory
 // reset, the per-file question, the quit dialog, the settings window toggle, the
 // Advanced tab's controls, the refresh of its controls, and the window's layout (with
 // screenshots kept under ./artefacts of the test's working folder).
@@ -244,7 +244,7 @@ void tst_settings::readerMissingFile()
     QCOMPARE(w->fraRows->geometry(), rFram);
 }
 
-// Every one of the 93 settings set to a value of its own, written, then read back over
+// Every one of the 96 settings set to a value of its own, written, then read back over
 // other values.
 void tst_settings::roundTrip()
 {
@@ -285,6 +285,9 @@ void tst_settings::roundTrip()
         case Item::GridFontSize: v = QStringLiteral("13"); break;
         case Item::OutpScre: v = QStringLiteral("0"); break; // the one screen there is
         case Item::SrtxKeep: v = QStringLiteral("true"); break;
+        case Item::TimeSour: v = QStringLiteral("1"); break;
+        case Item::TimeDevi: v = QStringLiteral("alsa_input.usb-Timecode_Reader-00.mono"); break;
+        case Item::TimeOffs: v = QStringLiteral("-36000000"); break;
         // The servers on this machine's loopback only, as every test keeps them.
         case Item::OscxPort: v = QStringLiteral("47123"); break;
         case Item::OscxFrom: v = QStringLiteral("::1,127.0.0.0/8"); break;
@@ -305,10 +308,10 @@ void tst_settings::roundTrip()
     }
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     const QList<QByteArray> lines = data.split('\n');
-    QCOMPARE(lines.size(), 94); // 93 lines and the empty rest after the last line feed
+    QCOMPARE(lines.size(), 97); // 96 lines and the empty rest after the last line feed
     QVERIFY(lines.last().isEmpty());
     int iRow4 = 0;
-    for (int i = 0; i < 93; ++i) {
+    for (int i = 0; i < 96; ++i) {
         const QString sLine = QString::fromUtf8(lines.at(i));
         QVERIFY2(sLine.startsWith(keys.at(i).key + QLatin1Char('=')), qPrintable(sLine));
         const int iText = (keys.at(i).key + QLatin1Char('=') + want.at(i)).size();
@@ -325,7 +328,7 @@ void tst_settings::roundTrip()
     for (const auto& pair : melvoConf::fConfPars(QString::fromUtf8(data)))
         w->fConfConf(pair.first, pair.second);
     const QStringList got = fValu(w.get());
-    for (int i = 0; i < 93; ++i)
+    for (int i = 0; i < 96; ++i)
         QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
 }
 
@@ -374,14 +377,14 @@ void tst_settings::writePerFile()
     objTestModa answ({}, objTestAnsw::Firs);
     w->fSettSaveFile();
     QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
-    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 93);
+    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 96);
     QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
     // Saving again overwrites the earlier file completely.
     fWrit(QStringLiteral("sub/film.cfg"), QByteArray(20000, 'x'));
     w->fSettSaveFile();
     const QByteArray again = fRead(QStringLiteral("sub/film.cfg"));
-    QCOMPARE(again.count('\n'), 93);
+    QCOMPARE(again.count('\n'), 96);
     QVERIFY(again.size() < 20000);
     QVERIFY(again.startsWith("Grid-H="));
     QDir(QStringLiteral("sub")).removeRecursively();
@@ -454,14 +457,19 @@ void tst_settings::machineKeys()
 }
 
 // The factory reset, the factory file and a per-file configuration leave the machine's
-// settings as they are; every file the writer writes holds them, as lines 87 and 88.
+// settings as they are; every file the writer writes holds them, as lines 87 to 90. The
+// timecode offset after them is the show's: the reset and a film's own file set it.
 void tst_settings::machineKeysKept()
 {
     w->gOutpScre = QStringLiteral("2"); // as an older file sets it on a machine of three screens
     w->gSrtxKeep = true;
+    w->gTimeDevi = QStringLiteral("ltcin");
+    w->gTimeOffs = 5000;
     w->fSettBase();
     QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
+    QCOMPARE(w->gTimeDevi, QStringLiteral("ltcin"));
+    QCOMPARE(w->gTimeOffs, 0);
     QCOMPARE(w->objRowsNumb.valu, 4);
 
     fWrit(QStringLiteral("./conf.cfg"), "RowsNumb=3\nOutpScre=0\nSrtxKeep=false\n");
@@ -473,7 +481,8 @@ void tst_settings::machineKeysKept()
 
     // Opening a file with its own settings: the reset, then the file's configuration.
     fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n");
-    fWrit(QStringLiteral("./film.cfg"), "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\n");
+    fWrit(QStringLiteral("./film.cfg"),
+          "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\nTimeDevi=other\r\nTimeOffs=36000000\r\n");
     {
         objTestModa answ({w->fL(QStringLiteral("butYeYe"))}, objTestAnsw::Firs);
         w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
@@ -483,13 +492,17 @@ void tst_settings::machineKeysKept()
     QCOMPARE(w->objRow1.colF.name(), QStringLiteral("#00ff00"));
     QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
+    QCOMPARE(w->gTimeDevi, QStringLiteral("ltcin"));
+    QCOMPARE(w->gTimeOffs, 36000000);
 
     for (int pT : {1, 2}) {
         objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(pT);
         const QByteArray data = fRead(pT == 1 ? QStringLiteral("./Melvo.cfg") : QStringLiteral("./film.cfg"));
         const QList<QByteArray> lines = data.split('\n');
-        QCOMPARE(lines.size(), 94);
+        QCOMPARE(lines.size(), 97);
+        QCOMPARE(lines.at(89), QByteArray("TimeDevi=ltcin                         ' LTC audio input (empty=default)"));
+        QCOMPARE(lines.at(90), QByteArray("TimeOffs=36000000                      ' timecode offset in ms"));
         QCOMPARE(lines.at(86), QByteArray("OutpScre=2                             ' output screen (0=same screen)"));
         QCOMPARE(lines.at(87), QByteArray("SrtxKeep=true                          ' read past a broken SubRip block"));
         QVERIFY(lines.at(85).startsWith("TextSecoText="));
