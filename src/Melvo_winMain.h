@@ -14,9 +14,9 @@
 #include "melvoFlog.h"
 #include "melvoGrid.h"
 #include "melvoJour.h"
+#include "melvoLtcx.h"
 #include "melvoOscx.h"
 #include "melvoRoom.h"
-#include "melvoLtcx.h"
 #include "melvoSync.h"
 
 #include <QAudioFormat>

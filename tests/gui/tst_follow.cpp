@@ -172,7 +172,8 @@ private slots:
                     return o.second;
             return qint64(-1);
         }();
-        QVERIFY2(iBlan > iJump && iBlan - iJump < 150 * iMs, qPrintable(QString::number((iBlan - iJump) / double(iMs))));
+        QVERIFY2(iBlan > iJump && iBlan - iJump < 150 * iMs,
+                 qPrintable(QString::number((iBlan - iJump) / double(iMs))));
 
         // The timecode stops at 00:00:31:00.
         const qint64 iStop = oPlay.iWall;
