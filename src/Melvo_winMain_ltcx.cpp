@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time source: the playback clock follows linear timecode (LTC) on an audio input.
 // The audio comes through Qt Multimedia's audio input; the decoding and the lock are
 // melvoLtcx's. While the timecode is locked or freewheeling the clock is the timecode less
@@ -77,7 +78,8 @@ void winMain::fSettCreaTime()
 
 // The two lists as the settings stand: the sources, and the inputs the audio layer lists
 // (by their names; a stored input that is not there now stays in the list, so that saving
-// the settings on another machine keeps it).
+// the settings on another machine keeps it). The audio layer is asked only once the
+// timecode is the source: Melvo's own clock needs no sound system at all.
 void winMain::fTimeList()
 {
     if (cmbTimeSour) {
@@ -92,7 +94,8 @@ void winMain::fTimeList()
         cmbTimeDevi->clear();
         cmbTimeDevi->addItem(fL(QStringLiteral("cmbTimeDefa")), QString());
         int iCurr = 0;
-        for (const QAudioDevice& oDevi : QMediaDevices::audioInputs()) {
+        const QList<QAudioDevice> lDevi = gTimeSour == 1 ? QMediaDevices::audioInputs() : QList<QAudioDevice>();
+        for (const QAudioDevice& oDevi : lDevi) {
             const QString sName = QString::fromUtf8(oDevi.id());
             cmbTimeDevi->addItem(oDevi.description(), sName);
             if (!gTimeDevi.isEmpty() && (sName == gTimeDevi || oDevi.description() == gTimeDevi))
@@ -114,8 +117,7 @@ void winMain::fTimeList()
 void winMain::fTimeSourChan(int pIndx)
 {
     gTimeSour = pIndx == 1 ? 1 : 0;
-    if (cmbTimeDevi)
-        cmbTimeDevi->setEnabled(gTimeSour == 1);
+    fTimeList();
     fLtcxOpen();
 }
 
