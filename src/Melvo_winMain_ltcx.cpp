@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time source: the playback clock follows linear timecode (LTC) on an audio input.
 // The audio comes through Qt Multimedia's audio input; the decoding and the lock are
 // melvoLtcx's. While the timecode is locked or freewheeling the clock is the timecode less

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MELVO_LTCX_MAKE_H
 #define MELVO_LTCX_MAKE_H
 

@@ -256,7 +256,7 @@ void tst_lang::builtInFile()
         "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 227);
+    QCOMPARE(oLang.code.size(), 233);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

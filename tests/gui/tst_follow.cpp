@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback clock following linear timecode: the samples go to the window as the audio
 // input would hand them over, under test-controlled time, and the display must change at
 // the timecode's times, take a jump at once, freewheel through a stop and then stand.
