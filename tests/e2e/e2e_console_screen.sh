@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The projector is the primary screen, at the top left (a common desktop set-up), and the
-# audience output goes to it (OutpScre=PROJ): the console (menu bar, grid, a question box,
-# the settings window) is on the laptop beside it, and nothing of it on the projector;
+# audience output goes to it (OutpScre=PROJ): the console (menu bar, grid, a tool tip, a
+# question box, the settings window) is on the laptop beside it, and nothing of it on the projector;
 # a laptop that comes after the start takes the console over from the projector.
 source "$(dirname "$0")/common.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
@@ -48,6 +48,29 @@ no_console_on_projector
 [ "$(colour_pixels "$SHOT" $LAPT '#101010' 0)" -gt 5000 ] || fail "the menu bar is not on the laptop"
 [ -n "$(colour_box "$SHOT" '#0055aa' 0 1366 300 1920 0)" ] || fail "no preview on the laptop"
 e2e_keep console-screen-playing "$SHOT"
+
+# A tool tip: the pointer on the menu bar's settings button (160 px from its right end; the
+# menu bar is in the laptop's lower part, below the preview).
+mbox=$(colour_box "$SHOT" '#101010' 0 1366 468 1920 300)
+IFS='x+' read -r mw mh mx my <<<"$mbox"
+xdotool mousemove $((mx + mw - 146)) $((my + 20))
+tip_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$WIDTH" -lt 600 ] && [ "$HEIGHT" -lt 100 ] && { echo "$X $Y $WIDTH $HEIGHT"; return 0; }
+    done
+    return 1
+}
+# (a small move once the pointer is there: the tip comes after the pointer rests on it)
+sleep 0.3
+xdotool mousemove_relative 2 0
+await 5 tip_window >/dev/null || fail "no tool tip on the settings button"
+read -r tx ty tw th <<<"$(tip_window)"
+[ "$tx" -ge 1920 ] && [ $((tx + tw)) -le 3286 ] && [ $((ty + th)) -le 768 ] ||
+    fail "the tool tip ($tw x $th at $tx,$ty) is not inside the laptop"
+note "tool tip $tw x $th at $tx,$ty"
+xdotool mousemove 2600 300
 
 # A question box (Ctrl+R asks before clearing the grid), answered No.
 key ctrl+r
