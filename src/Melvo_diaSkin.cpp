@@ -197,6 +197,29 @@ QString fStylFram()
            QStringLiteral(";background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
 }
 
+// The look of the file pickers, open and save alike: light fields, column headers with
+// their texts in black on grey.
+QString fStylFile()
+{
+    return QStringLiteral(
+        "QFileDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;border:none;}"
+        "QPushButton {min-height:20px;max-height:20px;min-width:50px;max-width:110px;background-color:#202020;"
+        "color:#ffffff;border:1px solid #151515;border-radius:3px;text-align:left;padding-left:5px;}"
+        "QPushButton:hover {border-color:#0055aa;}"
+        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+        "QGroupBox::title {subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+        "selection-color:#000000;}");
+}
+
 QString fStylTitl()
 {
     return QStringLiteral("font:bold;color:#0055aa;padding-left:10px;");
@@ -539,23 +562,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     diaFile->move(1, 30);
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaFile, &QDialog::rejected, this, &diaFileSkin::fGridClos);
-    diaFile->setStyleSheet(QStringLiteral(
-        "QFileDialog {background-color:#151515;border:none;}"
-        "QWidget {border:none;}"
-        "QLabel {background-color:#151515;border:none;}"
-        "QPushButton {min-height:20px;max-height:20px;min-width:50px;max-width:110px;background-color:#202020;"
-        "color:#ffffff;border:1px solid #151515;border-radius:3px;text-align:left;padding-left:5px;}"
-        "QPushButton:hover {border-color:#0055aa;}"
-        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
-        "QGroupBox::title {subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
-        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
-        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
-        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
-        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
-        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
-        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
-        "selection-color:#000000;}"));
+    diaFile->setStyleSheet(fStylFile());
     fPickFits(this, diaFile, butClos, labTitl, pMenu);
     diaFile->show();
     show();

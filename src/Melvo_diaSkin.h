@@ -34,6 +34,7 @@ int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame* parMen);
 QString fStylFram();
 QString fStylTitl();
+QString fStylFile();
 QString fStylButt();
 QString fStylClos();
 

@@ -783,9 +783,12 @@ public:
     bool fFileWritSave(QString sFile, QString sText);
     // The log of the loaded file is written when the file is left (another file opened,
     // quitting, a termination signal) and rewritten after every flag and every edit.
-    QString fFlogText();              // the lines of the log as they stand
-    bool gFlogWrit = false;           // this run has written the loaded file's log: keep it up to date
-    bool gFlogProb = false;           // a log that could not be written has been reported for this file
+    QString fFlogText();    // the lines of the log as they stand
+    bool gFlogWrit = false; // this run has written the loaded file's log: keep it up to date
+    bool gFlogProb = false; // a log that could not be written has been reported for this file
+    // The operator declined to read on past a too-wide line (what a file that is not
+    // subtitles asks at once): the file was never shown, and no log is written beside it.
+    bool gFlogDecl = false;
     melvoFlog::objFlogKept oFlogKept; // the older log beside the loaded file, held from before the first rewrite
 
     bool fFileDialLeav();                             // may the loaded file be left? (the questions of the picker)
@@ -1093,6 +1096,11 @@ public:
     void fSettCreaRows();
     void fSettCreaGene();
     bool fWindExitKeys(QKeyEvent* pEven);
+    // The settings window by keyboard: its pages, the controls of a page, the screen list.
+    bool fSettKeys(QObject* pObje, QKeyEvent* pEven);
+    QList<QWidget*> fSettCont() const;
+    void fSettFocu(QWidget* pWidg);
+    QPointer<class QFocusFrame> gSettFocu;
 
 public slots:
     void fSettShow();

@@ -250,6 +250,7 @@ void winMain::fFileReadInit(bool pSrtx)
     gGridModiSave = 0;
     gEditFlog.clear();
     gGridSave = false;
+    gFlogDecl = false;
     fGridSaveIcon();
     fGridShow(false);
     fGridZero();
@@ -430,8 +431,10 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
         messSkin oMess;
         const QString sMess =
             fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), QString::number(iLine));
-        if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo"))))
+        if (!oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo")))) {
+            gFlogDecl = true;
             return true;
+        }
     }
     melvoMaxi::fMaxiNote(oList, iGrid, iLeng, iChar, iRows, iLine, iC);
     return false;
@@ -700,7 +703,7 @@ QString winMain::fFlogText()
 void winMain::fFileLogx()
 {
     // A subtitle file named like "talk.log" would be overwritten by its own log.
-    if (gFile.isEmpty() || melvoFlog::fFlogSame(gFile))
+    if (gFile.isEmpty() || melvoFlog::fFlogSame(gFile) || gFlogDecl)
         return;
     const QString sText = fFlogText();
     // Nothing to report leaves an older log of the same name as it was; a log written for

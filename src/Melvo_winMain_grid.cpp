@@ -633,9 +633,21 @@ bool winMain::fGridSave()
 {
     if (!gGridSave || (gAuto && gPlay))
         return true;
-    const QString sName =
-        QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
-                                     fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
+    // Skinned as the open picker is, with its texts; a question the operator asked, so modal.
+    QFileDialog oDial(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
+                      fL(QStringLiteral("diaSaveFileExte")));
+    oDial.setOption(QFileDialog::DontUseNativeDialog, true);
+    oDial.setAcceptMode(QFileDialog::AcceptSave);
+    oDial.setFileMode(QFileDialog::AnyFile);
+    oDial.setViewMode(QFileDialog::Detail);
+    oDial.setLabelText(QFileDialog::LookIn, fL(QStringLiteral("diaFileFolder")));
+    oDial.setLabelText(QFileDialog::FileName, fL(QStringLiteral("diaFileName")));
+    oDial.setLabelText(QFileDialog::FileType, fL(QStringLiteral("diaFileType")));
+    oDial.setStyleSheet(fStylFile());
+    oDial.selectFile(gFile);
+    const QString sName = oDial.exec() == QDialog::Accepted && !oDial.selectedFiles().isEmpty()
+                              ? oDial.selectedFiles().constFirst()
+                              : QString();
     bool bDone = true;
     if (!sName.isEmpty()) {
         bDone = gSrtx ? fFileWritSrtx(sName) : fFileWrit(sName);

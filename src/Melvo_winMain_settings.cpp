@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -945,6 +946,98 @@ void winMain::fSettCreaGene()
     connect(cmbOutpScre, qOverload<int>(&QComboBox::activated), this, &winMain::fOutpChan);
 
     fSettCreaTime();
+}
+
+// ---------------------------------------------------------------------------
+// The settings window by keyboard
+// ---------------------------------------------------------------------------
+
+// The controls of the shown page the keyboard walks through, in the order they were made.
+QList<QWidget*> winMain::fSettCont() const
+{
+    QList<QWidget*> lCont;
+    QWidget* wPage = tabSett ? tabSett->currentWidget() : nullptr;
+    if (!wPage)
+        return lCont;
+    for (QWidget* wWidg : wPage->findChildren<QWidget*>()) {
+        const bool bKind = qobject_cast<QAbstractButton*>(wWidg) || qobject_cast<QComboBox*>(wWidg) ||
+                           qobject_cast<QAbstractSpinBox*>(wWidg);
+        if (bKind && wWidg->isEnabled() && wWidg->isVisibleTo(wPage))
+            lCont.append(wWidg);
+    }
+    return lCont;
+}
+
+void winMain::fSettFocu(QWidget* pWidg)
+{
+    if (!diaSett)
+        return;
+    if (!gSettFocu) {
+        gSettFocu = new QFocusFrame(diaSett);
+        gSettFocu->setStyleSheet(QStringLiteral("QFocusFrame {border:1px solid #eeeeee;}"));
+    }
+    if (pWidg)
+        pWidg->setFocus(Qt::TabFocusReason);
+    else
+        diaSett->setFocus();
+    gSettFocu->setWidget(pWidg);
+}
+
+// The keys of the settings window while it holds the keyboard: Ctrl+Tab and Ctrl+Shift+Tab
+// turn the pages, Tab and Shift+Tab walk the page's controls, Return or Enter presses the
+// control (a list opens), Alt+Down or F4 opens the output screen list, whose popup then
+// takes Up, Down and Return itself. Every other key is the show's, as everywhere: a control
+// the keyboard stands on keeps only its own keys (a spin box its digits), so Space never
+// presses a button and Up never walks the list. Returns whether the key was used here.
+bool winMain::fSettKeys(QObject* pObje, QKeyEvent* pEven)
+{
+    if (!diaSett || !diaSett->isVisible() || !tabSett || QApplication::activePopupWidget())
+        return false;
+    QWidget* wFocu = QApplication::focusWidget();
+    if (pObje != wFocu || !wFocu || (wFocu != diaSett && !diaSett->isAncestorOf(wFocu)))
+        return false;
+    const int iKey = pEven->key();
+    const Qt::KeyboardModifiers iMods = pEven->modifiers() & ~Qt::KeypadModifier;
+    const bool bTabx = iKey == Qt::Key_Tab || iKey == Qt::Key_Backtab;
+    if (bTabx && (iMods & Qt::ControlModifier)) {
+        const bool bBack = iKey == Qt::Key_Backtab || (iMods & Qt::ShiftModifier);
+        const int iCoun = tabSett->count();
+        tabSett->setCurrentIndex((tabSett->currentIndex() + (bBack ? iCoun - 1 : 1)) % iCoun);
+        fSettFocu(nullptr);
+        return true;
+    }
+    if (bTabx) {
+        const QList<QWidget*> lCont = fSettCont();
+        if (lCont.isEmpty())
+            return true;
+        const bool bBack = iKey == Qt::Key_Backtab || (iMods & Qt::ShiftModifier);
+        int iC = int(lCont.indexOf(wFocu));
+        if (iC < 0)
+            iC = bBack ? 0 : int(lCont.size()) - 1;
+        fSettFocu(lCont.at((iC + (bBack ? lCont.size() - 1 : 1)) % lCont.size()));
+        return true;
+    }
+    auto* wComb = qobject_cast<QComboBox*>(wFocu);
+    auto* wButt = qobject_cast<QAbstractButton*>(wFocu);
+    if (qobject_cast<QAbstractSpinBox*>(wFocu))
+        return false;
+    if (wComb &&
+        ((iMods == Qt::AltModifier && iKey == Qt::Key_Down) || (iMods == Qt::NoModifier && iKey == Qt::Key_F4))) {
+        wComb->showPopup();
+        return true;
+    }
+    if ((wComb || wButt) && iMods == Qt::NoModifier && (iKey == Qt::Key_Return || iKey == Qt::Key_Enter)) {
+        if (wComb)
+            wComb->showPopup();
+        else
+            wButt->click();
+        return true;
+    }
+    if (wComb || wButt) {
+        fKeysForw(winWind ? winWind : this, pEven);
+        return true;
+    }
+    return false;
 }
 
 void winMain::fSrtxKeep(int iChck)

@@ -324,6 +324,8 @@ bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
 {
     if (pObje == winWind && fFileDropEven(pEven))
         return true;
+    if (pEven->type() == QEvent::KeyPress && diaSett && fSettKeys(pObje, static_cast<QKeyEvent*>(pEven)))
+        return true;
     // Every tip in the application's own style (see fTipsShow).
     if (pEven->type() == QEvent::ToolTip && pObje->isWidgetType()) {
         auto* oWidg = static_cast<QWidget*>(pObje);

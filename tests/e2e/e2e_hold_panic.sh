@@ -107,7 +107,11 @@ same_png "$E2E_WORK/run-a.png" "$E2E_WORK/run-b.png" && fail "the clock did not 
 note "held for 5 s of playback, $n looks at the projector"
 key f
 
-# Panic: black, and the clock stops.
+# Panic: black, and the clock stops (its read-out ran until then).
+clock_shot "$E2E_WORK/clock-run-a.png"
+sleep 1.2
+clock_shot "$E2E_WORK/clock-run-b.png"
+same_png "$E2E_WORK/clock-run-a.png" "$E2E_WORK/clock-run-b.png" && fail "the clock read-out does not run before Escape"
 key Escape
 await 2 proj_black || fail "the projector is not black after Escape"
 clock_shot "$E2E_WORK/clock-a.png"
