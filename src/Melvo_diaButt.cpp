@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -86,7 +87,9 @@ void fTipsShow(QWidget* pWidg, const QPoint& pPosi, const QString& pText)
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(pPosi, pText, nullptr);
+    // Tips are texts of the language file: shown as written, never read as markup, which
+    // could name files to load.
+    QToolTip::showText(pPosi, Qt::mightBeRichText(pText) ? Qt::convertFromPlainText(pText) : pText, nullptr);
     if (pWidg && !pWidg->findChild<objTipsHide*>(QString(), Qt::FindDirectChildrenOnly))
         new objTipsHide(pWidg);
 }

@@ -100,7 +100,10 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pW
     setGeometry(iX, iY, iW, iH);
     hide();
 
-    labTitl = new QLabel(pTitl, this);
+    labTitl = new QLabel(this);
+    // Titles come from the language file: shown as written, never read as markup.
+    labTitl->setTextFormat(Qt::PlainText);
+    labTitl->setText(pTitl);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, iW, 30);
     sTitlName = pTitl;
@@ -521,7 +524,9 @@ QDialog* diaGridC::fGridDialCrea(int pWidt, int pEdit, QString sEdit, QString sL
     pLine = new QLineEdit(oDial);
     pLine->setEchoMode(QLineEdit::Normal);
     pLine->setGeometry(10, 10, pEdit, 20);
-    QLabel* oLabl = new QLabel(sLabl, oDial);
+    QLabel* oLabl = new QLabel(oDial);
+    oLabl->setTextFormat(Qt::PlainText);
+    oLabl->setText(sLabl);
     oLabl->move(10, 35);
 
     QPushButton* oSave = new QPushButton(QIcon(QStringLiteral(":/Imag/Melvo_okok.png")), sSave, oDial);

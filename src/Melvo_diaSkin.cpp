@@ -64,7 +64,10 @@ QCursor fCursImag(const QString& pName)
 // Step 4 and 5 of every dialog frame: the bold blue title and the close button.
 QLabel* fTitlCrea(QFrame* pFram, const QString& pTitl, int pWidt)
 {
-    auto* labTitl = new QLabel(pTitl, pFram);
+    auto* labTitl = new QLabel(pFram);
+    // Titles come from the language file: shown as written, never read as markup.
+    labTitl->setTextFormat(Qt::PlainText);
+    labTitl->setText(pTitl);
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setMinimumSize(pWidt, 30);
     labTitl->move(0, 0);

@@ -18,4 +18,16 @@ protected:
     QVariant loadResource(int pType, const QUrl& pName) override;
 };
 
+// The document of the help page, whose text comes from a file too (the operator's own
+// page): it shows the program's own images (":/Imag/...") and loads nothing else; any
+// other image it names is an empty one, and style sheets and files it names are not read.
+class ownxDocu : public QTextDocument
+{
+public:
+    explicit ownxDocu(QObject* pPare = nullptr) : QTextDocument(pPare) {}
+
+protected:
+    QVariant loadResource(int pType, const QUrl& pName) override;
+};
+
 #endif

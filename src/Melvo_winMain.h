@@ -11,6 +11,7 @@
 // the tests drive and inspect it through the same members.
 
 #include "melvoConf.h"
+#include "melvoFile.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
 #include "melvoJour.h"
@@ -18,6 +19,7 @@
 #include "melvoOscx.h"
 #include "melvoRoom.h"
 #include "melvoSync.h"
+#include "melvoWrit.h"
 
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -110,10 +112,6 @@ struct objScreens
     int midH = 0;
     int basW = 0;
 };
-
-namespace melvoFile {
-struct Read;
-}
 
 // One display line.
 struct objRows
@@ -282,8 +280,6 @@ public:
     QFile oConf;
     QFile oFile;
     QFile oFlog;
-    QFile oHelp;
-    QFile oLang;
 
     // The playback clock and the times of the row last examined, in milliseconds from
     // 00:00:00,000 (a SubRip file may run past 24 hours).
@@ -770,7 +766,11 @@ public:
     // false when it cannot be opened (the operator has been told, and no file is left loaded).
     bool fFileLoad(std::unique_ptr<melvoEnco::Text>& oText);
     // Why a subtitle file was not read (only regular files of at most 64 MB are).
-    QString fFileReadErro(const melvoFile::Read& oRead);
+    // pMaxi: the limit the file was read with (a subtitle file's, unless told).
+    QString fFileReadErro(const melvoFile::Read& oRead, qint64 pMaxi = melvoFile::cFileMaxi);
+    // One of the program's own files could not be read: why, under its name.
+    void fOwnxProb(const QString& sPath, const melvoFile::Read& oRead, melvoFile::Ownx eOwnx);
+    QStringList gOwnxHeld; // the problems of those files still to be told once the window is up
     void fFileFail(QString sErro);
     void fFileDrop();
     class QProgressBar* fFileProg(int iMaxi);
@@ -781,6 +781,13 @@ public:
     bool fFileWritSrtx(QString sFile);
     void fFileLogx();
     bool fFileWritSave(QString sFile, QString sText);
+    // Why a file was not written, under its name: sKeyx the message of a failed write; the
+    // message of a name that is no regular file instead, whatever the writer.
+    QString fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro, melvoWrit::Targ eTarg);
+    // The loaded subtitle file as it was read: a save asks before replacing a file that
+    // another program has changed since.
+    melvoFile::Stam gFileStam;
+    bool gGridCanc = false; // the last save ended in the picker without a name
     // The log of the loaded file is written when the file is left (another file opened,
     // quitting, a termination signal) and rewritten after every flag and every edit.
     QString fFlogText();    // the lines of the log as they stand
@@ -1090,7 +1097,7 @@ public:
     void fConfDone();                                 // the display laid out after the keys were read
     QString fConfPathFile();                          // per-file configuration path of the loaded file
     bool fConfSame(QString sPath);                    // sPath is the loaded subtitle file itself
-    void fConfProb(QString sPath, QString sErro);
+    void fConfProb(QString sPath, QString sErro, melvoWrit::Targ eTarg = melvoWrit::TargRegu);
     bool gConfNoti = false; // a configuration that cannot be written is told by the notice strip
     bool gConfFail = false; // the last fConfWrit could not write its file
     void fSettCreaRows();

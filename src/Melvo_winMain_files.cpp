@@ -185,6 +185,7 @@ void winMain::fFileDrop()
     gGridModiSave = 0;
     gEditFlog.clear();
     gGridSave = false;
+    gFileStam = melvoFile::Stam();
     gFileErro.clear();
     gSrtxStop.clear();
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
@@ -204,6 +205,7 @@ bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText)
         fFileFail(fFileReadErro(oRead));
         return false;
     }
+    gFileStam = melvoFile::fFileStam(oRead);
     const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
     gFileEnco = eEnco == melvoEnco::Ansi;
     gFileUnic = melvoEnco::fEncoUnic(eEnco);
@@ -213,15 +215,15 @@ bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText)
 }
 
 // Why a file was not read, as the message shows it below the file's name.
-QString winMain::fFileReadErro(const melvoFile::Read& oRead)
+QString winMain::fFileReadErro(const melvoFile::Read& oRead, qint64 pMaxi)
 {
     switch (oRead.eKind) {
     case melvoFile::Dire: return QStringLiteral("Is a directory");
     case melvoFile::Irre: return fL(QStringLiteral("msgFileKindProb"));
     case melvoFile::Size:
-        return fL(QStringLiteral("msgFileSizeProb"))
+        return fL(pMaxi == melvoFile::cFileMaxi ? QStringLiteral("msgFileSizeProb") : QStringLiteral("msgOwnxSizeProb"))
             .replace(QStringLiteral("%1"), melvoFile::fFileMega(oRead.iSize))
-            .replace(QStringLiteral("%2"), melvoFile::fFileMega(melvoFile::cFileMaxi));
+            .replace(QStringLiteral("%2"), melvoFile::fFileMega(pMaxi));
     case melvoFile::Good: return QString();
     case melvoFile::Open:
     case melvoFile::Fail: break;
@@ -647,18 +649,55 @@ static QList<melvoWrit::objWritRows> fFileWritRows(QTableWidget* pGrid, int iRow
     return lRows;
 }
 
+QString winMain::fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro,
+                               melvoWrit::Targ eTarg)
+{
+    if (melvoWrit::fWritTake(eTarg) || eTarg == melvoWrit::TargFold || eTarg == melvoWrit::TargDire)
+        return fL(sKeyx) + QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro);
+    // A link says where it leads: the file the operator would otherwise look for.
+    const melvoWrit::Look oLook = melvoWrit::fWritLook(sPath);
+    QString sMess = fL(QStringLiteral("msgFileLinkProb")) + QLatin1Char('|') + QDir::toNativeSeparators(sPath);
+    if (!oLook.sLink.isEmpty())
+        sMess += QStringLiteral("|\u2192 ") + QDir::toNativeSeparators(oLook.sLink);
+    return sMess;
+}
+
 bool winMain::fFileWritSave(QString sFile, QString sText)
 {
+    messSkin oMess;
+    auto fAsks = [this, &oMess](const QString& sMess) {
+        return oMess.fMess(winWind ? winWind : this, fraMenu, sMess, fL(QStringLiteral("butYeYe")),
+                           fL(QStringLiteral("butNoNo")));
+    };
+    // The name was chosen in the picker: a link to a regular file is written into the file
+    // it leads to, once the operator has agreed; the link stays as it is.
+    const melvoWrit::Look oLook = melvoWrit::fWritLook(sFile);
+    if (oLook.eTarg == melvoWrit::TargLink) {
+        if (!fAsks(fL(QStringLiteral("msgFileLinkAsks")) + QLatin1Char('|') + QDir::toNativeSeparators(sFile) +
+                   QStringLiteral("|\u2192 ") + QDir::toNativeSeparators(oLook.sReal)))
+            return false;
+        sFile = oLook.sReal;
+    }
+    // The loaded file itself, changed on disk by another program since it was read (or
+    // another file put in its place, the way most programs save).
+    const melvoFile::Stam oNoww = melvoFile::fFileStam(sFile);
+    const bool bLoad =
+        gFileStam.bHave && oNoww.bHave && QFileInfo(sFile).canonicalFilePath() == QFileInfo(gFile).canonicalFilePath();
+    if (bLoad && !melvoFile::fFileSame(oNoww, gFileStam) &&
+        !fAsks(fL(QStringLiteral("msgFileNewrAsks")) + QLatin1Char('|') + QDir::toNativeSeparators(sFile)))
+        return false;
     QString sErro;
-    if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro)) {
+    melvoWrit::Targ eTarg = melvoWrit::TargRegu;
+    if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro, &eTarg)) {
         // The edits are still only in the table: say so, and keep them marked unsaved.
-        messSkin oMess;
         oMess.fMess(winWind ? winWind : this, fraMenu,
-                    fL(QStringLiteral("msgFileWritProb")) +
-                        QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sFile), sErro),
-                    fL(QStringLiteral("butOkOk")), QString());
+                    fFileWritMess(QStringLiteral("msgFileWritProb"), sFile, sErro, eTarg), fL(QStringLiteral("butOkOk")),
+                    QString());
         return false;
     }
+    // What is on disk now is what the table holds: the next save compares with it.
+    if (bLoad)
+        gFileStam = melvoFile::fFileStam(sFile);
     gGridSave = false;
     // Saved over the loaded file: that is no change on disk to be told about.
     if (QFileInfo(sFile).absoluteFilePath() == QFileInfo(gFile).absoluteFilePath())
@@ -717,15 +756,19 @@ void winMain::fFileLogx()
     if (!melvoFlog::fFlogKeep(oFlog.fileName(), oFlogKept))
         return;
     QString sErro;
+    melvoWrit::Targ eTarg = melvoWrit::TargRegu;
     if (sText.isEmpty()) {
-        const bool bBack = oFlogKept.exis ? melvoWrit::fWritSave(oFlog.fileName(), oFlogKept.data, sErro)
-                                          : QFile::remove(oFlog.fileName()) || !QFile::exists(oFlog.fileName());
+        // Only a regular file is removed: whatever else took the name stays as it is.
+        const melvoWrit::Targ eNoww = melvoWrit::fWritLook(oFlog.fileName()).eTarg;
+        const bool bBack = oFlogKept.exis ? melvoWrit::fWritSave(oFlog.fileName(), oFlogKept.data, sErro, &eTarg)
+                                          : eNoww == melvoWrit::TargNone ||
+                                                (eNoww == melvoWrit::TargRegu && QFile::remove(oFlog.fileName()));
         // Failing that, the log of this run stays as it was last written: never empty.
         if (bBack)
             gFlogWrit = false;
         return;
     }
-    if (melvoWrit::fWritSave(oFlog.fileName(), sText.toUtf8(), sErro)) {
+    if (melvoWrit::fWritSave(oFlog.fileName(), sText.toUtf8(), sErro, &eTarg)) {
         gFlogWrit = true;
         return;
     }
@@ -733,8 +776,7 @@ void winMain::fFileLogx()
     if (gFlogProb)
         return;
     gFlogProb = true;
-    const QString sMess = fL(QStringLiteral("msgFlogWritProb")) +
-                          QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(oFlog.fileName()), sErro);
+    const QString sMess = fFileWritMess(QStringLiteral("msgFlogWritProb"), oFlog.fileName(), sErro, eTarg);
     // During the show the strip says it and the keys stay the show's; on the way out the
     // box says it before the program ends.
     if (gExitDial) {

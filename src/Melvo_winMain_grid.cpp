@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -510,12 +511,15 @@ void winMain::fGridEdit(int p0, int p1)
                                           "text-align:left;padding-left:2px;}"));
 
     const QString sOldx = fGridCellText(p0, p1);
+    // The field lays its whole text out again at every key: it holds what can be seen of
+    // the cell (and far more), the rest follows it unchanged when the edit is taken.
+    const melvoGrid::EditPart oPart = melvoGrid::fEditPart(sOldx);
     QLineEdit* ediEdit = new QLineEdit(diaEdit);
     ediEdit->setFont(gGridFont);
     ediEdit->setEchoMode(QLineEdit::Normal);
     // A long line must come back whole: the field's own limit would cut it.
-    ediEdit->setMaxLength(qMax(32767, int(sOldx.size()) + 32767));
-    ediEdit->setText(sOldx);
+    ediEdit->setMaxLength(qMax(32767, int(oPart.sHead.size()) + 32767));
+    ediEdit->setText(oPart.sHead);
     ediEdit->setGeometry(10, 10, iEdit, 20);
     connect(ediEdit, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
     ediEdit->installEventFilter(new ediKeepFilt(ediEdit));
@@ -537,7 +541,7 @@ void winMain::fGridEdit(int p0, int p1)
     gGridEditSave = false;
     diaEdit->exec();
     const bool bTake = gGridEditSave && ediEdit->isModified();
-    const QString sNewx = melvoGrid::fEditTextLine(ediEdit->text());
+    const QString sNewx = melvoGrid::fEditTextLine(ediEdit->text() + oPart.sTail);
     delete diaEdit;
     diaEdit = nullptr;
     butEditSave = nullptr;
@@ -631,25 +635,33 @@ void winMain::fGridUndo()
 
 bool winMain::fGridSave()
 {
+    gGridCanc = false;
     if (!gGridSave || (gAuto && gPlay))
         return true;
-    // Skinned as the open picker is, with its texts; a question the operator asked, so modal.
-    QFileDialog oDial(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), gFile,
-                      fL(QStringLiteral("diaSaveFileExte")));
-    oDial.setOption(QFileDialog::DontUseNativeDialog, true);
-    oDial.setAcceptMode(QFileDialog::AcceptSave);
-    oDial.setFileMode(QFileDialog::AnyFile);
-    oDial.setViewMode(QFileDialog::Detail);
-    oDial.setLabelText(QFileDialog::LookIn, fL(QStringLiteral("diaFileFolder")));
-    oDial.setLabelText(QFileDialog::FileName, fL(QStringLiteral("diaFileName")));
-    oDial.setLabelText(QFileDialog::FileType, fL(QStringLiteral("diaFileType")));
-    oDial.setStyleSheet(fStylFile());
-    oDial.selectFile(gFile);
-    const QString sName = oDial.exec() == QDialog::Accepted && !oDial.selectedFiles().isEmpty()
-                              ? oDial.selectedFiles().constFirst()
-                              : QString();
-    bool bDone = true;
-    if (!sName.isEmpty()) {
+    // The file's folder went since the file was loaded: the picker would open in another
+    // one without a word. Say so; the picker opens in the nearest folder still there.
+    QString sStar = gFile;
+    const QFileInfo oStar(sStar);
+    if (!sStar.isEmpty() && !QFileInfo(oStar.absolutePath()).isDir()) {
+        messSkin oMess;
+        oMess.fMess(fGridPare(this), fraMenu,
+                    fL(QStringLiteral("msgFileFoldGone")) + QLatin1Char('|') +
+                        QDir::toNativeSeparators(oStar.absolutePath()),
+                    fL(QStringLiteral("butOkOk")), QString());
+        QString sNear = oStar.absolutePath();
+        while (!QFileInfo(sNear).isDir() && sNear != QDir::rootPath())
+            sNear = QFileInfo(sNear).path();
+        sStar = QDir(sNear).filePath(oStar.fileName());
+    }
+    const QString sName =
+        QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), sStar,
+                                     fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
+    // No name chosen is no save: whatever was to follow it (quitting, another file) does
+    // not come, and the edits stay.
+    bool bDone = false;
+    if (sName.isEmpty()) {
+        gGridCanc = true;
+    } else {
         bDone = gSrtx ? fFileWritSrtx(sName) : fFileWrit(sName);
         // What the record holds is in a file now: it may make room for further edits.
         if (bDone)

@@ -30,7 +30,11 @@ namespace {
 
 QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY, int iMiniW)
 {
-    auto* lab = new QLabel(sText, pPare);
+    auto* lab = new QLabel(pPare);
+    // Texts of the language file are shown as written: never read as markup, which could
+    // name files to load.
+    lab->setTextFormat(Qt::PlainText);
+    lab->setText(sText);
     lab->setObjectName(sName);
     lab->move(iX, iY);
     if (iMiniW > 0)
@@ -128,13 +132,15 @@ objRows* winMain::fConfRows(int iL)
 
 void winMain::fConfRead(bool pMach)
 {
-    oConf.setFileName(gConfFile);
-    if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A configuration that is not there is no problem: the settings stay as they are.
+    const melvoFile::Read oRead = melvoFile::fFileOwnx(gConfFile, melvoFile::OwnxConf);
+    if (oRead.eKind != melvoFile::Good) {
+        if (!melvoFile::fFileNone(oRead))
+            fOwnxProb(gConfFile, oRead, melvoFile::OwnxConf);
         return;
-    const QByteArray data = oConf.readAll();
-    oConf.close();
-
-    QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(data));
+    }
+    // Lines end in LF or CR LF; the parser trims the CR away.
+    QList<QPair<QString, QString>> pairs = melvoConf::fConfPars(QString::fromUtf8(oRead.bByte));
     // The factory values are those of a 1280 x 1024 screen: on any other they are taken in
     // proportion to it. A file the operator saved holds the values of their own screen.
     if (gConfFile == QLatin1String(":/Help/Melvo_Default.cfg"))
@@ -465,10 +471,9 @@ bool winMain::fConfSame(QString sPath)
     return QDir::cleanPath(infoConf.absoluteFilePath()) == QDir::cleanPath(infoFile.absoluteFilePath());
 }
 
-void winMain::fConfProb(QString sPath, QString sErro)
+void winMain::fConfProb(QString sPath, QString sErro, melvoWrit::Targ eTarg)
 {
-    const QString sMess =
-        fL(QStringLiteral("msgFileWritProb")) + QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro);
+    const QString sMess = fFileWritMess(QStringLiteral("msgFileWritProb"), sPath, sErro, eTarg);
     gConfFail = true;
     if (gConfNoti) {
         fNotiShow(sMess);
@@ -505,8 +510,9 @@ void winMain::fConfWrit(int pT)
     const QByteArray data = melvoConf::fConfText(values).toUtf8();
 
     QString sErro;
-    if (!melvoWrit::fWritSave(sPath, data, sErro)) {
-        fConfProb(sPath, sErro);
+    melvoWrit::Targ eTarg = melvoWrit::TargRegu;
+    if (!melvoWrit::fWritSave(sPath, data, sErro, &eTarg)) {
+        fConfProb(sPath, sErro, eTarg);
         return;
     }
     messSkin mess;
@@ -1057,6 +1063,7 @@ void winMain::fSettCreaShed()
                                 "labGridCol4", "labGridCol5", "labGridCol6"};
     for (int i = 0; i < 11; ++i) {
         auto* lab = new QLabel(p);
+        lab->setTextFormat(Qt::PlainText);
         lab->setObjectName(QString::fromLatin1(outNames[i]));
         lab->setStyleSheet(gExplStyl);
         // 114 rather than 120 pixels leaves the row captions room for their longest texts.
@@ -1080,7 +1087,9 @@ void winMain::fSettCreaShed()
         {&labShedHori, "labShedHori", "labTextAliH", 169}, {&labShedVert, "labShedVert", "labTextAliV", 191},
         {&labShedOutl, "labShedOutl", "labRowsOutl", 214}};
     for (const Capt& c : capts) {
-        auto* lab = new QLabel(fL(QString::fromLatin1(c.key)), p);
+        auto* lab = new QLabel(p);
+        lab->setTextFormat(Qt::PlainText);
+        lab->setText(fL(QString::fromLatin1(c.key)));
         lab->setObjectName(QString::fromLatin1(c.name));
         lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Right edge at 232; the room left of 140 (the read-outs end at 124) takes
@@ -1337,8 +1346,9 @@ void winMain::fSettClos()
 void winMain::fSettBaseDial()
 {
     // Unsaved edits first, as when the file is closed: the operator may save them. A save
-    // that failed stops here.
-    if (!fGridModi())
+    // that failed stops here; the reset keeps the file and its edits, so a save the
+    // operator left in the picker does not.
+    if (!fGridModi() && !gGridCanc)
         return;
     messSkin mess;
     if (!mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgCleaAllMess")), fL(QStringLiteral("butYeYe")),

@@ -206,7 +206,9 @@ void winMain::fMenuCrea()
         return oButt;
     };
     auto fLabe = [this](const char* pName, const QString& pText, const QString& pStyl, int pX, int pY, int pW, int pH) {
-        QLabel* oLabe = new QLabel(pText, fraMenu);
+        QLabel* oLabe = new QLabel(fraMenu);
+        oLabe->setTextFormat(Qt::PlainText);
+        oLabe->setText(pText);
         oLabe->setObjectName(QString::fromLatin1(pName));
         oLabe->setAlignment(Qt::AlignCenter);
         oLabe->setStyleSheet(pStyl);
@@ -434,9 +436,11 @@ void winMain::fMenuClok()
         // A show that did not end in order is offered back first.
         fJourStar();
         fNextShow();
-        // The file of the command line opens once the logo has gone.
+        // The file of the command line opens once the logo has gone, after this tick: its
+        // questions are modal boxes, and a box opened from within the tick would hold the
+        // clock's timer until it is answered.
         if (!gArgsFile.isEmpty())
-            fFileOpen(std::exchange(gArgsFile, QString()));
+            QTimer::singleShot(0, this, [this] { fFileOpen(std::exchange(gArgsFile, QString())); });
     }
 }
 

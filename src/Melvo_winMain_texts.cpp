@@ -4,6 +4,8 @@
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_rowsDocu.h"
+#include "melvoFile.h"
 #include "melvoLang.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 const QString cLangBase = QStringLiteral(":/Help/Melvo_Lang_En.txt");
@@ -27,32 +30,42 @@ const QString cHelpOthe = QStringLiteral("./Melvo_Help.htm");
 void winMain::fLangFileRead()
 {
     const QString sPath = (gLang == 1) ? cLangOthe : cLangBase;
-    oLang.setFileName(sPath);
-    QByteArray sData;
-    bool bRead = oLang.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (bRead) {
-        sData = oLang.readAll();
-        // A file that opens but fails while being read is as unusable as a missing one:
-        // half a table would leave the operator with a mix of keys and texts.
-        bRead = (oLang.error() == QFileDevice::NoError);
-    }
-    const QString sErro = oLang.errorString();
-    oLang.close();
-    if (!bRead) {
-        // The table in use stays as it is, so the controls keep readable texts.
-        messSkin oMess;
-        oMess.fMess(winWind, fraMenu,
-                    fL(QStringLiteral("FileProbWarnMess")) + QLatin1Char('|') + QDir::toNativeSeparators(sPath) +
-                        QLatin1Char('|') + sErro,
-                    fL(QStringLiteral("butOkOk")), QString());
+    const melvoFile::Read oRead = melvoFile::fFileOwnx(sPath, melvoFile::OwnxLang);
+    if (oRead.eKind != melvoFile::Good) {
+        // A file that cannot be read whole is as unusable as a missing one: half a table
+        // would leave the operator with a mix of keys and texts. The table in use stays
+        // as it is, so the controls keep readable texts.
+        fOwnxProb(sPath, oRead, melvoFile::OwnxLang);
         return;
     }
 
-    const melvoLang::objLang oTabl = melvoLang::fLangPars(sData);
+    const melvoLang::objLang oTabl = melvoLang::fLangPars(oRead.bByte);
     if (gLang == 1 && radLangOthe)
         radLangOthe->setText(oTabl.name);
     gLangCode = oTabl.code;
     gLangText = oTabl.text;
+}
+
+void winMain::fOwnxProb(const QString& sPath, const melvoFile::Read& oRead, melvoFile::Ownx eOwnx)
+{
+    const QString sMess = fL(QStringLiteral("FileProbWarnMess")) + QLatin1Char('|') + QDir::toNativeSeparators(sPath) +
+                          QLatin1Char('|') + fFileReadErro(oRead, melvoFile::fFileOwnxMaxi(eOwnx));
+    // Before the window is up (its own files are read while it is built) the box would come
+    // first and alone: it comes once the window is there.
+    // A file read twice meanwhile (the configuration, against each screen) is told once.
+    if (!isVisible()) {
+        if (gOwnxHeld.contains(sMess))
+            return;
+        gOwnxHeld.append(sMess);
+        QTimer::singleShot(0, this, [this, sMess] {
+            gOwnxHeld.removeOne(sMess);
+            messSkin oMess;
+            oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+        });
+        return;
+    }
+    messSkin oMess;
+    oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
 }
 
 QString winMain::fL(QString sI)
@@ -63,23 +76,14 @@ QString winMain::fL(QString sI)
 QString winMain::fHelpFileRead()
 {
     // The operator's own page replaces the built-in one only with the other interface
-    // language, and only when it can be read; otherwise the English page is shown.
+    // language, and only when it can be read (a regular file of at most 4 MB); otherwise
+    // the English page is shown.
     if (gLang == 1) {
-        oHelp.setFileName(cHelpOthe);
-        if (oHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            const QByteArray sData = oHelp.readAll();
-            const bool bRead = (oHelp.error() == QFileDevice::NoError);
-            oHelp.close();
-            if (bRead)
-                return QString::fromUtf8(sData);
-        }
+        const melvoFile::Read oRead = melvoFile::fFileOwnx(cHelpOthe, melvoFile::OwnxHelp);
+        if (oRead.eKind == melvoFile::Good)
+            return QString::fromUtf8(oRead.bByte);
     }
-    oHelp.setFileName(cHelpBase);
-    if (!oHelp.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    const QString sPage = QString::fromUtf8(oHelp.readAll());
-    oHelp.close();
-    return sPage;
+    return QString::fromUtf8(melvoFile::fFileOwnx(cHelpBase, melvoFile::OwnxHelp).bByte);
 }
 
 QString winMain::fLAllKeyx(const QString& pName)
@@ -182,6 +186,8 @@ void winMain::fHelpDial()
     connect(diaHelp, &diaSkin::sClosed, this, &winMain::fHelpDialClos);
 
     texHelp = new QTextEdit(diaHelp);
+    // The page may be the operator's file: it shows the program's images and reads nothing.
+    texHelp->setDocument(new ownxDocu(texHelp));
     texHelp->setGeometry(3, 31, 740 - 5, 700 - 33);
     texHelp->setStyleSheet(QStringLiteral("QTextEdit {border:none;padding:5px;} QScrollBar:vertical "
                                           "{width:10px;background-color:#252525;margin:10 0 10 0;border:none;}"));

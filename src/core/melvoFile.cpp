@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +16,11 @@ namespace {
 QString fFileErrn(int iErrn)
 {
     return QString::fromLocal8Bit(std::strerror(iErrn));
+}
+
+qint64 fFileMtim(const struct stat& oStat)
+{
+    return qint64(oStat.st_mtim.tv_sec) * 1000000000 + qint64(oStat.st_mtim.tv_nsec);
 }
 } // namespace
 
@@ -91,8 +98,96 @@ Read fFileRead(const QString& sPath, qint64 iMaxi)
     bByte.resize(iHave);
     oRead.eKind = Good;
     oRead.iSize = iHave;
+    oRead.iMtim = fFileMtim(oStat);
+    oRead.iDevi = quint64(oStat.st_dev);
+    oRead.iInod = quint64(oStat.st_ino);
     oRead.bByte = std::move(bByte);
     return oRead;
+}
+
+qint64 fFileOwnxMaxi(Ownx eOwnx)
+{
+    switch (eOwnx) {
+    case OwnxConf: return cConfMaxi;
+    case OwnxLang: return cLangMaxi;
+    case OwnxHelp: return cHelpMaxi;
+    }
+    return cConfMaxi;
+}
+
+Read fFileOwnx(const QString& sPath, Ownx eOwnx)
+{
+    if (!sPath.startsWith(QLatin1String(":/")))
+        return fFileRead(sPath, fFileOwnxMaxi(eOwnx));
+    // The resources are built into the program: nothing there can be a pipe or a device.
+    Read oRead;
+    QFile oFile(sPath);
+    if (!oFile.open(QIODevice::ReadOnly)) {
+        oRead.sErro = oFile.errorString();
+        return oRead;
+    }
+    oRead.bByte = oFile.readAll();
+    oRead.iSize = oRead.bByte.size();
+    oRead.eKind = Good;
+    return oRead;
+}
+
+QString fFileOwnxImag(const QString& sName)
+{
+    QString sPath;
+    if (sName.startsWith(QLatin1String(":/")))
+        sPath = sName;
+    else if (sName.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
+        sPath = QLatin1Char(':') + QUrl(sName).path();
+    else
+        return QString();
+    // "..", "//" and "%2e" never lead out of the folder of images.
+    sPath = QLatin1Char(':') + QDir::cleanPath(sPath.mid(1));
+    if (!sPath.startsWith(QLatin1String(":/Imag/")) || sPath.contains(QLatin1Char('%')) ||
+        sPath.contains(QLatin1Char('\\')))
+        return QString();
+    return sPath;
+}
+
+bool fFileNone(const Read& oRead)
+{
+    return oRead.eKind == Open && oRead.sErro == fFileErrn(ENOENT);
+}
+
+Stam fFileStam(const Read& oRead)
+{
+    Stam oStam;
+    if (oRead.eKind != Good)
+        return oStam;
+    oStam.bHave = true;
+    oStam.iSize = oRead.iSize;
+    oStam.iMtim = oRead.iMtim;
+    oStam.iDevi = oRead.iDevi;
+    oStam.iInod = oRead.iInod;
+    return oStam;
+}
+
+Stam fFileStam(const QString& sPath)
+{
+    Stam oStam;
+    const QByteArray bPath = QFile::encodeName(sPath);
+    struct stat oStat
+    {
+    };
+    if (bPath.isEmpty() || ::stat(bPath.constData(), &oStat) != 0 || !S_ISREG(oStat.st_mode))
+        return oStam;
+    oStam.bHave = true;
+    oStam.iSize = qint64(oStat.st_size);
+    oStam.iMtim = fFileMtim(oStat);
+    oStam.iDevi = quint64(oStat.st_dev);
+    oStam.iInod = quint64(oStat.st_ino);
+    return oStam;
+}
+
+bool fFileSame(const Stam& oOne, const Stam& oTwo)
+{
+    return oOne.bHave && oTwo.bHave && oOne.iSize == oTwo.iSize && oOne.iMtim == oTwo.iMtim &&
+           oOne.iDevi == oTwo.iDevi && oOne.iInod == oTwo.iInod;
 }
 
 QString fFileMega(qint64 iSize)

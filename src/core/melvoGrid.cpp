@@ -155,6 +155,17 @@ QString fEditTextLine(const QString& pText)
     return sText;
 }
 
+EditPart fEditPart(const QString& pText, qsizetype pMaxi)
+{
+    EditPart oPart;
+    qsizetype iCut = qBound<qsizetype>(0, pMaxi, pText.size());
+    if (iCut > 0 && iCut < pText.size() && pText.at(iCut - 1).isHighSurrogate() && pText.at(iCut).isLowSurrogate())
+        --iCut;
+    oPart.sHead = pText.left(iCut);
+    oPart.sTail = pText.mid(iCut);
+    return oPart;
+}
+
 int fGotoNumb(const QString& pText)
 {
     QString sText = pText.trimmed();

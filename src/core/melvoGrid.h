@@ -72,6 +72,21 @@ bool fEditFlogHeld(const QList<objEditFlog>& pFlog, int pRow);
 // becomes a blank (a break in a cell would split its block when the file is written).
 QString fEditTextLine(const QString& pText);
 
+// The edit field holds no more of a cell than this: a field lays its whole text out again
+// at every key, and a cell of megabytes would freeze the show at each one. Far more than a
+// field of a column's width shows, and a few milliseconds a key.
+constexpr qsizetype cEditSeen = 65536;
+
+// A cell's text cut for the edit field: the part the field holds (at most pMaxi
+// characters, never half a surrogate pair) and the rest, which the edit leaves as it is
+// and which follows the field's text again when the edit is taken.
+struct EditPart
+{
+    QString sHead;
+    QString sTail;
+};
+EditPart fEditPart(const QString& pText, qsizetype pMaxi = cEditSeen);
+
 // A go-to number typed by the operator: ASCII decimal digits with an optional sign;
 // anything else is 0.
 int fGotoNumb(const QString& pText);

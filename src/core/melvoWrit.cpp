@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoWrit.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace melvoWrit {
 // A one-line subtitle may sit on the second display line; the file keeps it as line 1.
@@ -99,8 +106,74 @@ bool fWritPush(QIODevice& pDevi, const QByteArray& pData, QString& pErro)
     return true;
 }
 
-bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
+Look fWritLook(const QString& pFile)
 {
+    Look oLook;
+    const QByteArray bPath = QFile::encodeName(pFile);
+    struct stat oStat
+    {
+    };
+    if (bPath.isEmpty() || ::lstat(bPath.constData(), &oStat) != 0) {
+        // Nothing at the name: it can be made only in a folder that is there.
+        const int iErrn = bPath.isEmpty() ? ENOENT : errno;
+        struct stat oFold
+        {
+        };
+        const QByteArray bPare = QFile::encodeName(QFileInfo(pFile).absolutePath());
+        const bool bThere = iErrn == ENOENT && ::stat(bPare.constData(), &oFold) == 0 && S_ISDIR(oFold.st_mode);
+        oLook.eTarg = bThere ? TargNone : TargFold;
+        return oLook;
+    }
+    if (S_ISREG(oStat.st_mode))
+        oLook.eTarg = TargRegu;
+    else if (S_ISDIR(oStat.st_mode))
+        oLook.eTarg = TargDire;
+    else if (S_ISCHR(oStat.st_mode) || S_ISBLK(oStat.st_mode))
+        oLook.eTarg = TargDevi;
+    else if (S_ISFIFO(oStat.st_mode))
+        oLook.eTarg = TargFifo;
+    else if (S_ISSOCK(oStat.st_mode))
+        oLook.eTarg = TargSock;
+    else if (S_ISLNK(oStat.st_mode)) {
+        char cText[4096];
+        const ssize_t iText = ::readlink(bPath.constData(), cText, sizeof(cText));
+        oLook.sLink = iText > 0 ? QFile::decodeName(QByteArray(cText, int(iText))) : QString();
+        // Where the whole chain of links ends.
+        struct stat oEnds
+        {
+        };
+        const bool bRegu = ::stat(bPath.constData(), &oEnds) == 0 && S_ISREG(oEnds.st_mode);
+        oLook.eTarg = bRegu ? TargLink : TargLino;
+        if (bRegu)
+            oLook.sReal = QFileInfo(pFile).canonicalFilePath();
+    } else
+        oLook.eTarg = TargSock;
+    return oLook;
+}
+
+bool fWritTake(Targ eTarg)
+{
+    return eTarg == TargNone || eTarg == TargRegu;
+}
+
+bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro, Targ* pTarg)
+{
+    auto fLook = [&pFile, &pErro, pTarg]() {
+        const Targ eTarg = fWritLook(pFile).eTarg;
+        if (pTarg)
+            *pTarg = eTarg;
+        if (eTarg == TargFold)
+            pErro = QString::fromLocal8Bit(std::strerror(ENOENT));
+        else if (eTarg == TargDire)
+            pErro = QString::fromLocal8Bit(std::strerror(EISDIR));
+        else if (!fWritTake(eTarg))
+            pErro = QStringLiteral("not a regular file");
+        return fWritTake(eTarg);
+    };
+    // QSaveFile writes through a link to the file it leads to, and puts its new file in
+    // place of anything at the name: both are refused before it is given the name.
+    if (!fLook())
+        return false;
     QSaveFile oSave(pFile);
     if (!oSave.open(QIODevice::WriteOnly | QIODevice::Text)) {
         pErro = oSave.errorString();
@@ -110,6 +183,13 @@ bool fWritSave(const QString& pFile, const QByteArray& pData, QString& pErro)
         oSave.cancelWriting();
         return false;
     }
+    // The name may have been given to something else while the text was written.
+    if (!fLook()) {
+        oSave.cancelWriting();
+        return false;
+    }
+    if (pTarg)
+        *pTarg = TargRegu;
     if (!oSave.commit()) {
         pErro = oSave.errorString();
         return false;

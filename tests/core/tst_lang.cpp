@@ -253,10 +253,11 @@ void tst_lang::builtInFile()
         "labOutpWait",      "cmbOutpAbse",      "msgJourLast",      "msgJourResu",      "msgJourChan",
         "msgJourWritProb",  "FlogResuLine",     "labOutpHeld",      "labOutpPani",      "labNextHint",
         "labNextLeft",      "labNotiAckn",      "msgOutpGone",      "LtcxStatLock",     "LtcxStatFree",
-        "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs"};
+        "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs",
+        "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 233);
+    QCOMPARE(oLang.code.size(), 262);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

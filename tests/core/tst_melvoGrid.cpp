@@ -22,6 +22,8 @@ private slots:
     void editDrop();
     void editTextLine_data();
     void editTextLine();
+    void editPart_data();
+    void editPart();
     void gotoNumber_data();
     void gotoNumber();
     void find_data();
@@ -245,6 +247,34 @@ void tst_melvoGrid::editTextLine()
 {
     QFETCH(QString, text);
     QTEST(melvoGrid::fEditTextLine(text), "line");
+}
+
+// The edit field holds a bounded head of a cell; head and tail give the cell back whole.
+void tst_melvoGrid::editPart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("maxi");
+    QTest::addColumn<qsizetype>("head");
+    const QString sPair = QString::fromUcs4(U"\U0001F600");
+    // clang-format off
+    QTest::newRow("short cell whole")        << QStringLiteral("abc")                    << qsizetype(8)   << qsizetype(3);
+    QTest::newRow("exactly the bound")       << QStringLiteral("abcdefgh")               << qsizetype(8)   << qsizetype(8);
+    QTest::newRow("one past the bound")      << QStringLiteral("abcdefghi")              << qsizetype(8)   << qsizetype(8);
+    QTest::newRow("pair not cut in half")    << QStringLiteral("abcdefg") + sPair + "x"  << qsizetype(8)   << qsizetype(7);
+    QTest::newRow("pair just inside")        << QStringLiteral("abcdef") + sPair + "x"   << qsizetype(8)   << qsizetype(8);
+    QTest::newRow("empty cell")              << QString()                                << qsizetype(8)   << qsizetype(0);
+    QTest::newRow("10 MB cell")              << QString(10 << 20, QLatin1Char('w'))      << melvoGrid::cEditSeen << melvoGrid::cEditSeen;
+    // clang-format on
+}
+
+void tst_melvoGrid::editPart()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, maxi);
+    QFETCH(qsizetype, head);
+    const melvoGrid::EditPart oPart = melvoGrid::fEditPart(text, maxi);
+    QCOMPARE(oPart.sHead.size(), head);
+    QCOMPARE(oPart.sHead + oPart.sTail, text);
 }
 
 void tst_melvoGrid::gotoNumber_data()

@@ -9,12 +9,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using melvoWrit::objWritRows;
 
 Q_DECLARE_METATYPE(QList<objWritRows>)
+Q_DECLARE_METATYPE(melvoWrit::Targ)
 
 // A device that accepts a few bytes, then fails like a disk that filled up.
 class failBuff : public QBuffer
@@ -145,6 +152,121 @@ private slots:
         QFile oFile(sFile);
         QVERIFY(oFile.open(QIODevice::ReadOnly));
         QCOMPARE(oFile.readAll(), QByteArray("\xC3\xA9\n"));
+    }
+
+    // What a save finds at the name it writes to: only a regular file, or nothing, is
+    // written; anything else is left exactly as it was, and so is what a link leads to.
+    void saveTarget_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<melvoWrit::Targ>("targ");
+        // clang-format off
+        QTest::newRow("nothing there")        << "none"    << melvoWrit::TargNone;
+        QTest::newRow("regular file")         << "regular" << melvoWrit::TargRegu;
+        QTest::newRow("link to a regular")    << "link"    << melvoWrit::TargLink;
+        QTest::newRow("link to a link to it") << "link2"   << melvoWrit::TargLink;
+        QTest::newRow("link to a device")     << "devlink" << melvoWrit::TargLino;
+        QTest::newRow("link to nothing")      << "dangle"  << melvoWrit::TargLino;
+        QTest::newRow("link to a folder")     << "dirlink" << melvoWrit::TargLino;
+        QTest::newRow("device")               << "device"  << melvoWrit::TargDevi;
+        QTest::newRow("pipe")                 << "fifo"    << melvoWrit::TargFifo;
+        QTest::newRow("socket")               << "socket"  << melvoWrit::TargSock;
+        QTest::newRow("folder")               << "folder"  << melvoWrit::TargDire;
+        QTest::newRow("missing folder")       << "nofold"  << melvoWrit::TargFold;
+        QTest::newRow("folder is a file")     << "notdir"  << melvoWrit::TargFold;
+        // clang-format on
+    }
+    void saveTarget()
+    {
+        QFETCH(QString, kind);
+        QFETCH(melvoWrit::Targ, targ);
+        QTemporaryDir oDir;
+        const QString sReal = oDir.filePath(QStringLiteral("real.txt"));
+        {
+            QFile oReal(sReal);
+            QVERIFY(oReal.open(QIODevice::WriteOnly));
+            oReal.write("KEEP ME\n");
+        }
+        QString sName = oDir.filePath(QStringLiteral("film.log"));
+        QString sLink;
+        int iSock = -1;
+        if (kind == QLatin1String("regular")) {
+            sName = sReal;
+        } else if (kind == QLatin1String("link")) {
+            sLink = sReal;
+        } else if (kind == QLatin1String("link2")) {
+            QVERIFY(QFile::link(sReal, oDir.filePath(QStringLiteral("mid"))));
+            sLink = oDir.filePath(QStringLiteral("mid"));
+        } else if (kind == QLatin1String("devlink")) {
+            sLink = QStringLiteral("/dev/full");
+        } else if (kind == QLatin1String("dangle")) {
+            sLink = oDir.filePath(QStringLiteral("nowhere"));
+        } else if (kind == QLatin1String("dirlink")) {
+            sLink = oDir.path();
+        } else if (kind == QLatin1String("device")) {
+            sName = QStringLiteral("/dev/null");
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(sName).constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            iSock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(iSock >= 0);
+            sockaddr_un oAddr{};
+            oAddr.sun_family = AF_UNIX;
+            const QByteArray bName = QFile::encodeName(sName);
+            QVERIFY(size_t(bName.size()) < sizeof(oAddr.sun_path));
+            std::memcpy(oAddr.sun_path, bName.constData(), size_t(bName.size()));
+            QCOMPARE(::bind(iSock, reinterpret_cast<sockaddr*>(&oAddr), sizeof(oAddr)), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(sName));
+        } else if (kind == QLatin1String("nofold")) {
+            sName = oDir.filePath(QStringLiteral("gone/film.log"));
+        } else if (kind == QLatin1String("notdir")) {
+            sName = sReal + QStringLiteral("/film.log");
+        }
+        if (!sLink.isEmpty())
+            QVERIFY(QFile::link(sLink, sName));
+        const QStringList lBefo = QDir(oDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        struct stat oBefo
+        {
+        };
+        const bool bBefo = ::lstat(QFile::encodeName(sName).constData(), &oBefo) == 0;
+
+        const melvoWrit::Look oLook = melvoWrit::fWritLook(sName);
+        QCOMPARE(oLook.eTarg, targ);
+        QCOMPARE(oLook.sLink, sLink);
+        QCOMPARE(oLook.sReal, targ == melvoWrit::TargLink ? QFileInfo(sReal).canonicalFilePath() : QString());
+        QString sErro;
+        melvoWrit::Targ eTarg = melvoWrit::TargNone;
+        const bool bTake = melvoWrit::fWritTake(targ);
+        QCOMPARE(melvoWrit::fWritSave(sName, QByteArray("[Flag] $(touch PWNED)\n"), sErro, &eTarg), bTake);
+        QCOMPARE(eTarg, bTake ? melvoWrit::TargRegu : targ);
+        QCOMPARE(sErro.isEmpty(), bTake);
+        if (iSock >= 0)
+            ::close(iSock);
+
+        QFile oReal(sReal);
+        QVERIFY(oReal.open(QIODevice::ReadOnly));
+        QCOMPARE(oReal.readAll(),
+                 QByteArray(kind == QLatin1String("regular") ? "[Flag] $(touch PWNED)\n" : "KEEP ME\n"));
+        if (bTake) {
+            QFile oName(sName);
+            QVERIFY(oName.open(QIODevice::ReadOnly));
+            QCOMPARE(oName.readAll(), QByteArray("[Flag] $(touch PWNED)\n"));
+            return;
+        }
+        // Refused: the same entries, the same thing at the name, no file left behind.
+        QCOMPARE(QDir(oDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), lBefo);
+        struct stat oAfte
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(sName).constData(), &oAfte) == 0, bBefo);
+        if (bBefo) {
+            QCOMPARE(oAfte.st_mode, oBefo.st_mode);
+            QCOMPARE(oAfte.st_ino, oBefo.st_ino);
+            QCOMPARE(oAfte.st_rdev, oBefo.st_rdev);
+        }
+        if (!sLink.isEmpty())
+            QCOMPARE(QFile::symLinkTarget(sName), QFileInfo(sLink).absoluteFilePath());
     }
 
     void saveMissingFolder()

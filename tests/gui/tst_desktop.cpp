@@ -69,7 +69,8 @@ void tst_desktop::argsFileAfterLogo()
     // The logo is still up: nothing is opened yet.
     QCOMPARE(w.gGridShow, false);
     w.fMenuClok();
-    QCOMPARE(w.gGridShow, true);
+    // Once the tick that took the logo away is over.
+    QTRY_COMPARE(w.gGridShow, true);
     QCOMPARE(w.gFile, fData(QStringLiteral("e2e-timed.srt")));
     QCOMPARE(w.gSrtx, true);
     QVERIFY(w.gArgsFile.isEmpty());

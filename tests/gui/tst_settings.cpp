@@ -522,10 +522,12 @@ void tst_settings::diagnosticKey()
 // Large and odd files are applied or skipped line by line and leave the program usable.
 void tst_settings::badFiles()
 {
+    // Just under the 1 MB a configuration file may have.
     QByteArray big = "Rows-W=900\n";
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 55000; ++i)
         big += "Rows-X=" + QByteArray::number(i % 500 + 1) + "=9'x'y\n";
     big += "Rows-X=321\n";
+    QVERIFY(big.size() < (1 << 20));
     fWrit(QStringLiteral("./conf.cfg"), big);
     w->gConfFile = QStringLiteral("./conf.cfg");
     w->fConfRead();
