@@ -269,8 +269,7 @@ void tst_targ::newerOnDiskAsks()
     const bool bSave = w.fGridSave();
     QCOMPARE(oPoke.lText.size(), asked + 1);
     if (asked)
-        QVERIFY2(oPoke.lText.last().startsWith(
-                     w.fL(QStringLiteral("msgFileNewrAsks")).section(QLatin1Char('|'), 0, 0)),
+        QVERIFY2(oPoke.lText.last().startsWith(w.fL(QStringLiteral("msgFileNewrAsks")).section(QLatin1Char('|'), 0, 0)),
                  qPrintable(oPoke.lText.last()));
     QCOMPARE(bSave, yes);
     QCOMPARE(fRead(sFile).contains("corrected"), yes);
@@ -356,9 +355,12 @@ void tst_targ::ownFilesAtStart_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("pipe") << "pipe" << "msgFileKindProb";
-    QTest::newRow("link to /dev/zero") << "zero" << "msgFileKindProb";
-    QTest::newRow("past 1 MB") << "large" << "msgOwnxSizeProb";
+    QTest::newRow("pipe") << "pipe"
+                          << "msgFileKindProb";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "msgFileKindProb";
+    QTest::newRow("past 1 MB") << "large"
+                               << "msgOwnxSizeProb";
 }
 
 void tst_targ::ownFilesAtStart()
@@ -385,7 +387,8 @@ void tst_targ::ownFilesAtStart()
     QVERIFY(w.isVisible());
     QVERIFY2(oMess.lText.first().startsWith(w.fL(QStringLiteral("FileProbWarnMess"))), qPrintable(oMess.lText.first()));
     QVERIFY(oMess.lText.first().contains(QDir::toNativeSeparators(sConf)));
-    QVERIFY2(oMess.lText.first().contains(w.fL(why).section(QStringLiteral("%2"), -1)), qPrintable(oMess.lText.first()));
+    QVERIFY2(oMess.lText.first().contains(w.fL(why).section(QStringLiteral("%2"), -1)),
+             qPrintable(oMess.lText.first()));
     QVERIFY(w.fraRows->iX != 321);
     QTest::qWait(50);
     QCOMPARE(oMess.lText.size(), 1);
@@ -433,7 +436,8 @@ void tst_targ::richTextLoadsOwnImagesOnly()
                               .arg(sPipe, sPict);
     fWrit(QStringLiteral("Melvo_Help.htm"), ("<html><body><p>Own help</p>" + sRich + "</body></html>").toUtf8());
     QByteArray sLang = "[Other]\n";
-    sLang += QByteArray("labWorkLang").leftJustified(20, ' ') + QByteArray("<b>x</b><img src=\"") + sPipe.toUtf8() + "\">\n";
+    sLang +=
+        QByteArray("labWorkLang").leftJustified(20, ' ') + QByteArray("<b>x</b><img src=\"") + sPipe.toUtf8() + "\">\n";
     fWrit(QStringLiteral("Melvo_Lang.txt"), sLang);
 
     winMain w;
@@ -556,7 +560,8 @@ void tst_targ::editFieldHoldsWhatIsSeen()
     QCOMPARE(iHeld, melvoGrid::cEditSeen);
     const QString sCell = w.griText->item(1, 3)->text();
     QCOMPARE(sCell.size(), sLong.size() + 1);
-    QVERIFY2(sCell.startsWith(QStringLiteral("Xwww")), qPrintable(sCell.left(8) + QStringLiteral("...") + sCell.right(8)));
+    QVERIFY2(sCell.startsWith(QStringLiteral("Xwww")),
+             qPrintable(sCell.left(8) + QStringLiteral("...") + sCell.right(8)));
     QCOMPARE(sCell.count(QLatin1Char('w')), sLong.size());
 }
 
