@@ -49,12 +49,14 @@ QScreen* winMain::fOutpCons() const
 // Read before any window is made, so that the console opens on its screen.
 QString winMain::fOutpMach(const QString& sPath)
 {
-    QFile oFile(sPath);
     QString sScre = QStringLiteral("0");
-    if (!oFile.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Bounded, like every reading of the file: a pipe or a device in its place is left to
+    // the configuration reader, which says why.
+    const melvoFile::Read oRead = melvoFile::fFileOwnx(sPath, melvoFile::OwnxConf);
+    if (oRead.eKind != melvoFile::Good)
         return sScre;
     const int iK = melvoConf::fConfFind(QStringLiteral("OutpScre"));
-    for (const auto& oPair : melvoConf::fConfPars(QString::fromUtf8(oFile.readAll())))
+    for (const auto& oPair : melvoConf::fConfPars(QString::fromUtf8(oRead.bByte)))
         if (iK >= 0 && oPair.first == QLatin1String("OutpScre"))
             sScre = melvoConf::fConfTake(melvoConf::fConfKeys().at(iK), oPair.second, {}).text;
     return sScre;
