@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Melvo writes only where it should, and what it reads of its own files: a link, a
 // device, a pipe or a socket at a name it writes is refused and left alone; a save asks
 // before it writes through a link the operator chose or over a file changed on disk; a
