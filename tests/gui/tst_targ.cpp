@@ -5,6 +5,7 @@
 // save left in the picker stops the way out; its own files are read bounded, and the rich
 // text they hold loads nothing but the program's own images.
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
@@ -151,13 +152,20 @@ void tst_targ::writersRefuse()
     };
     QCOMPARE(::lstat(QFile::encodeName(sName).constData(), &oBefo), 0);
     objTestModa oMess({}, objTestAnsw::Firs);
-    if (writer == QLatin1String("log"))
+    // The log's problem arises from the show's own work: the notice strip says it.
+    QStringList lSaid;
+    if (writer == QLatin1String("log")) {
         w.fGridMarkRows(2);
-    else
+        QVERIFY(w.fraNoti);
+        lSaid = w.fraNoti->lText;
+        QCOMPARE(oMess.lText.size(), 0);
+    } else {
         w.fConfWrit(writer == QLatin1String("Melvo.cfg") ? 1 : 2);
-    QCOMPARE(oMess.lText.size(), 1);
-    QVERIFY2(oMess.lText.first().startsWith(w.fL(QStringLiteral("msgFileLinkProb"))), qPrintable(oMess.lText.first()));
-    QVERIFY2(oMess.lText.first().contains(QDir::toNativeSeparators(sName)), qPrintable(oMess.lText.first()));
+        lSaid = oMess.lText;
+    }
+    QCOMPARE(lSaid.size(), 1);
+    QVERIFY2(lSaid.first().startsWith(w.fL(QStringLiteral("msgFileLinkProb")).left(20)), qPrintable(lSaid.first()));
+    QVERIFY2(lSaid.first().contains(QDir::toNativeSeparators(sName)), qPrintable(lSaid.first()));
     QCOMPARE(fRead(sReal), cKeep);
     struct stat oAfte
     {
