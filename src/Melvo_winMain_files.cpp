@@ -649,8 +649,7 @@ static QList<melvoWrit::objWritRows> fFileWritRows(QTableWidget* pGrid, int iRow
     return lRows;
 }
 
-QString winMain::fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro,
-                               melvoWrit::Targ eTarg)
+QString winMain::fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro, melvoWrit::Targ eTarg)
 {
     if (melvoWrit::fWritTake(eTarg) || eTarg == melvoWrit::TargFold || eTarg == melvoWrit::TargDire)
         return fL(sKeyx) + QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro);
@@ -691,8 +690,8 @@ bool winMain::fFileWritSave(QString sFile, QString sText)
     if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro, &eTarg)) {
         // The edits are still only in the table: say so, and keep them marked unsaved.
         oMess.fMess(winWind ? winWind : this, fraMenu,
-                    fFileWritMess(QStringLiteral("msgFileWritProb"), sFile, sErro, eTarg), fL(QStringLiteral("butOkOk")),
-                    QString());
+                    fFileWritMess(QStringLiteral("msgFileWritProb"), sFile, sErro, eTarg),
+                    fL(QStringLiteral("butOkOk")), QString());
         return false;
     }
     // What is on disk now is what the table holds: the next save compares with it.
