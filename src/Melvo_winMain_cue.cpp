@@ -5,6 +5,8 @@
 
 #include "Melvo_winMain.h"
 
+#include "melvoSeen.h"
+
 #include "Melvo_cueSkin.h"
 #include "Melvo_diaButt.h"
 #include "Melvo_diaGrid.h"
@@ -237,7 +239,9 @@ void winMain::fNextShow()
     if (sText.isEmpty() && oNext.iNext > 0) {
         QStringList lLine;
         for (int iC = 3; iC <= 6; ++iC) {
-            const QString sLine = fGridCellText(oNext.iNext, iC);
+            // The strip shows one elided line: no more of a cell than the grid draws of it,
+            // so a line of megabytes costs no more here than anywhere else.
+            const QString sLine = melvoSeen::fSeenCell(fGridCellText(oNext.iNext, iC), melvoSeen::cSeenMaxi);
             if (!sLine.isEmpty())
                 lLine.append(sLine);
         }

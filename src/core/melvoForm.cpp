@@ -6,10 +6,9 @@
 namespace melvoForm {
 namespace {
 // One pair of tags and the flag that says the style is still open.
-void fTagsBala(QString& sLine, const QString& sOpen, const QString& sClos, bool& bCarr, bool& bChan)
+void fTagsBala(QString& sLine, const QString& sOpen, const QString& sClos, bool bOpen, bool bClos, bool& bCarr,
+               bool& bChan)
 {
-    const bool bOpen = sLine.contains(sOpen);
-    const bool bClos = sLine.contains(sClos);
     if (bOpen && !bClos) {
         sLine.append(sClos);
         bChan = true;
@@ -47,11 +46,20 @@ Scan fLineScan(QStringView sLine)
             if (n == u' ')
                 oScan.bPair = true;
             break;
-        case u'<':
+        case u'<': {
             oScan.bTags = true;
             if (n == u'<')
                 oScan.bPair = true;
+            // "<b>", "</b>" and the like: the slash moves the letter and the '>' one on.
+            const qsizetype k = n == u'/' ? i + 2 : i + 1;
+            if (k + 1 < iLeng && p[k + 1].unicode() == u'>') {
+                const char16_t t = p[k].unicode();
+                const int iBase = t == u'b' ? 0 : t == u'i' ? 2 : t == u'u' ? 4 : -1;
+                if (iBase >= 0)
+                    oScan.iStyl |= static_cast<unsigned char>(1u << (iBase + (n == u'/' ? 1 : 0)));
+            }
             break;
+        }
         case u'>':
             if (n == u'>')
                 oScan.bPair = true;
@@ -87,14 +95,27 @@ QString fLineTidy(QString sLine)
 }
 
 namespace {
+// The style tags a line holds, looked for one by one.
+unsigned char fTagsFind(const QString& sLine)
+{
+    static const char* const sTags[6] = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};
+    unsigned char iStyl = 0;
+    for (int i = 0; i < 6; ++i)
+        if (sLine.contains(QLatin1String(sTags[i])))
+            iStyl |= static_cast<unsigned char>(1u << i);
+    return iStyl;
+}
+
 // Step 5 and 6 of the forming, on a tidied line; bTags false: the line holds no "<".
-QString fLineTags(QString sLine, Carry& pCarr, bool bTags)
+// iStyl: the style tags of the line (fLineScan's), or -1 to look for them.
+QString fLineTags(QString sLine, Carry& pCarr, bool bTags, int iStyl = -1)
 {
     bool bChan = false;
     if (bTags) {
-        fTagsBala(sLine, QStringLiteral("<b>"), QStringLiteral("</b>"), pCarr.bB, bChan);
-        fTagsBala(sLine, QStringLiteral("<i>"), QStringLiteral("</i>"), pCarr.bI, bChan);
-        fTagsBala(sLine, QStringLiteral("<u>"), QStringLiteral("</u>"), pCarr.bU, bChan);
+        const unsigned char t = iStyl < 0 ? fTagsFind(sLine) : static_cast<unsigned char>(iStyl);
+        fTagsBala(sLine, QStringLiteral("<b>"), QStringLiteral("</b>"), t & 1, t & 2, pCarr.bB, bChan);
+        fTagsBala(sLine, QStringLiteral("<i>"), QStringLiteral("</i>"), t & 4, t & 8, pCarr.bI, bChan);
+        fTagsBala(sLine, QStringLiteral("<u>"), QStringLiteral("</u>"), t & 16, t & 32, pCarr.bU, bChan);
     }
     if (!bChan) {
         if (pCarr.bB)
@@ -113,9 +134,11 @@ QString fLineForm(QString sLine, Carry& pCarr, Scan* pScan)
     const Scan oScan = fLineScan(sLine);
     if (pScan)
         *pScan = oScan;
-    // The tidying never makes a "<" where there was none.
-    sLine = oScan.bPair ? fLineTidyFull(std::move(sLine)) : sLine.trimmed();
-    return fLineTags(std::move(sLine), pCarr, oScan.bTags);
+    // The tidying never makes a "<" where there was none. A line it leaves as it was (but
+    // for its ends) holds the style tags the scan found.
+    if (oScan.bPair)
+        return fLineTags(fLineTidyFull(std::move(sLine)), pCarr, oScan.bTags);
+    return fLineTags(sLine.trimmed(), pCarr, oScan.bTags, oScan.iStyl);
 }
 
 QString fLineFormFull(QString sLine, Carry& pCarr)

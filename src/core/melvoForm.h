@@ -30,6 +30,9 @@ struct Scan
     bool bPair = false; // a tab, or a pair the tidying replaces (two spaces, " .", "<<", ...)
     bool bTags = false; // a "<"
     bool bWide = false; // a character past Latin-1
+    // Which of the six style tags the line holds: bit 0 "<b>", 1 "</b>", 2 "<i>", 3 "</i>",
+    // 4 "<u>", 5 "</u>". Found in the same pass, so a line of megabytes is read once.
+    unsigned char iStyl = 0;
 };
 Scan fLineScan(QStringView sLine);
 

@@ -217,11 +217,12 @@ namespace {
 // Lines built from the pieces the forming reacts to, and from characters past Latin-1.
 QStringList fFastGene(unsigned iSeed, int iCoun)
 {
-    static const QStringList lPiec{
-        "a",      "word",   " ",      "  ",         "\t",     ".",    ":",    ",",      "!",      "?",      "(",
-        ")",      "[",      "]",      "{",          "}",      "<",    ">",    "<<",     ">>",     "<b>",    "</b>",
-        "<i>",    "</i>",   "<u>",    "</u>",       "<B>",    "\\",   "/",    "\u00A0", "\u00E9", "\u0085", "\u2003",
-        "\u3000", "\u0301", "\u0378", "\U0001F600", "\u05D0", "\x01", "\x7F", "\u009F", "x\u00AD"};
+    static const QStringList lPiec{"a",      "word",    " ",      "  ",     "\t",         ".",      ":",      ",",
+                                   "!",      "?",       "(",      ")",      "[",          "]",      "{",      "}",
+                                   "<",      ">",       "<<",     ">>",     "<b>",        "</b>",   "<i>",    "</i>",
+                                   "<u>",    "</u>",    "<B>",    "\\",     "/",          "\u00A0", "\u00E9", "\u0085",
+                                   "\u2003", "\u3000",  "\u0301", "\u0378", "\U0001F600", "\u05D0", "\x01",   "\x7F",
+                                   "\u009F", "x\u00AD", "b>",     "i",      "u>",         "</"};
     std::mt19937 oGene(iSeed);
     QStringList lLine;
     for (int n = 0; n < iCoun; ++n) {

@@ -23,15 +23,16 @@ using melvoTestKit::objTestModa;
 namespace {
 // A SubRip file whose first subtitle is one line of iCoun copies of sUnit, and a second
 // ordinary subtitle after it.
-QString fGene(const QTemporaryDir& oDir, const QByteArray& sUnit, int iCoun)
+QString fGene(const QTemporaryDir& oDir, const QByteArray& sUnit, int iCoun, int iLine = 1)
 {
     const QString sFile = oDir.filePath(QStringLiteral("tags.srt"));
     QFile oFile(sFile);
     if (!oFile.open(QIODevice::WriteOnly))
         return QString();
-    oFile.write("1\n00:00:01,000 --> 00:00:02,000\n");
-    oFile.write(sUnit.repeated(iCoun));
-    oFile.write("\n\n2\n00:00:03,000 --> 00:00:04,000\nafter\n\n");
+    const QByteArray sText = sUnit.repeated(iCoun);
+    for (int i = 1; i <= iLine; ++i)
+        oFile.write(QByteArray::number(i) + "\n00:00:01,000 --> 00:00:02,000\n" + sText + "\n\n");
+    oFile.write(QByteArray::number(iLine + 1) + "\n00:00:03,000 --> 00:00:04,000\nafter\n\n");
     return oFile.error() == QFileDevice::NoError ? sFile : QString();
 }
 } // namespace
@@ -43,6 +44,7 @@ private slots:
     void init() { QFile::remove(QStringLiteral("./Melvo.cfg")); }
     void oneLineOfTags_data();
     void oneLineOfTags();
+    void escapeStopsTagLines();
 };
 
 void tst_tags::oneLineOfTags_data()
@@ -86,6 +88,42 @@ void tst_tags::oneLineOfTags()
     QVERIFY(w.fraRows->iW <= w.objOutp.basW);
     w.griText->setCurrentCell(1, 1);
     QVERIFY(w.objRow1.text.size() > 0);
+}
+
+// A file of ten lines of 3 MB each: Escape, the first event the load handles, stops it
+// as a file that cannot be opened, and the progress bar was painted meanwhile.
+void tst_tags::escapeStopsTagLines()
+{
+    QTemporaryDir oDir;
+    const QString sFile = fGene(oDir, "x<br>", 600000, 10);
+    QVERIFY(!sFile.isEmpty());
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    objTestModa oMess;
+    bool bSent = false;
+    QTimer::singleShot(0, &w, [&] {
+        bSent = true;
+        QTest::keyClick(w.fraMenu, Qt::Key_Escape);
+    });
+    struct objPainCoun : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject* pObje, QEvent* pEven) override
+        {
+            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
+            return false;
+        }
+    } oPain;
+    qApp->installEventFilter(&oPain);
+    w.fFileDialRepo(sFile);
+    qApp->removeEventFilter(&oPain);
+    QVERIFY2(bSent, "the load ended before it could be stopped");
+    QVERIFY(oPain.iCoun > 0);
+    QCOMPARE(w.gGridShow, false);
+    QCOMPARE(w.gWork, false);
+    QCOMPARE(w.griText->rowCount(), 2);
+    QVERIFY(oMess.lText.isEmpty());
 }
 
 QTEST_MAIN(tst_tags)
