@@ -137,6 +137,7 @@ void winMain::fHoldTogg()
     }
     fOutpPrev();
     fNextShow();
+    fJourMark();
 }
 
 void winMain::fPaniKeys()

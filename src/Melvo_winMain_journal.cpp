@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QTableWidgetItem>
 
-#include <cstdio>
-
 // The show journal holds what a crash would lose; the journal's own unit (melvoJour) knows
 // its text and its rules. Here: the show gathered into it, the writes at their pace, the
 // question at start and the show put back; and the watch on the loaded file.
@@ -64,6 +62,7 @@ melvoJour::objJour winMain::fJourStat()
     o.butt = gShowButt;
     o.blan = objRow1.text.isEmpty() && objRow2.text.isEmpty() && objRow3.text.isEmpty() && objRow4.text.isEmpty();
     o.show = sShow;
+    o.held = bHoldOutp;
     o.wall = fJourWall();
     const qint64 iNano = gAuto ? fAutoNano() : 0;
     o.clok = gAuto ? qBound<qint64>(0, fAutoClokNano(iNano) / 1000000, melvoJour::nJourClok) : 0;
@@ -319,6 +318,9 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
         fAutoStar();
     }
     fRowsShow(pJour.show ? 1 : 0);
+    // A held output holds the picture of the show put back.
+    if (pJour.held != bHoldOutp)
+        fHoldTogg();
     // The output screen the show was on, by its name, when it was changed since start-up.
     const QString sOutp = melvoRoom::fRoomTidy(pJour.outp);
     if (!sOutp.isEmpty() && sOutp != gOutpScre) {
@@ -388,8 +390,8 @@ void winMain::fJourLoad()
 }
 
 // What the journal has to tell comes from the program's own work, in the middle of a show:
-// it must not stop the show with a question box.
+// the console's notice strip, which never stops the show.
 void winMain::fJourNoti(const QString& sText)
 {
-    std::fprintf(stderr, "Melvo: %s\n", qPrintable(QString(sText).replace(QLatin1Char('|'), QLatin1Char(' '))));
+    fNotiShow(sText);
 }

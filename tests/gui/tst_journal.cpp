@@ -4,7 +4,9 @@
 // the clock gone on at its speed; the log continued), the journals that cannot be put back,
 // the pace of the writes, the clock's ticks that write nothing, and the end in order.
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
 #include "melvoJour.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,6 +298,73 @@ private slots:
             if (fCell(w, iR, 0) == QLatin1String("I"))
                 lFlag.append(iR);
         QCOMPARE(oRead.jour.flag, lFlag);
+    }
+
+    // The loaded file changed on disk: a notice on the console, nothing reloaded by itself;
+    // F5 loads it again with the row, the running clock and the flags kept, and gives the
+    // unsaved edits up for the file's text.
+    void fileChanged_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("no unsaved edits") << false;
+        QTest::newRow("unsaved edits") << true;
+    }
+
+    void fileChanged()
+    {
+        QFETCH(bool, edit);
+        objJourDirx oDirx;
+        const QString sFile = oDirx.fPath(QStringLiteral("film.srt"));
+        fWrit(sFile, cFilm);
+        winMain w;
+        fJourOnxx(w, 1000);
+        w.gJourAskd = true;
+        w.gAutoExac = false;
+        w.fFileDialRepo(sFile);
+        QVERIFY(w.gGridShow);
+        if (edit) {
+            objTestModa oEdit({}, objTestAnsw::Yess, [](QDialog* pDial) {
+                QLineEdit* oLine = pDial->findChild<QLineEdit*>();
+                QTest::keyClick(oLine, Qt::Key_End);
+                QTest::keyClicks(oLine, QStringLiteral(" now"));
+                QTest::keyClick(oLine, Qt::Key_Return);
+            });
+            w.fGridEdit(2, 3);
+            QCOMPARE(fCell(w, 2, 3), QStringLiteral("Two is here now"));
+            QVERIFY(w.gGridSave);
+        }
+        w.fGridMarkRows(1);
+        w.griText->setCurrentCell(3, 1);
+        w.fAutoStar();
+        w.gAutoTest += 1500000000LL;
+        w.fAutoClok();
+        const qint64 iClok = w.fAutoClokNano(w.fAutoNano()) / 1000000;
+        QCOMPARE(iClok, qint64(7500));
+
+        fWrit(sFile, QByteArray(cFilm).replace("Four", "Four, rewritten"));
+        QFile(sFile).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        QTRY_VERIFY(w.gJourChan);
+        QVERIFY(w.fraNoti && !w.fraNoti->isHidden());
+        const QString sNoti = w.fraNoti->lText.join(QLatin1Char('|'));
+        QVERIFY2(sNoti.contains(QStringLiteral("film.srt has changed on disk")), qPrintable(sNoti));
+        QCOMPARE(sNoti.contains(QStringLiteral("drops the unsaved edits")), edit);
+        QCOMPARE(fCell(w, 4, 3), QStringLiteral("Four"));
+        QVERIFY(w.gPlay);
+
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(fCell(w, 4, 3), QStringLiteral("Four, rewritten"));
+        QCOMPARE(w.griText->currentRow(), 3);
+        QVERIFY(w.gPlay);
+        QCOMPARE(w.fAutoClokNano(w.fAutoNano()) / 1000000, iClok);
+        QCOMPARE(fCell(w, 1, 0), QStringLiteral("I"));
+        QCOMPARE(fCell(w, 2, 3), QStringLiteral("Two is here"));
+        QCOMPARE(w.gGridModi, 0);
+        QVERIFY(!w.gGridSave);
+        QVERIFY(!w.gJourChan);
+        // Once taken, F5 does nothing until the file changes again.
+        w.fGridMarkRows(2);
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(fCell(w, 2, 0), QStringLiteral("I"));
     }
 
     // An end in order leaves no journal; a crash before the question leaves the old one be.
