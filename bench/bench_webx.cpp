@@ -472,16 +472,38 @@ void fBench(const char* sSelf, int iPres)
     oW.fNext(benchGeneNano() + 200000000LL);
 
     const long iRss0 = fRssx(o.iPid);
-    const oPres oAlon = fPres(oW, iPres, nullptr);
-
+    // Without and with the viewers in turns, so that a change of the machine's load falls
+    // on both alike.
+    oPres oAlon;
+    oPres oWith;
+    auto add = [](oPres& a, const oPres& b) {
+        a.lPixe.insert(a.lPixe.end(), b.lPixe.begin(), b.lPixe.end());
+        a.lView.insert(a.lView.end(), b.lView.begin(), b.lView.end());
+        a.lKeyv.insert(a.lKeyv.end(), b.lKeyv.begin(), b.lKeyv.end());
+        a.iMiss += b.iMiss;
+        a.iLost += b.iLost;
+    };
+    bool bView = true;
+    int iOpen = cView;
+    long iRssV = 0;
     oView oMany;
-    const bool bView = oMany.fStar(iPort, cView);
+    for (int r = 0; r < 3; ++r) {
+        add(oAlon, fPres(oW, std::max(1, iPres / 3), nullptr));
+        oView oTurn;
+        bView = oTurn.fStar(iPort, cView) && bView;
+        for (int i = 0; i < 100 && oTurn.iOpen < cView; ++i)
+            usleep(50000);
+        iOpen = std::min(iOpen, oTurn.iOpen.load());
+        usleep(300000);
+        iRssV = std::max(iRssV, fRssx(o.iPid));
+        add(oWith, fPres(oW, std::max(1, iPres / 3), &oTurn));
+        oTurn.fStop();
+        usleep(300000);
+    }
+    // The viewers stay for the hostile clients.
+    bView = oMany.fStar(iPort, cView) && bView;
     for (int i = 0; i < 100 && oMany.iOpen < cView; ++i)
         usleep(50000);
-    const int iOpen = oMany.iOpen;
-    usleep(300000);
-    const long iRssV = fRssx(o.iPid);
-    const oPres oWith = fPres(oW, iPres, &oMany);
 
     oHost oBadx;
     oBadx.fOpen(iPort);

@@ -1138,8 +1138,16 @@ public:
     QByteArray gWebxLive;         // the key in force (the set one, or the one made at this start)
     bool gFileBusy = false;       // a file is being read: nothing else may run meanwhile
     objOscxRecv* oOscx = nullptr; // the receiving thread and its sockets, while OSC is on
-    objWebxServ* oWebx = nullptr; // the web server, while it is on
-    QString gOscxErro;            // why OSC is not listening, for the settings page
+    objWebxServ* oWebx = nullptr; // the web server, while it is on, on the thread thrWebx
+    class QThread* thrWebx = nullptr;
+    QTimer* tmrWebxPost = nullptr; // a change of the output goes to the pages soon after it is drawn
+    QTimer* tmrWebxTick = nullptr;
+    QByteArray gWebxLastView; // what was last sent to the viewers, and to the remotes
+    QByteArray gWebxLastRemo;
+    QByteArray fWebxView(); // what the viewers show, as their message
+    QByteArray fWebxRemo(); // what the remotes show: also the next subtitle and the countdown
+    void fWebxPush();       // the pages get what the output shows, when it changed
+    QString gOscxErro;      // why OSC is not listening, for the settings page
     QString gWebxErro;
     // A command of a remote (OSC, the web remote): the same operation as its key, under
     // the same conditions. Refused (false) while the window cannot take a key either: a

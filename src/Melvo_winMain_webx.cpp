@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -36,6 +37,10 @@
 #include <qrencode.h>
 
 #include <sys/resource.h>
+
+#include <atomic>
+#include <functional>
+#include <utility>
 
 using melvoOscx::Comm;
 
@@ -68,15 +73,24 @@ Comm fWebxComm(const QByteArray& sName)
 }
 } // namespace
 
+// The server and every socket live on a thread of their own, so that hundreds of phones
+// never weigh on the window's event loop. The window sends it what the output shows
+// (fPush); the commands of the remotes go to the window as calls queued to its thread,
+// and their answers come back the same way.
 class objWebxServ : public QObject
 {
 public:
-    objWebxServ(winMain* pMain) : QObject(pMain), pWind(pMain)
+    objWebxServ(winMain* pMain, QByteArray pKeyx) : pWind(pMain), bKeyx(std::move(pKeyx))
     {
         oTime.start();
         rlimit oLimi{};
         if (::getrlimit(RLIMIT_NOFILE, &oLimi) == 0 && oLimi.rlim_cur != RLIM_INFINITY)
             iCapx = qBound<qsizetype>(16, qsizetype(oLimi.rlim_cur) - 256, qsizetype(cWebxSock));
+    }
+
+    // On the server's thread, once: the WebSocket server and the sweep of late heads.
+    void fInit()
+    {
         oSock = new QWebSocketServer(QStringLiteral("Melvo"), QWebSocketServer::NonSecureMode, this);
         oSock->setHandshakeTimeout(int(cWebxHead));
         connect(oSock, &QWebSocketServer::newConnection, this, &objWebxServ::fSockNewx);
@@ -84,10 +98,6 @@ public:
         tmrSwee->setInterval(500);
         connect(tmrSwee, &QTimer::timeout, this, &objWebxServ::fSwee);
         tmrSwee->start();
-        tmrPost = new QTimer(this);
-        tmrPost->setSingleShot(true);
-        tmrPost->setInterval(0);
-        connect(tmrPost, &QTimer::timeout, this, &objWebxServ::fBroa);
     }
 
     bool fList(const QHostAddress& oAddr, int iPort, QString& sErro)
@@ -104,28 +114,66 @@ public:
         return true;
     }
 
-    // The output may have changed: the clients follow once the change is drawn.
-    void fPost() { tmrPost->start(); }
-    int fView() const { return int(lView.size()); }
-    int fRemo() const { return int(lRemo.size()); }
-    int fPend() const { return int(lPend.size()); }
+    // What the output shows now, for the viewers and for the remotes: sent to each when it
+    // differs from what they have.
+    void fPush(const QByteArray& pView, const QByteArray& pRemo)
+    {
+        if (pView != bView) {
+            bView = pView;
+            const QList<QWebSocket*> l = lView;
+            for (QWebSocket* w : l)
+                fSend(w, bView);
+        }
+        if (!pRemo.isEmpty() && pRemo != bRemo) {
+            bRemo = pRemo;
+            const QList<QWebSocket*> l = lRemo;
+            for (QWebSocket* w : l)
+                fSend(w, bRemo);
+        }
+    }
+
+    std::atomic<int> iView{0};
+    std::atomic<int> iRemo{0};
 
 private:
-    winMain* pWind;
+    winMain* pWind; // only ever called on its own thread
+    const QByteArray bKeyx;
     QElapsedTimer oTime;
     qsizetype iCapx = cWebxSock; // sockets at most, within the descriptors the system allows
     QList<QTcpServer*> lServ;
     QWebSocketServer* oSock = nullptr;
     QTimer* tmrSwee = nullptr;
-    QTimer* tmrPost = nullptr;
     QHash<QTcpSocket*, qint64> lPend; // connections sending their head, since when
     QList<QWebSocket*> lView;
     QList<QWebSocket*> lRemo;
     melvoWebx::Lock oLock;
-    QByteArray bView; // the last message sent to the viewers
-    QByteArray bRemo; // and to the remotes
+    QByteArray bView; // the last message of the viewers
+    QByteArray bRemo; // and of the remotes
 
     qint64 fMsec() const { return oTime.elapsed(); }
+
+    void fCoun()
+    {
+        iView = int(lView.size());
+        iRemo = int(lRemo.size());
+    }
+
+    // A command, carried out on the window's thread; fDone gets whether it was taken,
+    // back on this thread (not at all when this server has gone meanwhile).
+    void fComm(Comm eComm, std::function<void(bool)> fDone)
+    {
+        QPointer<objWebxServ> oServ(this);
+        winMain* w = pWind;
+        QMetaObject::invokeMethod(
+            w,
+            [w, eComm, oServ, fDone] {
+                const bool bDone = w->fRemoComm(eComm);
+                if (oServ)
+                    QMetaObject::invokeMethod(
+                        oServ.data(), [fDone, bDone] { fDone(bDone); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
 
     void fConnNewx(QTcpServer* oServ)
     {
@@ -172,8 +220,6 @@ private:
                 lLate.append(it.key());
         for (QTcpSocket* s : lLate)
             fPendDrop(s);
-        // The remotes' countdown follows the clock.
-        fBroa();
     }
 
     // An answer, then the connection ends.
@@ -210,7 +256,7 @@ private:
             return 403;
         if (!bFind || bGive.isEmpty())
             return 401;
-        if (!melvoWebx::fKeyxSame(bGive, pWind->gWebxLive)) {
+        if (!melvoWebx::fKeyxSame(bGive, bKeyx)) {
             oLock.fFail(sAddr, fMsec());
             return 403;
         }
@@ -236,9 +282,7 @@ private:
                 fAnsw(s, 400, sText, "Bad Request\n");
                 return;
             }
-            bool bKeyx = false;
-            melvoWebx::fQuerValu(r.bQuer, "key", &bKeyx);
-            const int iKeyx = bKeyx || r.bQuer.contains("key") ? fKeyx(sAddr, r.bQuer) : 0;
+            const int iKeyx = r.bQuer.contains("key") ? fKeyx(sAddr, r.bQuer) : 0;
             if (iKeyx != 0) {
                 fAnsw(s, iKeyx, sText, melvoWebx::fStatText(iKeyx) + '\n');
                 return;
@@ -265,8 +309,13 @@ private:
                 fAnsw(s, 400, sText, "Bad Request\n");
                 return;
             }
-            const bool bDone = pWind->fRemoComm(eComm);
-            fAnsw(s, bDone ? 204 : 503, sText, bDone ? QByteArray() : QByteArray("Busy\n"));
+            // Answered once the window has carried it out; the head's deadline still holds.
+            s->disconnect(this);
+            QPointer<QTcpSocket> oSock(s);
+            fComm(eComm, [this, oSock, sText](bool bDone) {
+                if (oSock && lPend.contains(oSock.data()))
+                    fAnsw(oSock.data(), bDone ? 204 : 503, sText, bDone ? QByteArray() : QByteArray("Busy\n"));
+            });
             return;
         }
         if (r.bMeth == "POST") {
@@ -301,18 +350,33 @@ private:
             melvoWebx::fQuerValu(w->requestUrl().query(QUrl::FullyEncoded).toLatin1(), "key", &bKeyx);
             QList<QWebSocket*>& lList = bKeyx ? lRemo : lView;
             lList.append(w);
+            fCoun();
             connect(w, &QWebSocket::disconnected, this, [this, w] { fSockDrop(w); });
             if (bKeyx)
                 connect(w, &QWebSocket::textMessageReceived, this, [this, w](const QString& s) { fRemoMess(w, s); });
             // A viewer's socket is read-only: what it sends is read (within the bounds) and dropped.
-            fSend(w, bKeyx ? fRemoStat() : fViewStat());
+            const QByteArray& bMess = bKeyx ? bRemo : bView;
+            if (!bMess.isEmpty())
+                fSend(w, bMess);
         }
+        // A first remote: the window sends what the remotes show.
+        if (!lRemo.isEmpty() && bRemo.isEmpty())
+            QMetaObject::invokeMethod(
+                pWind,
+                [w = pWind] {
+                    w->gWebxLastRemo.clear();
+                    w->fWebxPush();
+                },
+                Qt::QueuedConnection);
     }
 
     void fSockDrop(QWebSocket* w)
     {
         if (!lView.removeOne(w) && !lRemo.removeOne(w))
             return;
+        fCoun();
+        if (lRemo.isEmpty())
+            bRemo.clear();
         w->disconnect(this);
         w->abort();
         w->deleteLater();
@@ -332,103 +396,103 @@ private:
     {
         const QJsonObject o = QJsonDocument::fromJson(sMess.toUtf8()).object();
         const QString sAddr = w->peerAddress().toString();
-        const QByteArray bKeyx = o.value(QStringLiteral("key")).toString().toUtf8();
+        const QByteArray bGive = o.value(QStringLiteral("key")).toString().toUtf8();
         QJsonObject oAnsw;
         if (oLock.fShut(sAddr, fMsec())) {
             oAnsw.insert(QStringLiteral("refused"), 403);
-        } else if (!melvoWebx::fKeyxSame(bKeyx, pWind->gWebxLive)) {
+        } else if (!melvoWebx::fKeyxSame(bGive, bKeyx)) {
             oLock.fFail(sAddr, fMsec());
-            oAnsw.insert(QStringLiteral("refused"), bKeyx.isEmpty() ? 401 : 403);
+            oAnsw.insert(QStringLiteral("refused"), bGive.isEmpty() ? 401 : 403);
         } else {
-            const QByteArray sComm = o.value(QStringLiteral("comm")).toString().toLatin1();
+            const QByteArray sComm = o.value(QStringLiteral("comm")).toString().toLatin1().left(16);
             const Comm eComm = fWebxComm(sComm);
-            if (eComm == Comm::None)
-                oAnsw.insert(QStringLiteral("refused"), 400);
-            else if (!pWind->fRemoComm(eComm))
-                oAnsw.insert(QStringLiteral("busy"), QString::fromLatin1(sComm));
-            else
-                oAnsw.insert(QStringLiteral("done"), QString::fromLatin1(sComm));
+            if (eComm != Comm::None) {
+                QPointer<QWebSocket> oSock(w);
+                fComm(eComm, [this, oSock, sComm](bool bDone) {
+                    if (!oSock || (!lRemo.contains(oSock.data())))
+                        return;
+                    QJsonObject a;
+                    a.insert(bDone ? QStringLiteral("done") : QStringLiteral("busy"), QString::fromLatin1(sComm));
+                    fSend(oSock.data(), QJsonDocument(a).toJson(QJsonDocument::Compact));
+                });
+                return;
+            }
+            oAnsw.insert(QStringLiteral("refused"), 400);
         }
         fSend(w, QJsonDocument(oAnsw).toJson(QJsonDocument::Compact));
     }
-
-    // The lines the output shows, as the viewer gets them.
-    QJsonArray fViewRows() const
-    {
-        QJsonArray a;
-        if (!pWind->sShow)
-            return a;
-        for (int iR = 1; iR <= pWind->objRowsNumb.valu && iR <= 4; ++iR) {
-            const objRows& oL = pWind->fRowsLine(iR);
-            if (oL.show && !oL.text.isEmpty())
-                a.append(melvoWebx::fViewJson(melvoWebx::fViewRuns(oL.text)));
-        }
-        return a;
-    }
-
-    QByteArray fViewStat() const
-    {
-        QJsonObject o;
-        o.insert(QStringLiteral("rows"), fViewRows());
-        o.insert(QStringLiteral("outp"), pWind->fRemoOutp());
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    }
-
-    QByteArray fRemoStat() const
-    {
-        QJsonObject o;
-        o.insert(QStringLiteral("rows"), fViewRows());
-        o.insert(QStringLiteral("outp"), pWind->fRemoOutp());
-        diaGridC* g = pWind->griText;
-        const int iCurr = g ? g->currentRow() : 0;
-        o.insert(QStringLiteral("row"), iCurr);
-        o.insert(QStringLiteral("play"), pWind->gAuto && pWind->gPlay);
-        o.insert(QStringLiteral("auto"), pWind->gAuto);
-        o.insert(QStringLiteral("speed"), qRound(pWind->fAutoFact() * 1000.0) / 10.0);
-        QJsonArray aNext;
-        const int iNext = iCurr + 1;
-        qint64 iWait = -1;
-        if (g && iNext > 0 && iNext < pWind->gRowsMaxi) {
-            QString lText[4];
-            pWind->fGridRowsText(iNext, lText);
-            for (const QString& s : lText)
-                if (!s.isEmpty())
-                    aNext.append(melvoWebx::fViewJson(melvoWebx::fViewRuns(s)));
-            if (pWind->gAuto) {
-                const qint64 iStar = pWind->fAutoTimeConv(pWind->fGridCellText(iNext, 1));
-                const double dFact = pWind->fAutoFact();
-                if (iStar >= pWind->timAuto && dFact > 0)
-                    iWait = qint64(double(iStar - pWind->timAuto) / dFact);
-            }
-        }
-        o.insert(QStringLiteral("next"), aNext);
-        // Tenths of a second: the countdown's resolution, so that an unchanged state is not sent again.
-        o.insert(QStringLiteral("wait"), iWait < 0 ? -1 : double(iWait / 100) / 10.0);
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    }
-
-    void fBroa()
-    {
-        if (!lView.isEmpty()) {
-            const QByteArray b = fViewStat();
-            if (b != bView) {
-                bView = b;
-                const QList<QWebSocket*> l = lView;
-                for (QWebSocket* w : l)
-                    fSend(w, b);
-            }
-        }
-        if (!lRemo.isEmpty()) {
-            const QByteArray b = fRemoStat();
-            if (b != bRemo) {
-                bRemo = b;
-                const QList<QWebSocket*> l = lRemo;
-                for (QWebSocket* w : l)
-                    fSend(w, b);
-            }
-        }
-    }
 };
+
+// What the output shows, as the pages get it (built on the window's thread).
+namespace {
+QJsonArray fWebxRows(winMain& w)
+{
+    QJsonArray a;
+    if (!w.sShow)
+        return a;
+    for (int iR = 1; iR <= w.objRowsNumb.valu && iR <= 4; ++iR) {
+        const objRows& oL = w.fRowsLine(iR);
+        if (oL.show && !oL.text.isEmpty())
+            a.append(melvoWebx::fViewJson(melvoWebx::fViewRuns(oL.text)));
+    }
+    return a;
+}
+} // namespace
+
+QByteArray winMain::fWebxView()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("rows"), fWebxRows(*this));
+    o.insert(QStringLiteral("outp"), fRemoOutp());
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QByteArray winMain::fWebxRemo()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("rows"), fWebxRows(*this));
+    o.insert(QStringLiteral("outp"), fRemoOutp());
+    const int iCurr = griText ? griText->currentRow() : 0;
+    o.insert(QStringLiteral("row"), iCurr);
+    o.insert(QStringLiteral("play"), gAuto && gPlay);
+    o.insert(QStringLiteral("auto"), gAuto);
+    o.insert(QStringLiteral("speed"), qRound(fAutoFact() * 1000.0) / 10.0);
+    QJsonArray aNext;
+    const int iNext = iCurr + 1;
+    qint64 iWait = -1;
+    if (griText && iNext > 0 && iNext < gRowsMaxi) {
+        QString lText[4];
+        fGridRowsText(iNext, lText);
+        for (const QString& s : lText)
+            if (!s.isEmpty())
+                aNext.append(melvoWebx::fViewJson(melvoWebx::fViewRuns(s)));
+        if (gAuto) {
+            const qint64 iStar = fAutoTimeConv(fGridCellText(iNext, 1));
+            const double dFact = fAutoFact();
+            if (iStar >= timAuto && dFact > 0)
+                iWait = qint64(double(iStar - timAuto) / dFact);
+        }
+    }
+    o.insert(QStringLiteral("next"), aNext);
+    // Tenths of a second: the countdown's resolution, so that an unchanged state is not sent again.
+    o.insert(QStringLiteral("wait"), iWait < 0 ? -1 : double(iWait / 100) / 10.0);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+void winMain::fWebxPush()
+{
+    if (!oWebx)
+        return;
+    const QByteArray bView = fWebxView();
+    const QByteArray bRemo = oWebx->iRemo > 0 ? fWebxRemo() : QByteArray();
+    if (bView == gWebxLastView && bRemo == gWebxLastRemo)
+        return;
+    gWebxLastView = bView;
+    gWebxLastRemo = bRemo;
+    objWebxServ* oServ = oWebx;
+    QMetaObject::invokeMethod(
+        oServ, [oServ, bView, bRemo] { oServ->fPush(bView, bRemo); }, Qt::QueuedConnection);
+}
 
 // ---------------------------------------------------------------------------
 // The window's side
@@ -441,8 +505,24 @@ void winMain::fWebxSett()
 
 void winMain::fWebxStop()
 {
-    delete oWebx;
-    oWebx = nullptr;
+    if (tmrWebxPost) {
+        tmrWebxPost->stop();
+        tmrWebxTick->stop();
+    }
+    if (oWebx) {
+        // The server and its sockets go on their own thread, then the thread ends.
+        objWebxServ* oServ = std::exchange(oWebx, nullptr);
+        QMetaObject::invokeMethod(
+            oServ, [oServ] { delete oServ; }, Qt::BlockingQueuedConnection);
+    }
+    if (thrWebx) {
+        thrWebx->quit();
+        thrWebx->wait();
+        delete thrWebx;
+        thrWebx = nullptr;
+    }
+    gWebxLastView.clear();
+    gWebxLastRemo.clear();
 }
 
 void winMain::fWebxStar()
@@ -465,29 +545,59 @@ void winMain::fWebxStar()
         oLimi.rlim_cur = oLimi.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &oLimi);
     }
-    oWebx = new objWebxServ(this);
+    thrWebx = new QThread();
+    thrWebx->setObjectName(QStringLiteral("thrWebx"));
+    thrWebx->start();
+    oWebx = new objWebxServ(this, gWebxLive);
+    oWebx->moveToThread(thrWebx);
     QString sErro;
     int iGood = 0;
     const QStringList lBind = gWebxBind.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& sBind : lBind) {
-        const QHostAddress oAddr(sBind.trimmed());
-        if (oAddr.isNull()) {
-            sErro = sBind.trimmed();
-            continue;
-        }
-        iGood += oWebx->fList(oAddr, gWebxPort, sErro) ? 1 : 0;
-    }
+    objWebxServ* oServ = oWebx;
+    const int iPort = gWebxPort;
+    // Listening is set up on the server's thread; the window waits for it, once.
+    QMetaObject::invokeMethod(
+        oServ,
+        [oServ, lBind, iPort, &sErro, &iGood] {
+            oServ->fInit();
+            for (const QString& sBind : lBind) {
+                const QHostAddress oAddr(sBind.trimmed());
+                if (oAddr.isNull()) {
+                    sErro = sBind.trimmed();
+                    continue;
+                }
+                iGood += oServ->fList(oAddr, iPort, sErro) ? 1 : 0;
+            }
+        },
+        Qt::BlockingQueuedConnection);
     if (iGood == 0 || iGood != lBind.size()) {
         fWebxStop();
         gWebxErro = sErro.isEmpty() ? fL(QStringLiteral("msgOscxNone")) : sErro;
+        fNetxStat();
+        return;
     }
+    if (!tmrWebxPost) {
+        // The change goes out a few ms after it is drawn: the window system gets the
+        // output's pixels when the event loop next waits. Every half second the remotes'
+        // countdown is brought up to date.
+        tmrWebxPost = new QTimer(this);
+        tmrWebxPost->setSingleShot(true);
+        tmrWebxPost->setTimerType(Qt::PreciseTimer);
+        tmrWebxPost->setInterval(4);
+        connect(tmrWebxPost, &QTimer::timeout, this, &winMain::fWebxPush);
+        tmrWebxTick = new QTimer(this);
+        tmrWebxTick->setInterval(500);
+        connect(tmrWebxTick, &QTimer::timeout, this, &winMain::fWebxPush);
+    }
+    tmrWebxTick->start();
+    fWebxPush();
     fNetxStat();
 }
 
 void winMain::fWebxLive()
 {
-    if (oWebx)
-        oWebx->fPost();
+    if (oWebx && !tmrWebxPost->isActive())
+        tmrWebxPost->start();
 }
 
 QString winMain::fWebxAddr() const
@@ -551,8 +661,8 @@ void winMain::fNetxStat()
         else if (oWebx)
             s = fWebxAddr() + QLatin1Char('\n') +
                 fL(QStringLiteral("labWebxCoun"))
-                    .replace(QStringLiteral("%1"), QString::number(oWebx->fView()))
-                    .replace(QStringLiteral("%2"), QString::number(oWebx->fRemo()));
+                    .replace(QStringLiteral("%1"), QString::number(oWebx->iView.load()))
+                    .replace(QStringLiteral("%2"), QString::number(oWebx->iRemo.load()));
         else
             s = fL(QStringLiteral("labNetxOffx"));
         texWebxAddr->setText(s);
