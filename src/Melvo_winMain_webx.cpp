@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web remote and the live viewer (WebxPort, WebxBind, WebxKeyx): a small HTTP server
-// and its WebSockets on the interface thread, every socket non-blocking.
+// and its WebSockets on a thread of their own, every socket non-blocking.
 //
 // The server reads request heads itself, within fixed bounds (melvoWebx::fRequPars): a
 // head of at most 8 KB, no body, five seconds to send it, a bounded number of connections
