@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A show-control desk drives the show by OSC: /melvo/next from 127.0.0.1 (a sender let
 # in) steps the show and the output's pixels change; the same from 127.0.0.2 (a sender
-# not in OscxFrom), a malformed packet and an unknown address change nothing; /melvo/state
-# is answered to the sender with the row, the clock, the speed and the output's state.
+# not in OscxFrom), a malformed or oversized packet and an unknown address change
+# nothing; /melvo/state is answered to the sender with the row, the clock, the speed and
+# the output's state.
 source "$(dirname "$0")/common.sh"
 osc() { /usr/bin/python3 "$(dirname "$0")/melvoOscx.py" "$@"; }
 port=$(( 20000 + RANDOM % 20000 ))
@@ -28,6 +29,8 @@ osc 127.0.0.1 "$port" x --raw 2f6d656c766f2f6e657874
 osc 127.0.0.1 "$port" /melvo/quit
 osc 127.0.0.1 "$port" /melvo/next --int 1
 osc 127.0.0.1 "$port" /melvo/row
+# /melvo/next followed by 600 bytes more: past the largest packet taken.
+osc 127.0.0.1 "$port" x --raw "2f6d656c766f2f6e65787400000000002c000000$(printf '0%.0s' $(seq 1 1200))"
 sleep 0.5
 s1=$(shot refused)
 [ "$(band "$s1")" -eq 0 ] || fail "a packet that is not let in or not a command changed the display"
