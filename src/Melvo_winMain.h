@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QJsonArray>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -1144,10 +1145,11 @@ public:
     QTimer* tmrWebxTick = nullptr;
     QByteArray gWebxLastView; // what was last sent to the viewers, and to the remotes
     QByteArray gWebxLastRemo;
-    QByteArray fWebxView(); // what the viewers show, as their message
-    QByteArray fWebxRemo(); // what the remotes show: also the next subtitle and the countdown
-    void fWebxPush();       // the pages get what the output shows, when it changed
-    QString gOscxErro;      // why OSC is not listening, for the settings page
+    QJsonArray gWebxHold;                          // the lines last sent while the output was not held
+    QByteArray fWebxView(const QJsonArray& pRows); // what the viewers show, as their message
+    QByteArray fWebxRemo(const QJsonArray& pRows); // the remotes: also the next subtitle and the countdown
+    void fWebxPush();                              // the pages get what the output shows, when it changed
+    QString gOscxErro;                             // why OSC is not listening, for the settings page
     QString gWebxErro;
     // A command of a remote (OSC, the web remote): the same operation as its key, under
     // the same conditions. Refused (false) while the window cannot take a key either: a

@@ -52,6 +52,7 @@ void winMain::fRowsVisi()
     fHoldCove();
     if (!bVisi)
         fraRows->setVisible(false);
+    fWebxLive();
 }
 
 void winMain::fHoldTake()

@@ -200,8 +200,8 @@ bool winMain::fRemoComm(Comm pComm, int pRows)
             fAutoStar();
         break;
     case Comm::Hide: fRowsShow(-1); break;
-    case Comm::Hold: return false;
-    case Comm::Pani: return false;
+    case Comm::Hold: fHoldTogg(); break;
+    case Comm::Pani: fPaniKeys(); break;
     case Comm::Tapx: fAutoSync(); break;
     case Comm::Rows: fGridGotoRows(pRows); break;
     case Comm::Fast: fAutoAcce(); break;
@@ -224,6 +224,10 @@ void winMain::fGridGotoRows(int pRows)
 
 QString winMain::fRemoOutp() const
 {
+    if (bPaniOutp)
+        return QStringLiteral("panic");
+    if (bHoldOutp)
+        return QStringLiteral("held");
     return sShow ? QStringLiteral("shown") : QStringLiteral("hidden");
 }
 

@@ -439,18 +439,18 @@ QJsonArray fWebxRows(winMain& w)
 }
 } // namespace
 
-QByteArray winMain::fWebxView()
+QByteArray winMain::fWebxView(const QJsonArray& pRows)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("rows"), fWebxRows(*this));
+    o.insert(QStringLiteral("rows"), pRows);
     o.insert(QStringLiteral("outp"), fRemoOutp());
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-QByteArray winMain::fWebxRemo()
+QByteArray winMain::fWebxRemo(const QJsonArray& pRows)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("rows"), fWebxRows(*this));
+    o.insert(QStringLiteral("rows"), pRows);
     o.insert(QStringLiteral("outp"), fRemoOutp());
     const int iCurr = griText ? griText->currentRow() : 0;
     o.insert(QStringLiteral("row"), iCurr);
@@ -483,8 +483,13 @@ void winMain::fWebxPush()
 {
     if (!oWebx)
         return;
-    const QByteArray bView = fWebxView();
-    const QByteArray bRemo = oWebx->iRemo > 0 ? fWebxRemo() : QByteArray();
+    // The pages show what the output shows: in panic nothing, while held the subtitle of
+    // the moment it was held.
+    const QJsonArray aRows = bPaniOutp ? QJsonArray() : bHoldOutp ? gWebxHold : fWebxRows(*this);
+    if (!bPaniOutp && !bHoldOutp)
+        gWebxHold = aRows;
+    const QByteArray bView = fWebxView(aRows);
+    const QByteArray bRemo = oWebx->iRemo > 0 ? fWebxRemo(aRows) : QByteArray();
     if (bView == gWebxLastView && bRemo == gWebxLastRemo)
         return;
     gWebxLastView = bView;

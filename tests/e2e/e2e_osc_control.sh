@@ -50,6 +50,11 @@ compare -metric AE "$s2" "$s3" null: 2>/dev/null && fail "row 3 looks like row 1
 osc 127.0.0.1 "$port" /melvo/hide
 await 5 state_is "/melvo/state ,iifs 3 0 100.000 hidden" || fail "/melvo/hide did not hide the output: $(state)"
 [ "$(band "$(shot hidden)")" -eq 0 ] || fail "the output still shows a subtitle after /melvo/hide"
+osc 127.0.0.1 "$port" /melvo/hide
+await 5 state_is "/melvo/state ,iifs 3 0 100.000 shown" || fail "/melvo/hide did not show the output again: $(state)"
+osc 127.0.0.1 "$port" /melvo/panic
+await 5 state_is "/melvo/state ,iifs 3 0 100.000 panic" || fail "/melvo/panic did not black the output: $(state)"
+[ "$(band "$(shot panic)")" -eq 0 ] || fail "the output still shows a subtitle after /melvo/panic"
 
 e2e_responsive n
 e2e_alive || fail "the program is no longer running"

@@ -41,13 +41,15 @@ const QByteArray cSrtx = "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
 // What a command or a key can change, in one text.
 QString fStat(winMain& w)
 {
-    return QStringLiteral("row %1, line '%2', shown %3, play %4, speed %5, rows %6")
+    return QStringLiteral("row %1, line '%2', shown %3, play %4, speed %5, rows %6, held %7, panic %8")
         .arg(w.griText ? w.griText->currentRow() : -1)
         .arg(w.objRow1.text)
         .arg(w.sShow)
         .arg(w.gPlay)
         .arg(w.gAcce)
-        .arg(w.gRows);
+        .arg(w.gRows)
+        .arg(w.bHoldOutp)
+        .arg(w.bPaniOutp);
 }
 
 std::unique_ptr<winMain> fLoad(const QString& sPath)
@@ -88,6 +90,9 @@ void tst_remote::sameAsTheKey_data()
     QTest::newRow("go by hand steps")      << false << 0 << Comm::Goxx << int(Qt::Key_Space);
     QTest::newRow("go timed starts")       << true  << 0 << Comm::Goxx << int(Qt::Key_Space);
     QTest::newRow("hide")                  << false << 1 << Comm::Hide << int(Qt::Key_N);
+    QTest::newRow("hold")                  << false << 1 << Comm::Hold << int(Qt::Key_F);
+    QTest::newRow("panic by hand")         << false << 1 << Comm::Pani << int(Qt::Key_Escape);
+    QTest::newRow("panic stops the clock") << true  << 0 << Comm::Pani << int(Qt::Key_Escape);
     QTest::newRow("faster")                << true  << 0 << Comm::Fast << int(Qt::Key_Plus);
     QTest::newRow("slower")                << true  << 0 << Comm::Slow << int(Qt::Key_Minus);
     QTest::newRow("tap, clock standing")   << true  << 0 << Comm::Tapx << int(Qt::Key_S);
