@@ -537,7 +537,8 @@ void diaFontSkin::fFontGet(QFont pFont)
 // diaFileSkin: the file picker frame, destroyed when it closes
 // ---------------------------------------------------------------------------
 
-diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType)
+diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType,
+                         QString pFilt)
     : framSkin(parent, pMenu, &iMoveCoun)
 {
     const int iWidt = 643;
@@ -550,7 +551,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
     QToolButton* butClos = fClosCrea(this, iWidt);
     connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
 
-    diaFile = new QFileDialog(this, QString(), QDir::currentPath(), QStringLiteral("Supported (*.srt *.txt)"));
+    diaFile = new QFileDialog(this, QString(), QDir::currentPath(), pFilt);
     diaHost = diaFile;
     diaFile->setWindowFlags(Qt::SubWindow);
     diaFile->setLabelText(QFileDialog::LookIn, pFold);

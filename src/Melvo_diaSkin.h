@@ -167,7 +167,9 @@ class diaFileSkin : public framSkin
 {
     Q_OBJECT
 public:
-    diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType);
+    // pFilt: the name filter of the files offered (its caption and patterns).
+    diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pFold, QString pFile, QString pType,
+                QString pFilt = QStringLiteral("Supported (*.srt *.txt)"));
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     QFileDialog* diaFile = nullptr;

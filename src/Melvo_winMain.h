@@ -11,6 +11,7 @@
 // the tests drive and inspect it through the same members.
 
 #include "melvoConf.h"
+#include "melvoCuex.h"
 #include "melvoFile.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
@@ -725,6 +726,14 @@ public:
     int fFileSize(QString sFile);
     bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
     void fFileReadSrtx();
+    void fFileReadTime(int iCoun, const std::function<melvoSrtx::Resu(const std::function<bool(int)>&, bool)>& fRead);
+    // The other timed formats (Melvo_winMain_form.cpp): WebVTT, SSA/ASS, EBU STL, DCP XML.
+    // They read into the table as SubRip does; an edited one is saved as SubRip beside it.
+    melvoCuex::Kind gFormKind = melvoCuex::None;
+    void fFileReadForm();
+    // The picker's filter: every kind of file the readers take.
+    QString fFileFilt();
+    bool fFormSave();
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

@@ -6,6 +6,7 @@
 #include "Melvo_diaSkin.h"
 
 #include "Melvo_widtMeas.h"
+#include "melvoCuex.h"
 #include "melvoEnco.h"
 #include "melvoFile.h"
 #include "melvoFlog.h"
@@ -447,17 +448,27 @@ void winMain::fFileReadSrtx()
     std::unique_ptr<melvoEnco::Text> oText;
     if (!griText || !fFileLoad(oText))
         return;
-    std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    fFileReadTime(oText->fCoun(), [&](const std::function<bool(int)>& fStop, bool bKeep) {
+        melvoSrtx::Resu oRead = melvoSrtx::fReadAll(*oText, gSrtxPrev, {bB, bI, bU}, fStop, bKeep);
+        oText.reset();
+        return oRead;
+    });
+}
+
+// A timed file of any kind, read by fRead (told where the load is, and whether to read on
+// past broken blocks), into the table; iCoun: the lines (or blocks) the bar counts to.
+void winMain::fFileReadTime(int iCoun,
+                            const std::function<melvoSrtx::Resu(const std::function<bool(int)>&, bool)>& fRead)
+{
+    std::unique_ptr<QProgressBar> pProg(fFileProg(iCoun));
     const QScopedValueRollback<bool> oBusy(gFileBusy, true);
-    objLoadPump fPump(pProg.get(), oText->fCoun());
+    objLoadPump fPump(pProg.get(), iCoun);
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by
     // block up to a too-wide question, with the problems of the lines read so far.
     // Past a broken block when the operator asked for it: the skipped lines are problems.
     const bool bKeep = gSrtxKeep || gSrtxOnce;
-    melvoSrtx::Resu oRead = melvoSrtx::fReadAll(
-        *oText, gSrtxPrev, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
-    oText.reset();
+    melvoSrtx::Resu oRead = fRead([&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
     if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();
@@ -498,9 +509,14 @@ void winMain::fFileDial()
         return;
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL(QStringLiteral("diaFile")), fL(QStringLiteral("diaFileFolder")),
-                              fL(QStringLiteral("diaFileName")), fL(QStringLiteral("diaFileType")));
+                              fL(QStringLiteral("diaFileName")), fL(QStringLiteral("diaFileType")), fFileFilt());
     connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
     connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
+}
+
+QString winMain::fFileFilt()
+{
+    return fL(QStringLiteral("diaFileFilt")) + QStringLiteral(" (*.srt *.txt *.vtt *.ssa *.ass *.stl *.xml)");
 }
 
 bool winMain::fFileDialLeav()
@@ -600,8 +616,11 @@ void winMain::fFileDialRepo(QString sRepo)
     if (!fJourConf() && fFileConf())
         fConfRead();
     // The suffix of the name alone: "x.srt.txt" and "README" are plain text, "X.SRT" SubRip.
-    gSrtx = QFileInfo(gFile).suffix().toLower() == QLatin1String("srt");
-    if (gSrtx)
+    gFormKind = melvoCuex::fKind(gFile);
+    gSrtx = QFileInfo(gFile).suffix().toLower() == QLatin1String("srt") || gFormKind != melvoCuex::None;
+    if (gFormKind != melvoCuex::None)
+        fFileReadForm();
+    else if (gSrtx)
         fFileReadSrtx();
     else
         fFileRead();

@@ -638,6 +638,8 @@ bool winMain::fGridSave()
     gGridCanc = false;
     if (!gGridSave || (gAuto && gPlay))
         return true;
+    if (gFormKind != melvoCuex::None)
+        return fFormSave();
     // The file's folder went since the file was loaded: the picker would open in another
     // one without a word. Say so; the picker opens in the nearest folder still there.
     QString sStar = gFile;

@@ -434,7 +434,8 @@ void tst_files::fPickToggle()
     QVERIFY(w.gFileDial);
     QPointer<diaFileSkin> pPick = w.diaFile.data();
     QVERIFY(pPick);
-    QCOMPARE(pPick->diaFile->nameFilters(), QStringList{QStringLiteral("Supported (*.srt *.txt)")});
+    QCOMPARE(pPick->diaFile->nameFilters(),
+             QStringList{QStringLiteral("Subtitle files (*.srt *.txt *.vtt *.ssa *.ass *.stl *.xml)")});
     w.fFileDial();
     QCOMPARE(w.gFileDial, false);
     QCOMPARE(w.gFile, QStringLiteral("kept.srt"));

@@ -1,0 +1,75 @@
+#include "Melvo_winMain.h"
+
+#include "Melvo_diaGrid.h"
+#include "Melvo_diaSkin.h"
+
+#include "melvoDcpx.h"
+#include "melvoEnco.h"
+#include "melvoFile.h"
+#include "melvoSsax.h"
+#include "melvoStlx.h"
+#include "melvoVttx.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTableWidget>
+
+// ---- the timed formats besides SubRip: WebVTT, SSA/ASS, EBU STL, DCP XML ----
+
+void winMain::fFileReadForm()
+{
+    if (!griText)
+        return;
+    oFile.setFileName(gFile);
+    melvoFile::Read oRead = melvoFile::fFileRead(gFile);
+    if (oRead.eKind != melvoFile::Good) {
+        fFileFail(fFileReadErro(oRead));
+        return;
+    }
+    // The file information says the encoding the text was read in: SSA/ASS by the probe of
+    // SubRip files, WebVTT always UTF-8; EBU STL and DCP XML name theirs in the file.
+    gFileEnco = false;
+    gFileUnic = 0;
+    if (gFormKind == melvoCuex::Ssax) {
+        const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
+        gFileEnco = eEnco == melvoEnco::Ansi;
+        gFileUnic = melvoEnco::fEncoUnic(eEnco);
+    }
+    const QByteArray bByte = std::move(oRead.bByte);
+    // The bar counts blocks in EBU STL, lines in the others.
+    const int iCoun = gFormKind == melvoCuex::Stlx ? int(qMin(bByte.size() / 128 + 1, qsizetype(1) << 30))
+                                                   : int(qMin(bByte.count('\n') + 1, qsizetype(1) << 30));
+    const melvoCuex::Look fLook = [this](const QString& sKeyx) { return fL(sKeyx); };
+    const melvoForm::Carry oCarr{bB, bI, bU};
+    const melvoCuex::Kind eKind = gFormKind;
+    fFileReadTime(iCoun, [&](const std::function<bool(int)>& fStop, bool bKeep) {
+        switch (eKind) {
+        case melvoCuex::Vttx: return melvoVttx::fReadAll(bByte, gSrtxPrev, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Ssax: return melvoSsax::fReadAll(bByte, gSrtxPrev, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Stlx: return melvoStlx::fReadAll(bByte, gSrtxPrev, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Dcpx:
+        case melvoCuex::None: break;
+        }
+        return melvoDcpx::fReadAll(bByte, gSrtxPrev, oCarr, fStop, bKeep, fLook);
+    });
+}
+
+// The file of another kind stays as it came: the edits go to a SubRip file beside it, under
+// a name of its own, and the operator is told where.
+bool winMain::fFormSave()
+{
+    const QString sName = melvoCuex::fSaveName(gFile);
+    if (gFile.isEmpty() || QFileInfo(sName) == QFileInfo(gFile))
+        return false;
+    const bool bDone = fFileWritSrtx(sName);
+    fGridSaveIcon();
+    if (bDone) {
+        messSkin oMess;
+        oMess.fMess(winWind ? winWind : this, fraMenu,
+                    fL(QStringLiteral("msgFormSaveDone")) + QStringLiteral("|%1").arg(QDir::toNativeSeparators(sName)),
+                    fL(QStringLiteral("butOkOk")), QString());
+    }
+    if (griText)
+        griText->setFocus();
+    return bDone;
+}

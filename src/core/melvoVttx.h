@@ -1,0 +1,21 @@
+#ifndef MELVO_VTTX_H
+#define MELVO_VTTX_H
+
+// The reader of WebVTT (.vtt): UTF-8 text, a WEBVTT line, then cue blocks apart by empty lines.
+// It gives what the SubRip reader gives (melvoSrtx::Resu), read from the bytes of a file.
+
+#include "melvoCuex.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace melvoVttx {
+// fStop is told the file line (EBU STL: the block) each subtitle begins at and returns true
+// to end the reading there; bKeep reads on past a critical problem to the next subtitle.
+melvoSrtx::Resu fReadAll(const QByteArray& bByte, int iPrev, melvoForm::Carry oCarr,
+                         const std::function<bool(int)>& fStop = {}, bool bKeep = false,
+                         const melvoCuex::Look& fLook = {});
+} // namespace melvoVttx
+
+#endif

@@ -1,0 +1,11 @@
+// The WebVTT reader.
+
+#include "fuzz_cuex.h"
+#include "melvoVttx.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize)
+{
+    return fFuzzCuex(pData, iSize, [](const QByteArray& bByte, const std::function<bool(int)>& fStop, bool bKeep) {
+        return melvoVttx::fReadAll(bByte, 0, melvoForm::Carry(), fStop, bKeep);
+    });
+}
