@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the EBU STL fixtures of the reader tests into tests/data. Re-runnable; its output is
 # committed and the build never runs it:  python3 tools/melvoStlx.py
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MELVO_CUEX_H
 #define MELVO_CUEX_H
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MELVO_DCPX_H
 #define MELVO_DCPX_H
 
-// The reader of The subtitle XML of digital cinema packages (.xml): the Interop form (DCSubtitle) and the SMPTE 428-7 form (SubtitleReel).
-// It gives what the SubRip reader gives (melvoSrtx::Resu), read from the bytes of a file.
+// The reader of the subtitle XML of digital cinema packages (.xml): the Interop form (DCSubtitle) and the SMPTE 428-7
+// form (SubtitleReel). It gives what the SubRip reader gives (melvoSrtx::Resu), read from the bytes of a file.
 
 #include "melvoCuex.h"
 

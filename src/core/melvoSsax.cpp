@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoSsax.h"
 
 #include "melvoEnco.h"
@@ -208,13 +209,18 @@ melvoSrtx::Resu fReadAll(const QByteArray& bByte, int iPrev, melvoForm::Carry oC
     }
     QString sSect;
     // The columns as the Format lines name them; both forms have ten event fields.
-    QStringList lStylForm{QStringLiteral("Name"),          QStringLiteral("Fontname"),
-                          QStringLiteral("Fontsize"),      QStringLiteral("PrimaryColour"),
-                          QStringLiteral("SecondaryColour"), QStringLiteral("OutlineColour"),
-                          QStringLiteral("BackColour"),    QStringLiteral("Bold"),
-                          QStringLiteral("Italic"),        QStringLiteral("Underline")};
-    QStringList lEvenForm{QStringLiteral("Layer"), QStringLiteral("Start"),   QStringLiteral("End"),
-                          QStringLiteral("Style"), QStringLiteral("Name"),    QStringLiteral("MarginL"),
+    QStringList lStylForm{QStringLiteral("Name"),
+                          QStringLiteral("Fontname"),
+                          QStringLiteral("Fontsize"),
+                          QStringLiteral("PrimaryColour"),
+                          QStringLiteral("SecondaryColour"),
+                          QStringLiteral("OutlineColour"),
+                          QStringLiteral("BackColour"),
+                          QStringLiteral("Bold"),
+                          QStringLiteral("Italic"),
+                          QStringLiteral("Underline")};
+    QStringList lEvenForm{QStringLiteral("Layer"),   QStringLiteral("Start"),   QStringLiteral("End"),
+                          QStringLiteral("Style"),   QStringLiteral("Name"),    QStringLiteral("MarginL"),
                           QStringLiteral("MarginR"), QStringLiteral("MarginV"), QStringLiteral("Effect"),
                           QStringLiteral("Text")};
     QHash<QString, Styl> lStyl;

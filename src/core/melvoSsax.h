@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MELVO_SSAX_H
 #define MELVO_SSAX_H
 
-// The reader of SubStation Alpha and Advanced SubStation (.ssa, .ass): the Dialogue lines of the [Events] section, with the styles of [V4 Styles] or [V4+ Styles].
-// It gives what the SubRip reader gives (melvoSrtx::Resu), read from the bytes of a file.
+// The reader of SubStation Alpha and Advanced SubStation (.ssa, .ass): the Dialogue lines of the [Events] section, with
+// the styles of [V4 Styles] or [V4+ Styles]. It gives what the SubRip reader gives (melvoSrtx::Resu), read from the
+// bytes of a file.
 
 #include "melvoCuex.h"
 

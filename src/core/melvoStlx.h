@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MELVO_STLX_H
 #define MELVO_STLX_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoVttx.h"
 
 #include "melvoEnco.h"
@@ -86,9 +87,8 @@ QString fColo(QStringView sClas)
         const char* sName;
         quint32 iRgbx;
     };
-    static const Colo cColo[] = {{"white", 0xFFFFFF}, {"lime", 0x00FF00},    {"cyan", 0x00FFFF},
-                                 {"red", 0xFF0000},   {"yellow", 0xFFFF00},  {"magenta", 0xFF00FF},
-                                 {"blue", 0x0000FF},  {"black", 0x000000}};
+    static const Colo cColo[] = {{"white", 0xFFFFFF},  {"lime", 0x00FF00},    {"cyan", 0x00FFFF}, {"red", 0xFF0000},
+                                 {"yellow", 0xFFFF00}, {"magenta", 0xFF00FF}, {"blue", 0x0000FF}, {"black", 0x000000}};
     for (const Colo& c : cColo)
         if (sClas == QLatin1String(c.sName))
             return melvoCuex::fColoText(c.iRgbx);

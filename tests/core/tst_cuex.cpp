@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of WebVTT, SSA/ASS, EBU STL and DCP XML: the rows each fixture gives (times to
 // the millisecond, lines with the tags the display draws), the problem text in the SubRip
 // layout, the stop at a critical problem and the reading on past it, and hostile input.
@@ -290,8 +291,8 @@ void tst_cuex::fHost_data()
     const QString sUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><DCSubtitle><Subtitle "
                                           "TimeIn=\"00:00:01:000\" TimeOut=\"00:00:02:000\"><Text>\u00e9t\u00e9</Text>"
                                           "</Subtitle></DCSubtitle>");
-    const QByteArray bUtf16 = QByteArray("\xff\xfe") +
-                              QByteArray(reinterpret_cast<const char*>(sUtf16.utf16()), sUtf16.size() * 2);
+    const QByteArray bUtf16 =
+        QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(sUtf16.utf16()), sUtf16.size() * 2);
     // clang-format off
     QTest::newRow("SSA/ASS: 10,000 override tags with no text between them leave no tag")
         << "x.ass" << bSsax + QByteArray("{\\i1}{\\i0}").repeated(5000) + "x"
@@ -552,7 +553,8 @@ void tst_cuex::fMessLang()
     const melvoCuex::Look fLook = [](const QString& k) {
         return k == QLatin1String("VttxProbHead") ? QStringLiteral("pas WEBVTT") : k;
     };
-    const melvoSrtx::Resu r = melvoVttx::fReadAll("x\n\n00:01.000 -> 00:02.000\n", 0, melvoForm::Carry(), {}, true, fLook);
+    const melvoSrtx::Resu r =
+        melvoVttx::fReadAll("x\n\n00:01.000 -> 00:02.000\n", 0, melvoForm::Carry(), {}, true, fLook);
     QCOMPARE(fLogx(r.sErro),
              (QStringList{"[Error] Row 0 (file line 1) - WebVTT" + cDot + "pas WEBVTT",
                           "[Error] Row 0 (file line 1) - SKIPPED TO FILE LINE 3",

@@ -254,7 +254,8 @@ void tst_lang::builtInFile()
         "msgJourWritProb",  "FlogResuLine",     "labOutpHeld",      "labOutpPani",      "labNextHint",
         "labNextLeft",      "labNotiAckn",      "msgOutpGone",      "LtcxStatLock",     "LtcxStatFree",
         "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs",
-        "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb"};
+        "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb",
+        "diaFileFilt",      "msgFormSaveDone",  "VttxProbHead",     "StlxProbCoun",     "DcpxProbDtdx"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
     QCOMPARE(oLang.code.size(), 262);

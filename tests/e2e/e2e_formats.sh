@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens a subtitle file of each of the other kinds a festival receives (WebVTT,
 # ASS, EBU STL, DCP XML) through the picker, starts the clock with Space and reads the first
 # subtitle on the display; then pauses, and opens the next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DCP XML reader: Interop and SMPTE forms, no DTD read.
 
 #include "fuzz_cuex.h"

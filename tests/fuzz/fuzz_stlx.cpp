@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EBU STL reader: a binary layout, every field and count from the input.
 
 #include "fuzz_cuex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other timed formats through the window: each fixture opened as the picker opens it
 // gives the grid's rows, timed playback and the problem text of its reader; a broken one
 // leaves its log lines; an edited one is saved as SubRip beside it, the original untouched.
