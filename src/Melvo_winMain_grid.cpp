@@ -655,9 +655,21 @@ bool winMain::fGridSave()
             sNear = QFileInfo(sNear).path();
         sStar = QDir(sNear).filePath(oStar.fileName());
     }
-    const QString sName =
-        QFileDialog::getSaveFileName(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), sStar,
-                                     fL(QStringLiteral("diaSaveFileExte")), nullptr, QFileDialog::DontUseNativeDialog);
+    // Skinned as the open picker is, with its texts; a question the operator asked, so modal.
+    QFileDialog oDial(fGridPare(this), fL(QStringLiteral("diaSaveFileTitl")), sStar,
+                      fL(QStringLiteral("diaSaveFileExte")));
+    oDial.setOption(QFileDialog::DontUseNativeDialog, true);
+    oDial.setAcceptMode(QFileDialog::AcceptSave);
+    oDial.setFileMode(QFileDialog::AnyFile);
+    oDial.setViewMode(QFileDialog::Detail);
+    oDial.setLabelText(QFileDialog::LookIn, fL(QStringLiteral("diaFileFolder")));
+    oDial.setLabelText(QFileDialog::FileName, fL(QStringLiteral("diaFileName")));
+    oDial.setLabelText(QFileDialog::FileType, fL(QStringLiteral("diaFileType")));
+    oDial.setStyleSheet(fStylFile());
+    oDial.selectFile(sStar);
+    const QString sName = oDial.exec() == QDialog::Accepted && !oDial.selectedFiles().isEmpty()
+                              ? oDial.selectedFiles().constFirst()
+                              : QString();
     // No name chosen is no save: whatever was to follow it (quitting, another file) does
     // not come, and the edits stay.
     bool bDone = false;
