@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -263,6 +264,37 @@ private slots:
         const bool bShow = w->gShow;
         fSend(Qt::Key_Space);
         QVERIFY(w->gShow != bShow || w->griText->currentRow() != iShow);
+    }
+
+    // F2 asks where to save an edited file, as the grid's save button does, in the open
+    // picker's look: its field texts and column headers in black on grey. While the clock
+    // runs it does nothing, as the button does then.
+    void saveByF2()
+    {
+        auto w = fWindLoad("e2e-timed.srt");
+        QVERIFY(w);
+        QString sStyl;
+        QStringList lText;
+        objTestModa oMess({}, objTestAnsw::Yess, [&sStyl, &lText](QDialog* pDial) {
+            if (auto* oFile = qobject_cast<QFileDialog*>(pDial)) {
+                sStyl = oFile->styleSheet();
+                lText << oFile->labelText(QFileDialog::FileName) << oFile->labelText(QFileDialog::LookIn);
+            }
+            pDial->done(0);
+        });
+        QTest::keyClick(w->griText, Qt::Key_F2);
+        QCOMPARE(oMess.iDial, 0); // nothing edited: nothing to save
+        w->gGridSave = true;
+        w->fAutoStar();
+        QTest::keyClick(w->griText, Qt::Key_F2);
+        QCOMPARE(oMess.iDial, 0);
+        w->fAutoStar();
+        QTest::keyClick(w->griText, Qt::Key_F2);
+        QTRY_COMPARE(oMess.iDial, 1);
+        QCOMPARE(sStyl, fStylFile());
+        QVERIFY(
+            sStyl.contains(QStringLiteral("QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;")));
+        QCOMPARE(lText, (QStringList{w->fL(QStringLiteral("diaFileName")), w->fL(QStringLiteral("diaFileFolder"))}));
     }
 
     // A file that is not subtitles asks about its first too-wide line; No leaves nothing of
