@@ -4,8 +4,14 @@
 
 // The one main-window object of Melvo: every piece of state, a pointer to every widget,
 // and every operation. The methods are spread over one source file per subsystem:
-// Melvo_winMain_shell.cpp, _display.cpp, _playback.cpp, _files.cpp, _grid.cpp,
-// _settings.cpp, _texts.cpp and _ltcx.cpp (the time source). The logic that needs no widget lives in src/core.
+// Melvo_winMain_shell.cpp (start-up, menu bar, keys), _display.cpp (the display frame and
+// its lines), _output.cpp (the audience output and its preview), _cue.cpp (hold, panic, the
+// next-up and notice strips), _playback.cpp (the clock, the live sync), _ltcx.cpp (the
+// timecode time source), _files.cpp (opening, reading, writing), _form.cpp (the WebVTT,
+// SSA/ASS, EBU STL and DCP XML files), _journal.cpp (the show journal, resuming), _grid.cpp
+// (the grid, editing, saving), _settings.cpp (configuration, settings window), _texts.cpp
+// (language, help), _widt.cpp (line widths), _oscx.cpp and _webx.cpp (show control by OSC,
+// the web viewer and remote). The logic that needs no widget lives in src/core.
 //
 // Members are public: the window is driven by its own signals, timers and keys, and
 // the tests drive and inspect it through the same members.
