@@ -800,6 +800,11 @@ public:
     // Why a file was not written, under its name: sKeyx the message of a failed write; the
     // message of a name that is no regular file instead, whatever the writer.
     QString fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro, melvoWrit::Targ eTarg);
+    // The two shapes of every notice: an OK-only box (on pPare, the main window by default),
+    // and the text "message | path | system error" (the path in the system's separators; no
+    // error part when sErro is empty).
+    void fMessNote(const QString& sMess, QWidget* pPare = nullptr);
+    QString fMessPath(const QString& sKeyx, const QString& sPath, const QString& sErro = QString());
     // The loaded subtitle file as it was read: a save asks before replacing a file that
     // another program has changed since.
     melvoFile::Stam gFileStam;

@@ -167,9 +167,7 @@ QString winMain::fFileLineForm(QString sLine)
 void winMain::fFileFail(QString sErro)
 {
     fFileDrop();
-    messSkin oMess;
-    oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbWarnMess")) + QStringLiteral("|%1|%2").arg(gFile, sErro),
-                fL(QStringLiteral("butOkOk")), QString());
+    fMessNote(fMessPath(QStringLiteral("FileProbWarnMess"), gFile, sErro));
 }
 
 // What a file that cannot be opened leaves, and a load the operator stopped: no grid, no
@@ -485,8 +483,7 @@ void winMain::fFileReadTime(int iCoun,
     // Reading is over: the bar goes before the operator is told.
     pProg.reset();
     if (!oRead.bOkay || oRead.iSkip > 0) {
-        messSkin oMess;
-        oMess.fMess(winWind, fraMenu, fL(QStringLiteral("FileProbCritMess")), fL(QStringLiteral("butOkOk")), QString());
+        fMessNote(fL(QStringLiteral("FileProbCritMess")));
     }
 }
 
@@ -671,7 +668,7 @@ static QList<melvoWrit::objWritRows> fFileWritRows(QTableWidget* pGrid, int iRow
 QString winMain::fFileWritMess(const QString& sKeyx, const QString& sPath, const QString& sErro, melvoWrit::Targ eTarg)
 {
     if (melvoWrit::fWritTake(eTarg) || eTarg == melvoWrit::TargFold || eTarg == melvoWrit::TargDire)
-        return fL(sKeyx) + QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(sPath), sErro);
+        return fMessPath(sKeyx, sPath, sErro);
     // A link says where it leads: the file the operator would otherwise look for.
     const melvoWrit::Look oLook = melvoWrit::fWritLook(sPath);
     QString sMess = fL(QStringLiteral("msgFileLinkProb")) + QLatin1Char('|') + QDir::toNativeSeparators(sPath);
@@ -701,16 +698,13 @@ bool winMain::fFileWritSave(QString sFile, QString sText)
     const melvoFile::Stam oNoww = melvoFile::fFileStam(sFile);
     const bool bLoad =
         gFileStam.bHave && oNoww.bHave && QFileInfo(sFile).canonicalFilePath() == QFileInfo(gFile).canonicalFilePath();
-    if (bLoad && !melvoFile::fFileSame(oNoww, gFileStam) &&
-        !fAsks(fL(QStringLiteral("msgFileNewrAsks")) + QLatin1Char('|') + QDir::toNativeSeparators(sFile)))
+    if (bLoad && !melvoFile::fFileSame(oNoww, gFileStam) && !fAsks(fMessPath(QStringLiteral("msgFileNewrAsks"), sFile)))
         return false;
     QString sErro;
     melvoWrit::Targ eTarg = melvoWrit::TargRegu;
     if (!melvoWrit::fWritSave(sFile, sText.toUtf8(), sErro, &eTarg)) {
         // The edits are still only in the table: say so, and keep them marked unsaved.
-        oMess.fMess(winWind ? winWind : this, fraMenu,
-                    fFileWritMess(QStringLiteral("msgFileWritProb"), sFile, sErro, eTarg),
-                    fL(QStringLiteral("butOkOk")), QString());
+        fMessNote(fFileWritMess(QStringLiteral("msgFileWritProb"), sFile, sErro, eTarg));
         return false;
     }
     // What is on disk now is what the table holds: the next save compares with it.
@@ -798,8 +792,7 @@ void winMain::fFileLogx()
     // During the show the strip says it and the keys stay the show's; on the way out the
     // box says it before the program ends.
     if (gExitDial) {
-        messSkin oMess;
-        oMess.fMess(winWind ? winWind : this, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+        fMessNote(sMess);
     } else {
         fNotiShow(sMess);
     }

@@ -65,10 +65,7 @@ bool winMain::fFormSave()
     const bool bDone = fFileWritSrtx(sName);
     fGridSaveIcon();
     if (bDone) {
-        messSkin oMess;
-        oMess.fMess(winWind ? winWind : this, fraMenu,
-                    fL(QStringLiteral("msgFormSaveDone")) + QStringLiteral("|%1").arg(QDir::toNativeSeparators(sName)),
-                    fL(QStringLiteral("butOkOk")), QString());
+        fMessNote(fMessPath(QStringLiteral("msgFormSaveDone"), sName));
     }
     if (griText)
         griText->setFocus();

@@ -645,11 +645,7 @@ bool winMain::fGridSave()
     QString sStar = gFile;
     const QFileInfo oStar(sStar);
     if (!sStar.isEmpty() && !QFileInfo(oStar.absolutePath()).isDir()) {
-        messSkin oMess;
-        oMess.fMess(fGridPare(this), fraMenu,
-                    fL(QStringLiteral("msgFileFoldGone")) + QLatin1Char('|') +
-                        QDir::toNativeSeparators(oStar.absolutePath()),
-                    fL(QStringLiteral("butOkOk")), QString());
+        fMessNote(fMessPath(QStringLiteral("msgFileFoldGone"), oStar.absolutePath()), fGridPare(this));
         QString sNear = oStar.absolutePath();
         while (!QFileInfo(sNear).isDir() && sNear != QDir::rootPath())
             sNear = QFileInfo(sNear).path();

@@ -121,8 +121,7 @@ void winMain::fJourWrit()
     if (gJourProb)
         return;
     gJourProb = true;
-    fJourNoti(fL(QStringLiteral("msgJourWritProb")) +
-              QStringLiteral("|%1|%2").arg(QDir::toNativeSeparators(melvoJour::fJourName()), sErro));
+    fJourNoti(fMessPath(QStringLiteral("msgJourWritProb"), melvoJour::fJourName(), sErro));
 }
 
 void winMain::fJourDrop()

@@ -479,8 +479,7 @@ void winMain::fConfProb(QString sPath, QString sErro, melvoWrit::Targ eTarg)
         fNotiShow(sMess);
         return;
     }
-    messSkin mess;
-    mess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+    fMessNote(sMess);
 }
 
 void winMain::fConfWrit(int pT)
@@ -515,8 +514,7 @@ void winMain::fConfWrit(int pT)
         fConfProb(sPath, sErro, eTarg);
         return;
     }
-    messSkin mess;
-    mess.fMess(winWind, fraMenu, fL(QStringLiteral("msgConfWriteDone")), fL(QStringLiteral("butOkOk")), QString());
+    fMessNote(fL(QStringLiteral("msgConfWriteDone")));
 }
 
 // ---------------------------------------------------------------------------

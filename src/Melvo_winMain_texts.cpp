@@ -59,13 +59,11 @@ void winMain::fOwnxProb(const QString& sPath, const melvoFile::Read& oRead, melv
         gOwnxHeld.append(sMess);
         QTimer::singleShot(0, this, [this, sMess] {
             gOwnxHeld.removeOne(sMess);
-            messSkin oMess;
-            oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+            fMessNote(sMess);
         });
         return;
     }
-    messSkin oMess;
-    oMess.fMess(winWind, fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+    fMessNote(sMess);
 }
 
 QString winMain::fL(QString sI)
@@ -211,4 +209,18 @@ void winMain::fHelpDial()
 void winMain::fHelpDialClos()
 {
     gHelpDial = false;
+}
+
+void winMain::fMessNote(const QString& sMess, QWidget* pPare)
+{
+    messSkin oMess;
+    oMess.fMess(pPare ? pPare : (winWind ? winWind : this), fraMenu, sMess, fL(QStringLiteral("butOkOk")), QString());
+}
+
+QString winMain::fMessPath(const QString& sKeyx, const QString& sPath, const QString& sErro)
+{
+    QString sMess = fL(sKeyx) + QLatin1Char('|') + QDir::toNativeSeparators(sPath);
+    if (!sErro.isEmpty())
+        sMess += QLatin1Char('|') + sErro;
+    return sMess;
 }
