@@ -76,10 +76,11 @@ QCursor fGridCurs(const QString& sImag, Qt::CursorShape iShap)
 // diaGridSkin
 // ----------------------------------------------------------------------------
 
-diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig) : QFrame(parent)
+diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig)
+    : framSkin(parent, pMenu)
 {
-    parWin = parent;
-    parMen = pMenu;
+    // Escape is a key of the show here: the grid frame is closed by its own command.
+    bEscaClos = false;
     QRect oScre = fScreGeom();
     iPr = oScre.width() - 1;
     iPb = oScre.height() - 1;
@@ -317,7 +318,7 @@ void diaGridSkin::fGridSizeBord()
 void diaGridSkin::fGridLink()
 {
     if (parMen)
-        parMen->bLink = !bLink;
+        fMenu()->bLink = !bLink;
     if (!bLink) {
         bMenuBelo = iY > iPm;
         fMenuMove();
@@ -332,8 +333,8 @@ void diaGridSkin::fMenuMove()
     QFrame* oMenu = parMen;
     int iMenuX = iX + (iW - oMenu->frameGeometry().width()) / 2;
     int iMenuY = bMenuBelo ? iY + height() : iY - oMenu->frameGeometry().height();
-    parMen->iX = iMenuX;
-    parMen->iY = iMenuY;
+    fMenu()->iX = iMenuX;
+    fMenu()->iY = iMenuY;
     oMenu->move(iMenuX, iMenuY);
 }
 
@@ -392,17 +393,17 @@ void diaGridSkin::mouseMoveEvent(QMouseEvent* event)
     iCy = oGlob.y();
 }
 
+menuSkin* diaGridSkin::fMenu() const
+{
+    return static_cast<menuSkin*>(parMen);
+}
+
 void diaGridSkin::moveEvent(QMoveEvent* event)
 {
     iX = event->pos().x();
     iY = event->pos().y();
     if (bLink)
         fMenuMove();
-}
-
-void diaGridSkin::keyPressEvent(QKeyEvent* event)
-{
-    fKeysForw(parWin, event);
 }
 
 // ----------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 // free, and the table diaGridC that stores the loaded file and holds its own keys,
 // go-to, find and flags.
 
+#include "Melvo_diaSkin.h"
+
 #include <QFrame>
 #include <QHeaderView>
 #include <QString>
@@ -20,7 +22,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QMoveEvent;
 
-class diaGridSkin : public QFrame
+class diaGridSkin : public framSkin
 {
     Q_OBJECT
 public:
@@ -41,13 +43,8 @@ public:
     double dPou4 = 0.0;
     double dPou5 = 0.0;
     double dPou6 = 0.0;
-    QWidget* parWin = nullptr;
-    menuSkin* parMen = nullptr;
-    int iCx = 0;
-    int iCy = 0;
-    int iPr = 0;
-    int iPb = 0;
-    int iPm = 0;
+    // The menu bar the frame is bound to (parMen, as the frames keep it).
+    menuSkin* fMenu() const;
     QString sPf;
     QFrame* fraSizT = nullptr;
     QFrame* fraSizR = nullptr;
@@ -97,7 +94,6 @@ protected:
     // configuration read), lays out the title, the table, the edges and the buttons anew
     // and keeps the frame whole on the screen.
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The grid's row labels: every row is labelled by its index, which the header draws from
