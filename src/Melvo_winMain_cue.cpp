@@ -256,6 +256,14 @@ void winMain::fNextShow()
         sStat = fL(QStringLiteral("labOutpHeld"));
     else if (oNext.iOutp == melvoNext::OutpPani)
         sStat = fL(QStringLiteral("labOutpPani"));
+    // While the clock runs by itself: the row a tap of the live sync would take.
+    if (gAuto && gPlay && !fLtcxDriv()) {
+        const int iTake = fAutoSyncRows();
+        if (iTake >= 1) {
+            const QString sTake = fL(QStringLiteral("SyncNextNote")).arg(fGridRowsLabl(griText, iTake));
+            sStat = sStat.isEmpty() ? sTake : sStat + QStringLiteral(" \u00b7 ") + sTake;
+        }
+    }
     fraNext->fNextSet(melvoNext::fNextNumb(oStat.iCurr, gRowsMaxi), sLeft, sStat, sText, !gNextNote.isEmpty(), false);
     if (fraNext->isHidden()) {
         fraNext->show();

@@ -531,10 +531,17 @@ bool winMain::fAutoLine() const
 
 // The row a tap marks: the subtitle whose start the operator just saw. Of the playback row
 // (on the display, or during a blank the next to come), the one before it and the one
-// after, the one whose time in is nearest the clock.
+// after, the one whose time in is nearest the clock. With the output held, the operator
+// has said which: the current row, wherever the clock is.
 int winMain::fAutoSyncRows()
 {
-    if (!griText || gRows >= gRowsMaxi)
+    if (!griText)
+        return -1;
+    if (bHoldOutp) {
+        const int iCurr = griText->currentRow();
+        return iCurr >= 1 && iCurr < gRowsMaxi ? iCurr : -1;
+    }
+    if (gRows >= gRowsMaxi)
         return -1;
     const int iBase = qMax(gRows, 1);
     melvoSync::oSyncCand lCand[3];
@@ -572,6 +579,9 @@ void winMain::fAutoSync()
         fGridRows(iRows);
     gRows = iRows;
     fAutoTimeInit(iKeys);
+    // The row is drawn behind the held picture: the output shows it in the same frame.
+    if (bHoldOutp)
+        fHoldTogg();
     const qint64 iCorr = timAuto * 1000000 - iBefo;
     QString sWhy;
     if (!gPlay) {
@@ -633,5 +643,5 @@ bool winMain::fAutoSyncUndo()
 void winMain::fAutoNote(const QString& sText, int iMsec)
 {
     gAutoNote = sText;
-    Q_UNUSED(iMsec);
+    fNextNote(sText, iMsec);
 }

@@ -799,6 +799,27 @@ private slots:
         QCOMPARE(w.objRow1.text, lSubs.at(rows).at(2));
     }
 
+    // With the output held, the operator makes the row current by hand (the clock is far
+    // off): the tap takes that row, wherever the clock is, and lets the output go.
+    void liveSyncHeldRow()
+    {
+        const QList<QStringList> lSubs = fTestLong();
+        winMain w;
+        QVERIFY(fTestFill(w, lSubs, true));
+        w.fAutoStar();
+        fTestPlay(w, 7LL * 1000 * 1000 * 1000); // L2 on the display; the film is at L9
+        w.fHoldTogg();
+        QVERIFY(w.bHoldOutp);
+        w.griText->setCurrentCell(9, 1); // found by hand; the clock runs on
+        QCOMPARE(w.fAutoSyncRows(), 9);
+        QTest::keyClick(&w, Qt::Key_S);
+        QVERIFY(!w.bHoldOutp);
+        QCOMPARE(w.gRows, 9);
+        QCOMPARE(w.timAuto, melvoTime::fTimeConv(lSubs.at(8).at(0)));
+        QCOMPARE(w.objRow1.text, QStringLiteral("L9"));
+        QVERIFY(w.gAutoNote.startsWith(QStringLiteral("Sync: 9, +")));
+    }
+
     // Ctrl+Z right after a tap puts the clock, the speed and the display back; after any
     // other command it is the grid's undo again.
     void liveSyncUndo()
