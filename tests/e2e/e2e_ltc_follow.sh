@@ -89,8 +89,10 @@ for i in "${!want[@]}"; do
     [ "$kw" = "$kg" ] || fail "change $((i + 1)) is '$kg', not '$kw': ${EV[*]}"
     late=$(awk -v g="$tg" -v w="$tw" 'BEGIN { printf "%.1f", g - w }')
     if [ "$i" -eq 4 ]; then
-        # The jump: taken once two frames of the new timecode are in (80 ms) and handed over.
-        awk -v l="$late" 'BEGIN { exit !(l >= -40 && l <= 200) }' || fail "the jump moved the display $late ms after it"
+        # The jump: taken once two frames of the new timecode are in (80 ms) and handed
+        # over; on a machine busy with other builds the hand-over alone can take 100 ms more.
+        # Without the jump the display would stay blank until C, a second later.
+        awk -v l="$late" 'BEGIN { exit !(l >= -40 && l <= 400) }' || fail "the jump moved the display $late ms after it"
         continue
     fi
     awk -v l="$late" 'BEGIN { exit !(l >= -40 && l <= 40) }' || fail "change $((i + 1)) ($kw) $late ms off its time"

@@ -82,8 +82,8 @@ int main(int argc, char** argv)
     const Window oRoot = DefaultRootWindow(pDisp);
 
     // The ear on the monitor first, so that it hears the start.
-    const std::string sHear = "parec --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 --device=" +
-                              sSink + ".monitor";
+    const std::string sHear =
+        "parec --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 --device=" + sSink + ".monitor";
     FILE* pHear = popen(sHear.c_str(), "r");
     if (!pHear) {
         std::fprintf(stderr, "parec did not start\n");
@@ -107,7 +107,8 @@ int main(int argc, char** argv)
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string sPlay = "paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=10 --device=" + sSink;
+    const std::string sPlay =
+        "paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=10 --device=" + sSink;
     FILE* pPlay = popen(sPlay.c_str(), "w");
     if (!pPlay) {
         std::fprintf(stderr, "paplay did not start\n");
