@@ -22,6 +22,7 @@
 #include "melvoFlog.h"
 #include "melvoGrid.h"
 #include "melvoJour.h"
+#include "melvoLan2.h"
 #include "melvoLtcx.h"
 #include "melvoOscx.h"
 #include "melvoRoom.h"
@@ -740,6 +741,24 @@ public:
     // The picker's filter: every kind of file the readers take.
     QString fFileFilt();
     bool fFormSave();
+    // The second language (Melvo_winMain_lang2.cpp): a second file opened with Ctrl+Shift+O
+    // through the same picker and readers, its problems in a log beside it; its subtitle of
+    // the moment (by its own times, or by the first file's row by hand) drawn after the first
+    // file's lines in the same frame, each in the style of the display line it takes.
+    QString gLan2File;
+    melvoLan2::Track gLan2Trac;
+    bool gLan2Dial = false;
+    int gLan2Show = -1;   // its subtitle on the display (-1: none)
+    QString gLan2Firs[4]; // the first file's lines on the display
+    QPointer<diaFileSkin> diaLan2;
+    void fLan2Dial();
+    void fLan2DialRepo(QString sFile);
+    bool fLan2Read(const QString& sFile);
+    void fLan2Clos();
+    int fLan2Find() const;
+    void fLan2Stak(QString (&lText)[4]);
+    void fLan2Draw(bool pAlwa);
+    void fLan2Tick();
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

@@ -856,6 +856,10 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
 
 void winMain::fRowsClear()
 {
+    // A blank is a blank of both languages; timed, the second's own times bring it back.
+    for (QString& s : gLan2Firs)
+        s.clear();
+    gLan2Show = -1;
     objRow1.text.clear();
     objRow2.text.clear();
     objRow3.text.clear();

@@ -217,6 +217,7 @@ void winMain::fGridRows(int row)
     QString lText[4];
     if (!fGridRowsText(row, lText))
         return;
+    fLan2Stak(lText);
     const int iNumb = objRowsNumb.valu;
     objRow1.text = lText[0];
     if (iNumb > 1)

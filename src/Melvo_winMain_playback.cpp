@@ -289,6 +289,7 @@ void winMain::fAutoClok()
         fJourMark();
     gJump = 0;
     fAutoGridShow();
+    fLan2Tick();
     fAutoNextAim();
 }
 

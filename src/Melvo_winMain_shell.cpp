@@ -395,6 +395,7 @@ void winMain::keyPressEvent(QKeyEvent* event)
         if (gGridShow)
             fGridSave();
         break;
+    case CommLan2: fLan2Dial(); break;
     }
     if (iComm != CommCons)
         fNextShow();

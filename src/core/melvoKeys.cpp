@@ -114,6 +114,8 @@ Comm fKeysComm(int pKey, Qt::KeyboardModifiers pModi, bool pAuto, bool pGrid)
         return fKeysCtrl(pKey);
     if (pModi == Qt::KeypadModifier)
         return fKeysPads(pKey, pAuto, pGrid);
+    if (pModi == (Qt::ControlModifier | Qt::ShiftModifier))
+        return pKey == Qt::Key_O ? CommLan2 : CommNone;
     return CommNone;
 }
 } // namespace melvoKeys

@@ -42,7 +42,8 @@ enum Comm {
     CommHold, // the audience output keeps its picture, or takes the current one again
     CommPani, // Escape: the open window closes; with none, the output goes black and the clock stops
     CommAckn, // the notices on the console are acknowledged
-    CommSave  // the subtitle file is saved, as by the grid's save button
+    CommSave, // the subtitle file is saved, as by the grid's save button
+    CommLan2  // Ctrl+Shift+O: a second language file is opened, or the one open closed
 };
 
 // pAuto: a file with timecodes is loaded (Space and keypad 0 start or pause the clock

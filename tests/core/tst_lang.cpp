@@ -255,10 +255,11 @@ void tst_lang::builtInFile()
         "labNextLeft",      "labNotiAckn",      "msgOutpGone",      "LtcxStatLock",     "LtcxStatFree",
         "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs",
         "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb",
-        "diaFileFilt",      "msgFormSaveDone",  "VttxProbHead",     "StlxProbCoun",     "DcpxProbDtdx"};
+        "diaFileFilt",      "msgFormSaveDone",  "VttxProbHead",     "StlxProbCoun",     "DcpxProbDtdx",
+        "diaLan2",          "Lan2ClosMess",     "Lan2ProbMess"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 262);
+    QCOMPARE(oLang.code.size(), 265);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

@@ -59,6 +59,8 @@ void tst_melvoKeys::keyTable_data()
     QTest::newRow("Shift + faster")                << int(Qt::Key_Plus)     << shif << false << false << CommAcce;
     QTest::newRow("Ctrl S settings")               << int(Qt::Key_S)        << ctrl << false << false << CommSett;
     QTest::newRow("Ctrl O open")                   << int(Qt::Key_O)        << ctrl << false << false << CommFile;
+    QTest::newRow("Ctrl Shift O second language")  << int(Qt::Key_O)        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false << false << CommLan2;
+    QTest::newRow("Ctrl Shift S nothing")          << int(Qt::Key_S)        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false << false << CommNone;
     QTest::newRow("Ctrl Q quit")                   << int(Qt::Key_Q)        << ctrl << false << false << CommExit;
     QTest::newRow("Ctrl I file info")              << int(Qt::Key_I)        << ctrl << false << false << CommInfo;
     QTest::newRow("Ctrl E edit")                   << int(Qt::Key_E)        << ctrl << false << false << CommEdit;
@@ -164,8 +166,10 @@ void tst_melvoKeys::otherModifiersDoNothing()
             for (bool bAuto : {false, true}) {
                 const bool bCons =
                     k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab;
+                // Ctrl+Shift+O alone among them: the second language.
+                const bool bLan2 = k == Qt::Key_O && oModi == (Qt::ControlModifier | Qt::ShiftModifier);
                 const Comm iComm = fKeysComm(k, oModi, bAuto, true);
-                if (iComm != (bCons ? CommCons : CommNone))
+                if (iComm != (bCons ? CommCons : bLan2 ? CommLan2 : CommNone))
                     QFAIL(qPrintable(QStringLiteral("key %1 modifiers %2 gives command %3")
                                          .arg(k, 0, 16)
                                          .arg(int(oModi), 0, 16)
