@@ -11,7 +11,8 @@
 // SSA/ASS, EBU STL and DCP XML files), _journal.cpp (the show journal, resuming), _grid.cpp
 // (the grid, editing, saving), _settings.cpp (configuration, settings window), _texts.cpp
 // (language, help), _widt.cpp (line widths), _oscx.cpp and _webx.cpp (show control by OSC,
-// the web viewer and remote). The logic that needs no widget lives in src/core.
+// the web viewer and remote), _lang2.cpp (the second language). The logic that needs no
+// widget lives in src/core.
 //
 // Members are public: the window is driven by its own signals, timers and keys, and
 // the tests drive and inspect it through the same members.

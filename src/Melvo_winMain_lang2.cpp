@@ -33,8 +33,7 @@ void winMain::fLan2Dial()
     if (!gLan2File.isEmpty()) {
         messSkin oMess;
         if (oMess.fMess(winWind, fraMenu,
-                        fL(QStringLiteral("Lan2ClosMess")) +
-                            QStringLiteral("|%1").arg(QFileInfo(gLan2File).fileName()),
+                        fL(QStringLiteral("Lan2ClosMess")) + QStringLiteral("|%1").arg(QFileInfo(gLan2File).fileName()),
                         fL(QStringLiteral("butYeYe")), fL(QStringLiteral("butNoNo"))))
             fLan2Clos();
         return;

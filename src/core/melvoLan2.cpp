@@ -39,8 +39,8 @@ int Track::fFindTime(qint64 iMsec) const
     if (bSort) {
         // The last row that began by now; rows before it may still hold the time when spans
         // overlap, as far back as a time out past it reaches.
-        const auto it = std::upper_bound(lRows.begin(), lRows.end(), iMsec,
-                                         [](qint64 t, const Row& r) { return t < r.iTinx; });
+        const auto it =
+            std::upper_bound(lRows.begin(), lRows.end(), iMsec, [](qint64 t, const Row& r) { return t < r.iTinx; });
         iLast = qsizetype(it - lRows.begin()) - 1;
     }
     for (qsizetype i = iLast; i >= 0; --i) {

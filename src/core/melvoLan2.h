@@ -39,7 +39,7 @@ public:
 private:
     std::vector<Row> lRows;
     std::vector<qint64> lMaxi; // the latest time out up to each row (for the search)
-    bool bSort = true;          // times in never go back
+    bool bSort = true;         // times in never go back
 };
 
 // The lines of one frame: the first language's lines (lFirs, the first iNumb shown), then
