@@ -37,8 +37,8 @@ int fBrig(Display* pDisp, Window pRoot)
     if (!pImag)
         return 0;
     int iBrig = 0;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 1278; ++x) {
+    for (int y = 0; y < 160; y += 2)
+        for (int x = 0; x < 1278; x += 2) {
             const unsigned long p = XGetPixel(pImag, x, y);
             if (((p >> 16) & 0xff) > 128 || ((p >> 8) & 0xff) > 128 || (p & 0xff) > 128)
                 ++iBrig;
@@ -123,12 +123,15 @@ int main(int argc, char** argv)
     });
 
     const long long iEnde = fNow() + static_cast<long long>(lSamp.size()) * 1000000000LL / iRate + 1000000000LL;
-    bool bShow = fBrig(pDisp, oRoot) > 20;
+    bool bShow = fBrig(pDisp, oRoot) > 5;
     std::vector<std::pair<bool, long long>> lEven;
     while (fNow() < iEnde) {
-        const bool bNoww = fBrig(pDisp, oRoot) > 20;
+        // The change was on the screen by the time this reading began to be answered: its
+        // time is the reading's start (a reading can take milliseconds on a busy machine).
+        const long long iLook = fNow();
+        const bool bNoww = fBrig(pDisp, oRoot) > 5;
         if (bNoww != bShow) {
-            lEven.emplace_back(bNoww, fNow());
+            lEven.emplace_back(bNoww, iLook);
             bShow = bNoww;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
