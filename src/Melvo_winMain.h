@@ -1136,8 +1136,9 @@ public:
     melvoConf::Rang fConfRang(melvoConf::Boun pBoun); // the window's range of a check of the key table
     void fConfScre();                                 // the frames read, brought whole onto the screen
     void fConfDone();                                 // the display laid out after the keys were read
-    QString fConfPathFile();                          // per-file configuration path of the loaded file
-    bool fConfSame(QString sPath);                    // sPath is the loaded subtitle file itself
+    void fConfKeep(const melvoConf::Fram& oMenu, const melvoConf::Fram& oGrid); // frames fitted off the lines
+    QString fConfPathFile();       // per-file configuration path of the loaded file
+    bool fConfSame(QString sPath); // sPath is the loaded subtitle file itself
     void fConfProb(QString sPath, QString sErro, melvoWrit::Targ eTarg = melvoWrit::TargRegu);
     bool gConfNoti = false; // a configuration that cannot be written is told by the notice strip
     bool gConfFail = false; // the last fConfWrit could not write its file

@@ -152,10 +152,25 @@ void winMain::fConfAppl(QList<QPair<QString, QString>> pairs, bool pMach)
 {
     const QList<melvoConf::Key>& keys = melvoConf::fConfKeys();
     bool bFram = false;
+    // The menu bar and the grid as the file places them, before any is brought onto the screen.
+    melvoConf::Fram oMenu =
+        fraMenu ? melvoConf::Fram{fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH} : melvoConf::Fram{};
+    melvoConf::Fram oGrid =
+        diaGrid ? melvoConf::Fram{diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH} : melvoConf::Fram{};
     for (const auto& pair : pairs) {
         const int iK = melvoConf::fConfFind(pair.first);
         if (iK >= 0 && keys.at(iK).mach && !pMach)
             continue;
+        if (iK >= 0) {
+            const int iValu = melvoConf::fConfInte(pair.second);
+            switch (keys.at(iK).item) {
+            case melvoConf::Item::MenuX: oMenu.x = iValu; break;
+            case melvoConf::Item::MenuY: oMenu.y = iValu; break;
+            case melvoConf::Item::GridX: oGrid.x = iValu; break;
+            case melvoConf::Item::GridY: oGrid.y = iValu; break;
+            default: break;
+            }
+        }
         fConfConf(pair.first, pair.second);
         if (iK >= 0 && (keys.at(iK).item == melvoConf::Item::RowsX || keys.at(iK).item == melvoConf::Item::RowsY ||
                         keys.at(iK).item == melvoConf::Item::RowsW))
@@ -165,6 +180,7 @@ void winMain::fConfAppl(QList<QPair<QString, QString>> pairs, bool pMach)
     if (gLang == 1)
         fLAll();
     fConfDone();
+    fConfKeep(oMenu, oGrid);
     // A file the operator saved places the display frame as they did.
     if (bFram && gConfFile != QLatin1String(":/Help/Melvo_Default.cfg"))
         fOutpSetx();
@@ -195,6 +211,41 @@ void winMain::fConfDone()
     }
     if (diaGrid != nullptr)
         diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+}
+
+// A menu bar or a grid that had to be brought onto the screen keeps off the display's
+// lines when the display is on the same screen, and the grid off the menu bar too, where
+// the screen leaves room: fitted to a corner, each would cover what the operator and the
+// audience need to see. A frame that was on the screen stays where it was read.
+void winMain::fConfKeep(const melvoConf::Fram& oMenu, const melvoConf::Fram& oGrid)
+{
+    QList<melvoConf::Fram> lKeep;
+    if (fraRows != nullptr && fraRows->parentWidget() == winWind) {
+        for (int i = 1; i <= 4; ++i) {
+            const objRows& oL = fRowsLine(i);
+            if (oL.show && oL.heig > 0)
+                lKeep.append({fraRows->iX + oL.x, fraRows->iY + oL.y, oL.widt, oL.heig});
+        }
+    }
+    if (fraMenu != nullptr) {
+        const melvoConf::Fram f = melvoConf::fConfFramKeep(oMenu, objWind.widt, objWind.heig, lKeep);
+        if (f.x != fraMenu->iX || f.y != fraMenu->iY) {
+            fraMenu->iX = f.x;
+            fraMenu->iY = f.y;
+            fraMenu->move(fraMenu->iX, fraMenu->iY);
+        }
+        lKeep.append({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH});
+    }
+    // A grid bound to the menu bar has its place beside it.
+    if (diaGrid != nullptr && !diaGrid->bLink) {
+        const melvoConf::Fram f = melvoConf::fConfFramKeep(oGrid, objWind.widt, objWind.heig, lKeep,
+                                                           diaGrid->minimumWidth(), diaGrid->minimumHeight());
+        if (f.x != diaGrid->iX || f.y != diaGrid->iY) {
+            diaGrid->iX = f.x;
+            diaGrid->iY = f.y;
+            diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+        }
+    }
 }
 
 // A configuration made on another screen, or edited by hand, may put a frame partly or

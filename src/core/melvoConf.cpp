@@ -224,6 +224,58 @@ Fram fConfFram(Fram pFram, int pScreW, int pScreH, int pMiniW, int pMiniH)
     return f;
 }
 
+bool fConfFramMeet(const Fram& pOne, const Fram& pTwo)
+{
+    if (pOne.w <= 0 || pOne.h <= 0 || pTwo.w <= 0 || pTwo.h <= 0)
+        return false;
+    // In 64 bits: a stored corner near the ends of int plus its size must not overflow.
+    auto fMeet = [](qint64 a, qint64 aw, qint64 b, qint64 bw) { return a < b + bw && b < a + aw; };
+    return fMeet(pOne.x, pOne.w, pTwo.x, pTwo.w) && fMeet(pOne.y, pOne.h, pTwo.y, pTwo.h);
+}
+
+Fram fConfFramKeep(Fram pFram, int pScreW, int pScreH, const QList<Fram>& pKeep, int pMiniW, int pMiniH)
+{
+    const Fram f = fConfFram(pFram, pScreW, pScreH, pMiniW, pMiniH);
+    const bool bSame = f.x == pFram.x && f.y == pFram.y && f.w == pFram.w && f.h == pFram.h;
+    auto fFree = [&pKeep](const Fram& g) {
+        for (const Fram& k : pKeep)
+            if (fConfFramMeet(g, k))
+                return false;
+        return true;
+    };
+    if (bSame || fFree(f))
+        return f;
+    // The places worth trying: where the frame is now, against a screen edge, or just
+    // beside an edge of a rectangle to keep off; the free one nearest to the fitted place.
+    const qint64 iMaxX = qMax(0, pScreW) - f.w;
+    const qint64 iMaxY = qMax(0, pScreH) - f.h;
+    QList<qint64> lX{f.x, 0, iMaxX};
+    QList<qint64> lY{f.y, 0, iMaxY};
+    for (const Fram& k : pKeep) {
+        lX << qint64(k.x) - f.w << qint64(k.x) + k.w;
+        lY << qint64(k.y) - f.h << qint64(k.y) + k.h;
+    }
+    Fram oBest = f;
+    qint64 iBest = -1;
+    for (qint64 x : std::as_const(lX)) {
+        if (x < 0 || x > iMaxX)
+            continue;
+        for (qint64 y : std::as_const(lY)) {
+            if (y < 0 || y > iMaxY)
+                continue;
+            const Fram g{int(x), int(y), f.w, f.h};
+            if (!fFree(g))
+                continue;
+            const qint64 iDist = (x - f.x) * (x - f.x) + (y - f.y) * (y - f.y);
+            if (iBest < 0 || iDist < iBest) {
+                iBest = iDist;
+                oBest = g;
+            }
+        }
+    }
+    return oBest;
+}
+
 QString fConfLine(const QString& sText, const QString& sComm)
 {
     QString sLine = sText;

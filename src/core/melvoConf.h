@@ -161,6 +161,15 @@ struct Fram
 // exactly as stored. Any int goes in; nothing overflows.
 Fram fConfFram(Fram pFram, int pScreW, int pScreH, int pMiniW = 0, int pMiniH = 0);
 
+// fConfFram, and, when that had to move the frame, off the rectangles of pKeep (the
+// display's lines, the menu bar) where the screen leaves room: the place nearest to the
+// fitted one where the frame overlaps none of them, else the fitted place. A frame that
+// is on the screen comes back exactly as stored, wherever it is.
+Fram fConfFramKeep(Fram pFram, int pScreW, int pScreH, const QList<Fram>& pKeep, int pMiniW = 0, int pMiniH = 0);
+
+// True when the two rectangles share a pixel (an empty one shares none).
+bool fConfFramMeet(const Fram& pOne, const Fram& pTwo);
+
 // Decimal integer; 0 when the text is not a number that fits.
 int fConfInte(const QString& sValu);
 // True only for exactly "true".

@@ -30,6 +30,8 @@ private slots:
     void show();
     void fram_data();
     void fram();
+    void framKeep_data();
+    void framKeep();
     void badInput();
 };
 
@@ -355,6 +357,41 @@ void tst_conf::fram()
     const Fram f = fConfFram({stored[0], stored[1], stored[2], stored[3]}, screen[0], screen[1], screen[2], screen[3]);
     QCOMPARE((QList<int>{f.x, f.y, f.w, f.h}), fitted);
     QVERIFY(f.x >= 0 && f.y >= 0 && f.x + f.w <= qMax(0, screen[0]) && f.y + f.h <= qMax(0, screen[1]));
+}
+
+// A frame fitted onto the screen keeps off the rectangles given (the display's lines, the
+// menu bar) where the screen leaves room; one that was on the screen stays where it was.
+void tst_conf::framKeep_data()
+{
+    QTest::addColumn<QList<int>>("stored"); // x, y, w, h
+    QTest::addColumn<QList<int>>("keep");   // x, y, w, h of each rectangle in turn
+    QTest::addColumn<QList<int>>("fitted");
+    using L = QList<int>;
+    // clang-format off
+    // Display line 1 across the top (0, 0, 1280, 60), the menu bar at its factory place.
+    QTest::newRow("menu at -5000 below line 1")       << L{-5000, -5000, 226, 40} << L{0, 0, 1280, 60}                   << L{0, 60, 226, 40};
+    QTest::newRow("menu at -5000, nothing to keep")   << L{-5000, -5000, 226, 40} << L{}                                 << L{0, 0, 226, 40};
+    QTest::newRow("menu on line 1 stays as stored")   << L{100, 10, 226, 40}      << L{0, 0, 1280, 60}                   << L{100, 10, 226, 40};
+    QTest::newRow("grid at -5000 off line and menu")  << L{-5000, -5000, 1278, 160} << (L{0, 0, 1280, 60} + L{0, 60, 226, 40}) << L{0, 100, 1278, 160};
+    QTest::newRow("grid past the bottom, above menu") << L{0, 5000, 1278, 160}    << L{527, 984, 226, 40}                << L{0, 824, 1278, 160};
+    QTest::newRow("beside, not below, when nearer")   << L{5000, 0, 200, 100}     << L{900, 0, 380, 600}                 << L{700, 0, 200, 100};
+    QTest::newRow("below, not beside, when nearer")   << L{5000, 0, 200, 100}     << L{900, 0, 380, 300}                 << L{1080, 300, 200, 100};
+    QTest::newRow("no room: the fitted place")        << L{-5000, -5000, 1280, 1024} << L{0, 0, 1280, 60}                << L{0, 0, 1280, 1024};
+    QTest::newRow("an empty rectangle keeps nothing") << L{-5000, -5000, 226, 40} << L{0, 0, 0, 0}                       << L{0, 0, 226, 40};
+    // clang-format on
+}
+
+void tst_conf::framKeep()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, keep);
+    QFETCH(QList<int>, fitted);
+    QList<Fram> lKeep;
+    for (int i = 0; i + 3 < keep.size(); i += 4)
+        lKeep.append({keep[i], keep[i + 1], keep[i + 2], keep[i + 3]});
+    const Fram f = fConfFramKeep({stored[0], stored[1], stored[2], stored[3]}, 1280, 1024, lKeep);
+    QCOMPARE((QList<int>{f.x, f.y, f.w, f.h}), fitted);
+    QVERIFY(f.x >= 0 && f.y >= 0 && f.x + f.w <= 1280 && f.y + f.h <= 1024);
 }
 
 void tst_conf::badInput()

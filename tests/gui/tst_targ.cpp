@@ -105,6 +105,7 @@ private slots:
     void richTextLoadsOwnImagesOnly();
     void argsQuestionClockTicks();
     void editFieldHoldsWhatIsSeen();
+    void framesFittedKeepOff();
 };
 
 void tst_targ::init()
@@ -572,6 +573,35 @@ void tst_targ::editFieldHoldsWhatIsSeen()
     QVERIFY2(sCell.startsWith(QStringLiteral("Xwww")),
              qPrintable(sCell.left(8) + QStringLiteral("...") + sCell.right(8)));
     QCOMPARE(sCell.count(QLatin1Char('w')), sLong.size());
+}
+
+// A configuration that puts the menu bar and an unbound grid far off the screen, the
+// display at its top: brought back, neither covers the display's lines, nor the grid the
+// menu bar (its wall clock and play controls).
+void tst_targ::framesFittedKeepOff()
+{
+    fWrit(QStringLiteral("./conf.cfg"), "MenuLink=false\nMenu-X=-5000\nMenu-Y=-5000\nGrid-X=-5000\nGrid-Y=-5000\n"
+                                        "Rows-X=1\nRows-Y=1\n");
+    winMain w;
+    w.show();
+    w.gConfFile = QStringLiteral("./conf.cfg");
+    w.fConfRead();
+    const QRect oMenu(w.fraMenu->iX, w.fraMenu->iY, w.fraMenu->iW, w.fraMenu->iH);
+    const QRect oGrid(w.diaGrid->iX, w.diaGrid->iY, w.diaGrid->iW, w.diaGrid->iH);
+    const QRect oScre(0, 0, w.objWind.widt, w.objWind.heig);
+    QVERIFY(oScre.contains(oMenu));
+    QVERIFY(oScre.contains(oGrid));
+    QCOMPARE(w.fraMenu->pos(), oMenu.topLeft());
+    for (int i = 1; i <= 4; ++i) {
+        const objRows& oL = w.fRowsLine(i);
+        if (!oL.show || oL.heig <= 0)
+            continue;
+        const QRect oLine(w.fraRows->iX + oL.x, w.fraRows->iY + oL.y, oL.widt, oL.heig);
+        QVERIFY2(!oLine.intersects(oMenu), qPrintable(QStringLiteral("menu bar on line %1").arg(i)));
+        QVERIFY2(!oLine.intersects(oGrid), qPrintable(QStringLiteral("grid on line %1").arg(i)));
+    }
+    QVERIFY(!oGrid.intersects(oMenu));
+    QFile::remove(QStringLiteral("./conf.cfg"));
 }
 
 QTEST_MAIN(tst_targ)
