@@ -166,8 +166,12 @@ void winMain::fConfAppl(QList<QPair<QString, QString>> pairs, bool pMach)
             switch (keys.at(iK).item) {
             case melvoConf::Item::MenuX: oMenu.x = iValu; break;
             case melvoConf::Item::MenuY: oMenu.y = iValu; break;
+            case melvoConf::Item::MenuW: oMenu.w = iValu; break;
+            case melvoConf::Item::MenuH: oMenu.h = iValu; break;
             case melvoConf::Item::GridX: oGrid.x = iValu; break;
             case melvoConf::Item::GridY: oGrid.y = iValu; break;
+            case melvoConf::Item::GridW: oGrid.w = iValu; break;
+            case melvoConf::Item::GridH: oGrid.h = iValu; break;
             default: break;
             }
         }
@@ -227,19 +231,27 @@ void winMain::fConfKeep(const melvoConf::Fram& oMenu, const melvoConf::Fram& oGr
                 lKeep.append({fraRows->iX + oL.x, fraRows->iY + oL.y, oL.widt, oL.heig});
         }
     }
-    if (fraMenu != nullptr) {
-        const melvoConf::Fram f = melvoConf::fConfFramKeep(oMenu, objWind.widt, objWind.heig, lKeep);
+    // Only a frame the file put off the screen is placed again.
+    auto fOffx = [this](const melvoConf::Fram& p) {
+        const melvoConf::Fram f = melvoConf::fConfFram(p, objWind.widt, objWind.heig);
+        return f.x != p.x || f.y != p.y || f.w != p.w || f.h != p.h;
+    };
+    if (fraMenu != nullptr && fOffx(oMenu)) {
+        const melvoConf::Fram f =
+            melvoConf::fConfFramKeep({oMenu.x, oMenu.y, fraMenu->iW, fraMenu->iH}, objWind.widt, objWind.heig, lKeep);
         if (f.x != fraMenu->iX || f.y != fraMenu->iY) {
             fraMenu->iX = f.x;
             fraMenu->iY = f.y;
             fraMenu->move(fraMenu->iX, fraMenu->iY);
         }
-        lKeep.append({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH});
     }
+    if (fraMenu != nullptr)
+        lKeep.append({fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH});
     // A grid bound to the menu bar has its place beside it.
-    if (diaGrid != nullptr && !diaGrid->bLink) {
-        const melvoConf::Fram f = melvoConf::fConfFramKeep(oGrid, objWind.widt, objWind.heig, lKeep,
-                                                           diaGrid->minimumWidth(), diaGrid->minimumHeight());
+    if (diaGrid != nullptr && !diaGrid->bLink && fOffx(oGrid)) {
+        const melvoConf::Fram f =
+            melvoConf::fConfFramKeep({oGrid.x, oGrid.y, diaGrid->iW, diaGrid->iH}, objWind.widt, objWind.heig, lKeep,
+                                     diaGrid->minimumWidth(), diaGrid->minimumHeight());
         if (f.x != diaGrid->iX || f.y != diaGrid->iY) {
             diaGrid->iX = f.x;
             diaGrid->iY = f.y;

@@ -173,12 +173,13 @@ void tst_settings::readerCases_data()
     QTest::newRow("Rows-Y 99999 to the bottom")   << QByteArray("Rows-Y=99999\n")             << "Rows-Y"   << "904";
     QTest::newRow("Rows-W past the screen")       << QByteArray("Rows-W=99999\n")             << "Rows-W"   << "1280";
     QTest::newRow("Menu-X -5000")                 << QByteArray("Menu-X=-5000\n")             << "Menu-X"   << "0";
-    QTest::newRow("Menu-Y -5000")                 << QByteArray("Menu-Y=-5000\n")             << "Menu-Y"   << "0";
+    // Brought back to the top, it keeps off the display's lines (the factory's, 1 to 121).
+    QTest::newRow("Menu-Y -5000")                 << QByteArray("Menu-Y=-5000\n")             << "Menu-Y"   << "121";
     QTest::newRow("Menu-Y past the bottom")       << QByteArray("Menu-Y=1000\n")              << "Menu-Y"   << "984";
     QTest::newRow("Grid-X -5000")                 << QByteArray("Grid-X=-5000\n")             << "Grid-X"   << "0";
     // A grid bound to the menu bar leaves the menu bar's height free above it.
     QTest::newRow("Grid-Y -5000, bound")          << QByteArray("Grid-Y=-5000\n")             << "Grid-Y"   << "40";
-    QTest::newRow("Grid-Y -5000, unbound")        << QByteArray("MenuLink=false\nGrid-Y=-5000\n") << "Grid-Y" << "0";
+    QTest::newRow("Grid-Y -5000, unbound")        << QByteArray("MenuLink=false\nGrid-Y=-5000\n") << "Grid-Y" << "121";
     // Line 1 so low that the lines would pass the screen's bottom: raised until they fit.
     QTest::newRow("Row1-Y the largest int")       << QByteArray("Row1-Y=2147483647\n")        << "Row1-Y"   << "904";
     QTest::newRow("Row4Spac ignored")             << QByteArray("Row4Spac=50\n")              << "" << "";
