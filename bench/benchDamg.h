@@ -9,8 +9,13 @@
 
 #include "benchGene.h"
 
+#include <QRect>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+#include <algorithm>
 
 // One damaged rectangle, with the moment (benchGeneNano) this process read it.
 struct benchDamgArea
@@ -62,6 +67,45 @@ struct benchDamg
                 return true;
         }
         return false;
+    }
+};
+
+// The damage of one window inside one rectangle (the display frame, the output): the moment
+// a key's change reaches the server where the audience would see it.
+struct benchDamgRect : benchDamg
+{
+    QRect oRect;
+
+    bool fOpen(unsigned long iWind, const QRect& pRect)
+    {
+        // The watched window goes with its program: an error about it is no news.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        oRect = pRect;
+        return benchDamg::fOpen(iWind);
+    }
+    // Waits until iUntil (monotonic ns) for damage inside the rectangle; its time, or -1.
+    qint64 fNext(qint64 iUntil)
+    {
+        for (;;) {
+            qint64 iHit = -1;
+            if (fRead([&](const benchDamgArea& a) {
+                    iHit = a.t;
+                    return QRect(a.x, a.y, a.w, a.h).intersects(oRect);
+                }))
+                return iHit;
+            const qint64 iLeft = iUntil - benchGeneNano();
+            if (iLeft <= 0)
+                return -1;
+            pollfd oPoll{fFile(), POLLIN, 0};
+            poll(&oPoll, 1, static_cast<int>(std::min<qint64>(iLeft / 1000000 + 1, 1000)));
+        }
+    }
+    // Reads away the damage of the next iNano nanoseconds.
+    void fDrai(qint64 iNano)
+    {
+        const qint64 iUntil = benchGeneNano() + iNano;
+        while (fNext(iUntil) >= 0) {
+        }
     }
 };
 

@@ -248,36 +248,7 @@ const char* fMet(bool bMet)
 }
 
 #ifdef MELVO_BENCH_XDAMAGE
-// Watches the damage of one window and reports the damage inside one rectangle.
-struct oWatc : benchDamg
-{
-    QRect oRect;
-
-    bool fOpen(unsigned long iWind, const QRect& pRect)
-    {
-        // The watched window goes with its program: an error about it is no news.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        oRect = pRect;
-        return benchDamg::fOpen(iWind);
-    }
-    // Waits until iUntil (monotonic ns) for damage inside the rectangle; its time, or -1.
-    qint64 fNext(qint64 iUntil)
-    {
-        for (;;) {
-            qint64 iHit = -1;
-            if (fRead([&](const benchDamgArea& a) {
-                    iHit = a.t;
-                    return QRect(a.x, a.y, a.w, a.h).intersects(oRect);
-                }))
-                return iHit;
-            const qint64 iLeft = iUntil - benchGeneNano();
-            if (iLeft <= 0)
-                return -1;
-            pollfd oPoll{fFile(), POLLIN, 0};
-            poll(&oPoll, 1, static_cast<int>(std::min<qint64>(iLeft / 1000000 + 1, 1000)));
-        }
-    }
-};
+using oWatc = benchDamgRect;
 
 bool fReady(oChil& o, unsigned long& iWind, QRect& oRect)
 {

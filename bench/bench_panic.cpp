@@ -83,32 +83,7 @@ double fPerc(std::vector<double> l, double p)
 }
 
 #ifdef MELVO_BENCH_XDAMAGE
-struct oWatc : benchDamg
-{
-    QRect oRect;
-    qint64 fNext(qint64 iUntil)
-    {
-        for (;;) {
-            qint64 iHit = -1;
-            if (fRead([&](const benchDamgArea& a) {
-                    iHit = a.t;
-                    return QRect(a.x, a.y, a.w, a.h).intersects(oRect);
-                }))
-                return iHit;
-            const qint64 iLeft = iUntil - benchGeneNano();
-            if (iLeft <= 0)
-                return -1;
-            pollfd oPoll{fFile(), POLLIN, 0};
-            poll(&oPoll, 1, static_cast<int>(std::min<qint64>(iLeft / 1000000 + 1, 1000)));
-        }
-    }
-    void fDrai(qint64 iNano)
-    {
-        const qint64 iUntil = benchGeneNano() + iNano;
-        while (fNext(iUntil) >= 0) {
-        }
-    }
-};
+using oWatc = benchDamgRect;
 
 int fRun(const char* sSelf, int iPres)
 {
@@ -135,11 +110,9 @@ int fRun(const char* sSelf, int iPres)
             break;
         }
     oWatc oW;
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    oW.oRect = QRect(iX, iY, iW, iH);
     std::vector<double> lPani, lShow;
     int iMiss = 0;
-    if (bRead && oW.fOpen(iWind)) {
+    if (bRead && oW.fOpen(iWind, QRect(iX, iY, iW, iH))) {
         Display* oDisp = oW.oDisp;
         XTestFakeMotionEvent(oDisp, -1, iX + iW / 2, iY + iH / 2, 0);
         XSync(oDisp, False);

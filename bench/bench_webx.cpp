@@ -293,32 +293,7 @@ struct oView
     }
 };
 
-struct oWatc : benchDamg
-{
-    QRect oRect;
-    bool fOpen(unsigned long iWind, const QRect& pRect)
-    {
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        oRect = pRect;
-        return benchDamg::fOpen(iWind);
-    }
-    qint64 fNext(qint64 iUntil)
-    {
-        for (;;) {
-            qint64 iHit = -1;
-            if (fRead([&](const benchDamgArea& a) {
-                    iHit = a.t;
-                    return QRect(a.x, a.y, a.w, a.h).intersects(oRect);
-                }))
-                return iHit;
-            const qint64 iLeft = iUntil - benchGeneNano();
-            if (iLeft <= 0)
-                return -1;
-            pollfd oPoll{fFile(), POLLIN, 0};
-            poll(&oPoll, 1, static_cast<int>(std::min<qint64>(iLeft / 1000000 + 1, 1000)));
-        }
-    }
-};
+using oWatc = benchDamgRect;
 
 struct oPres
 {
