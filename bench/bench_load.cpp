@@ -5,26 +5,31 @@
 // is shown and left to settle, the file picker is opened and left to settle, then the
 // clock starts and the picker is given the file and accepted, as Return in it does (the
 // picker hands the path to winMain::fFileDialRepo, which reads, decodes, parses, stores
-// and shows the grid). The clock stops at the X server: this process watches the damage
-// of the whole screen (XDamage on the root window) and takes the first damage inside the
-// grid's cell area (the table's viewport) at or after the start of that viewport's first
-// paint. Without XDamage the clock stops in the child, after that paint and a round trip
-// to the X server (QGuiApplication::sync).
+// and shows the grid). The clock stops at the complete grid on the X server: this process
+// watches the damage of the whole screen (XDamage on the root window) and takes, for the
+// grid's cell area (the table's viewport) and for its row numbers (the vertical header's
+// viewport) each, the first damage inside it at or after the start of its first paint;
+// the later of the two is the load. Without XDamage the clock stops in the child, after
+// both paints and a round trip to the X server (QGuiApplication::sync).
+//
+// The text is dialogue as a film has it (benchGeneDial: accented UTF-8, mostly two lines a
+// block), not plain ASCII, which reads faster than what the operator loads.
 //
 // The peer: Debian's python3-srt, list(srt.parse(text)) timed on the file's text already
-// read and decoded, each run in a fresh /usr/bin/python3, alternating with Melvo's runs.
+// read and decoded, each run in a fresh /usr/bin/python3, right after each of Melvo's runs.
 // Both run under the same taskset where the figure is on 2 cores; the runs on all cores and
-// on 2 cores take turns.
+// on 2 cores take turns. Each round prints its ratio with the load average at that moment.
 //
 // Figures, each printed as BENCH|figure|value|target|peer|met or not met:
-//   10,000 blocks on every core and on cores 0,1: ratio to the peer <= 1.0
-//   100,000 blocks: ratio <= 1.0; growth from 10,000 linear: the time per block at 100,000
-//     at most 1.25 times the time per block at 10,000
-//   peak resident memory (VmHWM of the child) with 100,000 blocks loaded <= 150 MB; peer:
+//   10,000 blocks on every core and on cores 0,1: in every round, Melvo's load at most 0.6
+//     of the peer's parse (the figure is the largest ratio of the rounds)
+//   100,000 blocks: ratio of the medians <= 1.0; growth from 10,000 linear: the time per
+//     block at 100,000 at most 1.25 times the time per block at 10,000
+//   peak resident memory (VmHWM of the child) with 100,000 blocks loaded <= 100 MB; peer:
 //     the memory python3-srt's list holds (tracemalloc) and its process's peak
-//   1,000,000 short blocks (under the 64 MB read limit): load < 10 s, and from 0.5 s into
-//     the load to the grid on screen no stretch longer than 100 ms without damage on the
-//     screen (the progress bar)
+//   1,000,000 short blocks and 1,000,000 blocks of lines of the same width (both under the
+//     64 MB read limit): load < 10 s each, and from 0.5 s into the load to the grid on
+//     screen no stretch longer than 100 ms without damage on the screen (the progress bar)
 // Medians of several runs (the count is in each figure). Never fails on a figure.
 //
 //   DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_load [quick]      (or MELVO_BENCH_QUICK=1)
@@ -40,6 +45,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,8 +100,10 @@ class objPain : public QObject
 {
 public:
     QWidget* pView = nullptr;
+    QWidget* pHead = nullptr;
     qint64 iLast = 0;
     qint64 iView = 0;
+    qint64 iHead = 0;
     QEventLoop* pLoop = nullptr;
     std::vector<qint64> lPain;
     bool bKeep = false;
@@ -105,12 +113,14 @@ public:
             iLast = benchGeneNano();
             if (bKeep)
                 lPain.push_back(iLast);
-            if (pView && pObje == pView && iView == 0) {
+            const bool bFirs = (pView && pObje == pView && iView == 0) || (pHead && pObje == pHead && iHead == 0);
+            if (pView && pObje == pView && iView == 0)
                 iView = iLast;
-                // Quits once this paint is done and flushed.
-                if (pLoop)
-                    QMetaObject::invokeMethod(pLoop, &QEventLoop::quit, Qt::QueuedConnection);
-            }
+            if (pHead && pObje == pHead && iHead == 0)
+                iHead = iLast;
+            // Quits once the later of the two paints is done and flushed.
+            if (bFirs && iView > 0 && iHead > 0 && pLoop)
+                QMetaObject::invokeMethod(pLoop, &QEventLoop::quit, Qt::QueuedConnection);
         }
         return false;
     }
@@ -155,8 +165,9 @@ void fPerf(const char* sComm)
         }
 }
 
-// Prints "T0 ns" before the load and, once the grid is on screen,
-//   "DONE t_view t_sync x y w h peak_kB rows questions problems paint_gap_ms paints".
+// Prints "T0 ns" before the load and, once the grid and its row numbers are on screen,
+//   "DONE t_view t_sync x y w h peak_kB rows questions problems paint_gap_ms paints
+//    t_head hx hy hw hh".
 int fChild(int argc, char** argv)
 {
     QApplication oAppl(argc, argv);
@@ -182,6 +193,7 @@ int fChild(int argc, char** argv)
     oDial->setDirectory(QFileInfo(sFile).absolutePath());
     fSett(oPain, 300);
     oPain.pView = w.griText->viewport();
+    oPain.pHead = w.griText->verticalHeader()->viewport();
     // A question or notice would hold the load: counted and answered at once.
     int iModa = 0;
     QTimer oModa;
@@ -204,7 +216,7 @@ int fChild(int argc, char** argv)
     QTimer::singleShot(120000, &oLoop, &QEventLoop::quit);
     oDial->selectFile(QFileInfo(sFile).fileName());
     static_cast<QDialog*>(oDial)->accept();
-    if (oPain.iView == 0)
+    if (oPain.iView == 0 || oPain.iHead == 0)
         oLoop.exec();
     oPain.pLoop = nullptr;
     // The loop ends once the paint of the viewport and its flush to the X server are done;
@@ -215,29 +227,37 @@ int fChild(int argc, char** argv)
     oPain.bKeep = false;
     oAppl.removeEventFilter(&oPain);
 
+    const qint64 iDone = std::max(oPain.iView, oPain.iHead);
     // The longest stretch without a paint, from 0.5 s into the load to the grid's paint.
     qint64 iGap = 0;
     qint64 iPrev = iStar + 500000000LL;
     for (qint64 t : oPain.lPain)
-        if (t > iPrev && t <= oPain.iView) {
+        if (t > iPrev && t <= iDone) {
             iGap = std::max(iGap, t - iPrev);
             iPrev = t;
         }
-    if (oPain.iView > iPrev)
-        iGap = std::max(iGap, oPain.iView - iPrev);
+    if (iDone > iPrev)
+        iGap = std::max(iGap, iDone - iPrev);
 
     QWidget* oView = w.griText->viewport();
+    QWidget* oHead = w.griText->verticalHeader()->viewport();
     const QPoint oTopl = oView->mapToGlobal(QPoint(0, 0));
+    const QPoint oHeaT = oHead->mapToGlobal(QPoint(0, 0));
     const int iRows = w.gRowsMaxi - 1;
-    std::printf("DONE %lld %lld %d %d %d %d %ld %d %d %d %.1f %zu\n", static_cast<long long>(oPain.iView),
-                static_cast<long long>(iSync), oTopl.x(), oTopl.y(), oView->width(), oView->height(), fPeak(), iRows,
-                iModa, w.gFileErro.isEmpty() ? 0 : 1, iGap / 1e6, oPain.lPain.size());
-    if (oPain.iView == 0 || iRows != iBloc || !w.gGridShow || !w.gFileErro.isEmpty() || iModa > 0)
-        std::printf("FAIL load of %d blocks: %d rows, grid %s, %d questions, problems \"%s\"\n", iBloc, iRows,
-                    w.gGridShow ? "shown" : "not shown", iModa, qPrintable(w.gFileErro.left(200)));
+    std::printf("DONE %lld %lld %d %d %d %d %ld %d %d %d %.1f %zu %lld %d %d %d %d\n",
+                static_cast<long long>(oPain.iView), static_cast<long long>(iSync), oTopl.x(), oTopl.y(),
+                oView->width(), oView->height(), fPeak(), iRows, iModa, w.gFileErro.isEmpty() ? 0 : 1, iGap / 1e6,
+                oPain.lPain.size(), static_cast<long long>(oPain.iHead), oHeaT.x(), oHeaT.y(), oHead->width(),
+                oHead->height());
+    if (oPain.iView == 0 || oPain.iHead == 0 || iRows != iBloc || !w.gGridShow || !w.gFileErro.isEmpty() || iModa > 0 ||
+        oHead->width() <= 0)
+        std::printf("FAIL load of %d blocks: %d rows, grid %s, row numbers %s, %d questions, problems \"%s\"\n", iBloc,
+                    iRows, w.gGridShow ? "shown" : "not shown", oPain.iHead ? "painted" : "not painted", iModa,
+                    qPrintable(w.gFileErro.left(200)));
     else
-        std::printf("load %.2f ms to the grid's paint, %.2f ms to the round trip after it; peak %ld kB\n",
-                    (oPain.iView - iStar) / 1e6, (iSync - iStar) / 1e6, fPeak());
+        std::printf("load %.2f ms to the grid's paint, %.2f ms to its row numbers' paint, %.2f ms to the round trip "
+                    "after both; peak %ld kB\n",
+                    (oPain.iView - iStar) / 1e6, (oPain.iHead - iStar) / 1e6, (iSync - iStar) / 1e6, fPeak());
     std::fflush(stdout);
     return 0;
 }
@@ -267,6 +287,7 @@ struct objRun
     bool bOk = false;
     double dLoad = -1;  // ms, start to the grid's pixels
     double dView = -1;  // ms, start to the grid viewport's first paint
+    double dHead = -1;  // ms, start to the row numbers' first paint
     double dSync = -1;  // ms, start to the round trip after that paint
     double dGapx = -1;  // ms, longest stretch without damage of the screen from 0.5 s in
     double dGapf = -1;  // s into the load where that stretch begins
@@ -375,17 +396,19 @@ objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::stri
         return o;
     }
     const long long iStar = std::atoll(sT0.c_str());
-    long long iView = 0, iSync = 0;
-    int x = 0, y = 0, w = 0, h = 0, iRows = 0, iModa = 0, iProb = 0;
+    long long iView = 0, iSync = 0, iHead = 0;
+    int x = 0, y = 0, w = 0, h = 0, iRows = 0, iModa = 0, iProb = 0, hx = 0, hy = 0, hw = 0, hh = 0;
     long iPeak = 0;
     double dGapp = 0;
-    if (std::sscanf(sDone.c_str(), "%lld %lld %d %d %d %d %ld %d %d %d %lf", &iView, &iSync, &x, &y, &w, &h, &iPeak,
-                    &iRows, &iModa, &iProb, &dGapp) != 11) {
+    size_t iPain = 0;
+    if (std::sscanf(sDone.c_str(), "%lld %lld %d %d %d %d %ld %d %d %d %lf %zu %lld %d %d %d %d", &iView, &iSync, &x,
+                    &y, &w, &h, &iPeak, &iRows, &iModa, &iProb, &dGapp, &iPain, &iHead, &hx, &hy, &hw, &hh) != 17) {
         o.sFail = "unreadable figures from the child";
         return o;
     }
     o.bOk = true;
     o.dView = (iView - iStar) / 1e6;
+    o.dHead = (iHead - iStar) / 1e6;
     o.dSync = (iSync - iStar) / 1e6;
     o.dLoad = o.dSync;
     o.dGapp = dGapp;
@@ -393,12 +416,15 @@ objRun fMelv(const std::string& sSelf, const std::string& sCore, const std::stri
 #ifdef MELVO_BENCH_XDAMAGE
     if (bWatc) {
         oWatc.fRead();
-        qint64 iStop = 0;
-        for (const benchDamgArea& d : oWatc.lDamg)
-            if (d.t >= iView && d.x < x + w && d.x + d.w > x && d.y < y + h && d.y + d.h > y) {
-                iStop = d.t;
-                break;
-            }
+        // The first damage of each area at or after its first paint; the later of the two.
+        auto fFirs = [](qint64 iFrom, int ax, int ay, int aw, int ah) -> qint64 {
+            for (const benchDamgArea& d : oWatc.lDamg)
+                if (d.t >= iFrom && d.x < ax + aw && d.x + d.w > ax && d.y < ay + ah && d.y + d.h > ay)
+                    return d.t;
+            return 0;
+        };
+        const qint64 iStoV = fFirs(iView, x, y, w, h), iStoH = fFirs(iHead, hx, hy, hw, hh);
+        const qint64 iStop = iStoV > 0 && iStoH > 0 ? std::max(iStoV, iStoH) : 0;
         if (iStop > 0) {
             o.bDamg = true;
             o.dLoad = (iStop - iStar) / 1e6;
@@ -494,6 +520,8 @@ struct objFigu
 {
     double dMelv = -1; // median ms
     double dPyth = -1; // median ms
+    double dWors = -1; // the largest ratio of one round, Melvo's load over the peer's parse right after it
+    int iOver = 0;     // rounds whose ratio passed the target
     long iPeak = -1;   // largest kB
     int iRuns = 0;
     bool bDamg = true;
@@ -502,9 +530,10 @@ struct objFigu
 
 // iRuns cold loads of the file on each set of cores (none: all), each load followed by one
 // peer run on the same cores; the sets take turns run by run, so that a change in the
-// machine's load falls on all of them alike.
+// machine's load falls on all of them alike. Each round prints its ratio against dTarg
+// with the load average of its moment.
 std::vector<objFigu> fFigu(const std::string& sSelf, const std::vector<std::string>& lCore, const std::string& sFile,
-                           int iBloc, int iRuns, const std::vector<std::string>& lName)
+                           int iBloc, int iRuns, const std::vector<std::string>& lName, double dTarg)
 {
     const size_t n = lCore.size();
     std::vector<objFigu> lFigu(n);
@@ -528,6 +557,18 @@ std::vector<objFigu> fFigu(const std::string& sSelf, const std::vector<std::stri
             const double d = fPyth(lCore[c], sFile, iBloc);
             if (d > 0)
                 lPyth[c].push_back(d);
+            const double dRati = d > 0 ? o.dLoad / d : -1;
+            if (dRati > 0) {
+                f.dWors = std::max(f.dWors, dRati);
+                f.iOver += dRati > dTarg ? 1 : 0;
+            } else {
+                f.iOver += 1;
+            }
+            std::printf("  %s, round %d: Melvo %.1f ms (grid %.1f, row numbers %.1f), python3-srt %.1f ms, ratio "
+                        "%.2f (%s against %.2f); load average %s\n",
+                        lName[c].c_str(), r + 1, o.dLoad, o.dView, o.dHead, d, dRati,
+                        dRati > 0 ? fMet(dRati <= dTarg) : "not met", dTarg, fLoad().c_str());
+            std::fflush(stdout);
         }
     for (size_t c = 0; c < n; ++c) {
         objFigu& f = lFigu[c];
@@ -536,7 +577,8 @@ std::vector<objFigu> fFigu(const std::string& sSelf, const std::vector<std::stri
         f.iRuns = iRuns;
         f.dMelv = fMedi(lMelv[c]);
         f.dPyth = fMedi(lPyth[c]);
-        std::printf("  %s: Melvo to pixels [%s] ms, to the viewport's paint [%s], to the round trip [%s]\n",
+        std::printf("  %s: Melvo to the complete grid's pixels [%s] ms, to the viewport's paint [%s], to the round "
+                    "trip [%s]\n",
                     lName[c].c_str(), fList(lMelv[c]).c_str(), fList(lView[c]).c_str(), fList(lSync[c]).c_str());
         std::printf("  %s: python3-srt [%s] ms; peak resident %.1f MB\n", lName[c].c_str(), fList(lPyth[c]).c_str(),
                     f.iPeak / 1024.0);
@@ -546,17 +588,86 @@ std::vector<objFigu> fFigu(const std::string& sSelf, const std::vector<std::stri
     return lFigu;
 }
 
-void fRati(const char* sName, const objFigu& f, const char* sCore)
+// The ratio of the medians against dTarg.
+void fRati(const char* sName, const objFigu& f, const char* sCore, double dTarg)
 {
     if (f.dMelv < 0) {
-        std::printf("BENCH|%s|failed: %s|ratio to python3-srt <= 1.0|-|not met\n", sName, f.sFail.c_str());
+        std::printf("BENCH|%s|failed: %s|ratio to python3-srt <= %.1f|-|not met\n", sName, f.sFail.c_str(), dTarg);
         return;
     }
     const double dRati = f.dPyth > 0 ? f.dMelv / f.dPyth : -1;
-    std::printf("BENCH|%s, %s: Return in the picker to the grid's pixels (%s, median of %d)|%.1f ms|ratio to "
-                "python3-srt <= 1.0|python3-srt list(srt.parse(text)) %.1f ms, ratio %.2f|%s\n",
-                sName, sCore, f.bDamg ? "XDamage" : "round trip after the paint", f.iRuns, f.dMelv, f.dPyth, dRati,
-                dRati > 0 ? fMet(dRati <= 1.0) : "not met");
+    std::printf("BENCH|%s, %s: Return in the picker to the complete grid's pixels (%s, median of %d)|%.1f ms|ratio to "
+                "python3-srt <= %.1f|python3-srt list(srt.parse(text)) %.1f ms, ratio %.2f|%s\n",
+                sName, sCore, f.bDamg ? "XDamage" : "round trip after the paint", f.iRuns, f.dMelv, dTarg, f.dPyth,
+                dRati, dRati > 0 ? fMet(dRati <= dTarg) : "not met");
+}
+
+// The largest ratio of one round against dTarg: every round must meet it.
+void fRatiEach(const char* sName, const objFigu& f, const char* sCore, double dTarg)
+{
+    if (f.dMelv < 0 || f.dWors < 0) {
+        std::printf("BENCH|%s, %s, every round|failed: %s|ratio to python3-srt <= %.1f in every round|-|not met\n",
+                    sName, sCore, f.sFail.empty() ? "no peer" : f.sFail.c_str(), dTarg);
+        return;
+    }
+    std::printf("BENCH|%s, %s: Return in the picker to the complete grid's pixels, the largest ratio of %d rounds (%s)|"
+                "ratio %.2f|<= %.1f in every round|python3-srt list(srt.parse(text)), median %.1f ms against "
+                "Melvo's %.1f; %d of %d rounds over|%s\n",
+                sName, sCore, f.iRuns, f.bDamg ? "XDamage" : "round trip after the paint", f.dWors, dTarg, f.dPyth,
+                f.dMelv, f.iOver, f.iRuns, fMet(f.iOver == 0 && f.dWors <= dTarg));
+}
+
+// A million blocks of one style: the load against 10 s and the longest stretch without a repaint.
+void fMill(const std::string& sSelf, const QTemporaryDir& oDir, benchGeneStyl eStyl, const char* sKind, int iRunsMil,
+           bool bQuic)
+{
+    double dSizeMil = 0;
+    const std::string sMil = fWrit(oDir, 1000000, eStyl, dSizeMil);
+    std::printf("files: 1,000,000 %s blocks %.2f MB (LF)\n", sKind, dSizeMil);
+    std::vector<double> lLoad, lGapx, lGapp;
+    std::string sGapf;
+    std::string sFail = sMil.empty() ? "cannot write the file" : "";
+    for (int r = 0; r < iRunsMil && sFail.empty(); ++r) {
+        const objRun o = fMelv(sSelf, std::string(), sMil, 1000000);
+        if (!o.bOk) {
+            sFail = o.sFail;
+            break;
+        }
+        lLoad.push_back(o.dLoad);
+        lGapx.push_back(o.bDamg ? o.dGapx : o.dGapp);
+        lGapp.push_back(o.dGapp);
+        char b[96];
+        std::snprintf(b, sizeof b, "%s%.0f ms from %.2f s (%d damages)", sGapf.empty() ? "" : "; ", o.dGapx, o.dGapf,
+                      o.iDamg);
+        sGapf += b;
+    }
+    const double dPythMil = sFail.empty() && !bQuic ? fPyth(std::string(), sMil, 1000000) : -1;
+    if (!sFail.empty()) {
+        std::printf("BENCH|cold load of 1,000,000 %s SubRip blocks|failed: %s|< 10 s|-|not met\n", sKind,
+                    sFail.c_str());
+        std::printf("BENCH|1,000,000 %s blocks: longest stretch without a repaint during the load|failed|<= 100 ms|-|"
+                    "not met\n",
+                    sKind);
+        return;
+    }
+    std::printf("  1,000,000 %s blocks: Melvo to pixels [%s] ms; longest stretch without damage [%s] ms, without a "
+                "paint event [%s] ms; load average %s\n  1,000,000 %s blocks, the longest stretch without damage "
+                "of each run: %s\n",
+                sKind, fList(lLoad).c_str(), fList(lGapx).c_str(), fList(lGapp).c_str(), fLoad().c_str(), sKind,
+                sGapf.c_str());
+    const double dLoad = fMedi(lLoad) / 1000, dGapx = *std::max_element(lGapx.begin(), lGapx.end());
+    std::printf(
+        "BENCH|cold load of 1,000,000 %s SubRip blocks (%.0f MB), Return in the picker to the complete grid's "
+        "pixels (median of %zu)|%.2f s|< 10 s|%s|%s\n",
+        sKind, dSizeMil, lLoad.size(), dLoad,
+        dPythMil > 0
+            ? ("python3-srt list(srt.parse(text)) " + std::to_string(dPythMil / 1000).substr(0, 5) + " s").c_str()
+            : "-",
+        fMet(dLoad < 10.0));
+    std::printf("BENCH|1,000,000 %s blocks: longest stretch without a repaint of the screen, from 0.5 s into the load "
+                "to the grid (%s, largest of %zu)|%.0f ms|<= 100 ms|-|%s\n",
+                sKind, lGapx.size() && bWatc ? "XDamage" : "paint events", lGapx.size(), dGapx, fMet(dGapx <= 100.0));
+    std::fflush(stdout);
 }
 
 int fMain(int argc, char** argv)
@@ -591,22 +702,25 @@ int fMain(int argc, char** argv)
     std::printf("clock stop: %s\n", [] {
 #ifdef MELVO_BENCH_XDAMAGE
         if (bWatc)
-            return "the first XDamage of the grid's viewport at or after its first paint, read in this process";
+            return "the complete grid: the later of the first XDamage of the grid's viewport and of its row "
+                   "numbers, each at or after its first paint, read in this process";
 #endif
-        return "in the child, after the grid viewport's first paint and a round trip to the X server";
+        return "in the child, after the first paints of the grid's viewport and of its row numbers and a round "
+               "trip to the X server";
     }());
     std::fflush(stdout);
 
     QTemporaryDir oDir;
-    double dSizeTen = 0, dSizeHun = 0, dSizeMil = 0;
-    const std::string sTen = fWrit(oDir, 10000, benchGeneStyl::benchGeneReal, dSizeTen);
-    const std::string sHun = fWrit(oDir, 100000, benchGeneStyl::benchGeneReal, dSizeHun);
+    double dSizeTen = 0, dSizeHun = 0;
+    const std::string sTen = fWrit(oDir, 10000, benchGeneStyl::benchGeneDial, dSizeTen);
+    const std::string sHun = fWrit(oDir, 100000, benchGeneStyl::benchGeneDial, dSizeHun);
     if (sTen.empty() || sHun.empty()) {
         std::printf("BENCH|load benchmark|failed: cannot write the generated files|-|-|not met\n");
         return 0;
     }
-    std::printf("files: 10,000 blocks %.2f MB, 100,000 blocks %.2f MB (CR LF, 1 or 2 lines, some <i>)\n", dSizeTen,
-                dSizeHun);
+    std::printf("files: 10,000 blocks %.2f MB, 100,000 blocks %.2f MB (accented UTF-8 dialogue, CR LF, mostly 2 lines, "
+                "some <i>)\n",
+                dSizeTen, dSizeHun);
 
     const std::string sCoreAll = std::to_string(iCore) + " cores";
     std::vector<std::string> lCore{std::string()}, lName{"10,000 blocks, all cores"};
@@ -614,17 +728,19 @@ int fMain(int argc, char** argv)
         lCore.push_back("0,1");
         lName.push_back("10,000 blocks, cores 0,1");
     }
-    const std::vector<objFigu> lTen = fFigu(sSelf, lCore, sTen, 10000, iRunsTen, lName);
+    constexpr double cTargTen = 0.6;
+    const std::vector<objFigu> lTen = fFigu(sSelf, lCore, sTen, 10000, iRunsTen, lName, cTargTen);
     const objFigu& fTen = lTen[0];
-    fRati("cold load of 10,000 SubRip blocks", fTen, sCoreAll.c_str());
+    fRatiEach("cold load of 10,000 SubRip blocks", fTen, sCoreAll.c_str(), cTargTen);
     if (bTask) {
-        fRati("cold load of 10,000 SubRip blocks", lTen[1], "2 cores (taskset -c 0,1, peer too)");
+        fRatiEach("cold load of 10,000 SubRip blocks", lTen[1], "2 cores (taskset -c 0,1, peer too)", cTargTen);
     } else {
         std::printf("BENCH|cold load of 10,000 SubRip blocks, 2 cores|not measured: no taskset or too few cores|"
-                    "ratio to python3-srt <= 1.0|-|not met\n");
+                    "ratio to python3-srt <= %.1f in every round|-|not met\n",
+                    cTargTen);
     }
-    const objFigu fHun = fFigu(sSelf, {std::string()}, sHun, 100000, iRunsHun, {"100,000 blocks, all cores"})[0];
-    fRati("cold load of 100,000 SubRip blocks", fHun, sCoreAll.c_str());
+    const objFigu fHun = fFigu(sSelf, {std::string()}, sHun, 100000, iRunsHun, {"100,000 blocks, all cores"}, 1.0)[0];
+    fRati("cold load of 100,000 SubRip blocks", fHun, sCoreAll.c_str(), 1.0);
     if (fTen.dMelv > 0 && fHun.dMelv > 0) {
         const double dTenB = fTen.dMelv * 1000 / 10000, dHunB = fHun.dMelv * 1000 / 100000;
         const double dGrow = dHunB / dTenB;
@@ -648,57 +764,18 @@ int fMain(int argc, char** argv)
             std::snprintf(sPeer, sizeof sPeer, "python3-srt's list %.0f MB (tracemalloc), its process's peak %.0f MB",
                           dList / 1024, dProc / 1024);
         if (fHun.iPeak > 0)
-            std::printf("BENCH|peak resident memory (VmHWM) of the process with 100,000 blocks loaded|%.0f MB|<= 150 "
-                        "MB|%s|%s\n",
-                        fHun.iPeak / 1024.0, sPeer, fMet(fHun.iPeak <= 150 * 1024));
+            std::printf(
+                "BENCH|peak resident memory (VmHWM) of the process with 100,000 accented dialogue blocks loaded|"
+                "%.0f MB|<= 100 MB|%s|%s\n",
+                fHun.iPeak / 1024.0, sPeer, fMet(fHun.iPeak <= 100 * 1024));
         else
-            std::printf("BENCH|peak resident memory with 100,000 blocks loaded|not measured|<= 150 MB|%s|not met\n",
+            std::printf("BENCH|peak resident memory with 100,000 blocks loaded|not measured|<= 100 MB|%s|not met\n",
                         sPeer);
     }
 
-    // A million short blocks.
-    const std::string sMil = fWrit(oDir, 1000000, benchGeneStyl::benchGeneShor, dSizeMil);
-    std::printf("files: 1,000,000 blocks %.2f MB (LF, short lines)\n", dSizeMil);
-    std::vector<double> lLoad, lGapx, lGapp;
-    std::string sGapf;
-    std::string sFail = sMil.empty() ? "cannot write the file" : "";
-    for (int r = 0; r < iRunsMil && sFail.empty(); ++r) {
-        const objRun o = fMelv(sSelf, std::string(), sMil, 1000000);
-        if (!o.bOk) {
-            sFail = o.sFail;
-            break;
-        }
-        lLoad.push_back(o.dLoad);
-        lGapx.push_back(o.bDamg ? o.dGapx : o.dGapp);
-        lGapp.push_back(o.dGapp);
-        char b[96];
-        std::snprintf(b, sizeof b, "%s%.0f ms from %.2f s (%d damages)", sGapf.empty() ? "" : "; ", o.dGapx, o.dGapf,
-                      o.iDamg);
-        sGapf += b;
-    }
-    const double dPythMil = sFail.empty() && !bQuic ? fPyth(std::string(), sMil, 1000000) : -1;
-    if (!sFail.empty()) {
-        std::printf("BENCH|cold load of 1,000,000 SubRip blocks|failed: %s|< 10 s|-|not met\n", sFail.c_str());
-        std::printf("BENCH|1,000,000 blocks: longest stretch without a repaint during the load|failed|<= 100 ms|-|not "
-                    "met\n");
-    } else {
-        std::printf("  1,000,000 blocks: Melvo to pixels [%s] ms; longest stretch without damage [%s] ms, without a "
-                    "paint event [%s] ms; load average %s\n  1,000,000 blocks, the longest stretch without damage "
-                    "of each run: %s\n",
-                    fList(lLoad).c_str(), fList(lGapx).c_str(), fList(lGapp).c_str(), fLoad().c_str(), sGapf.c_str());
-        const double dLoad = fMedi(lLoad) / 1000, dGapx = *std::max_element(lGapx.begin(), lGapx.end());
-        std::printf(
-            "BENCH|cold load of 1,000,000 short SubRip blocks (%.0f MB), Return in the picker to the grid's "
-            "pixels (median of %zu)|%.2f s|< 10 s|%s|%s\n",
-            dSizeMil, lLoad.size(), dLoad,
-            dPythMil > 0
-                ? ("python3-srt list(srt.parse(text)) " + std::to_string(dPythMil / 1000).substr(0, 5) + " s").c_str()
-                : "-",
-            fMet(dLoad < 10.0));
-        std::printf("BENCH|1,000,000 blocks: longest stretch without a repaint of the screen, from 0.5 s into the load "
-                    "to the grid (%s, largest of %zu)|%.0f ms|<= 100 ms|-|%s\n",
-                    lGapx.size() && bWatc ? "XDamage" : "paint events", lGapx.size(), dGapx, fMet(dGapx <= 100.0));
-    }
+    // A million short blocks, and a million whose lines all have about the same width.
+    fMill(sSelf, oDir, benchGeneStyl::benchGeneShor, "short", iRunsMil, bQuic);
+    fMill(sSelf, oDir, benchGeneStyl::benchGeneSame, "same-width", iRunsMil, bQuic);
     std::printf("bench_load: load average %s at the end\n", fLoad().c_str());
     return 0;
 }
