@@ -33,8 +33,10 @@ void holdSkin::paintEvent(QPaintEvent*)
         oPain.drawPixmap(0, 0, oPixm);
 }
 
-nextSkin::nextSkin(QWidget* parent) : QWidget(parent)
+nextSkin::nextSkin(QWidget* parent) : framSkin(parent, nullptr)
 {
+    bDrag = false;
+    bEscaClos = false;
     setObjectName(QStringLiteral("fraNext"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -98,8 +100,10 @@ void nextSkin::paintEvent(QPaintEvent*)
                    oMetr.elidedText(sText, Qt::ElideRight, iW));
 }
 
-notiSkin::notiSkin(QWidget* parent) : QWidget(parent)
+notiSkin::notiSkin(QWidget* parent) : framSkin(parent, nullptr)
 {
+    bDrag = false;
+    bEscaClos = false;
     setObjectName(QStringLiteral("fraNoti"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);

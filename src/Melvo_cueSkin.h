@@ -11,7 +11,10 @@
 // nextSkin is the console's next-up strip: the current row of the total, the countdown
 // to the next change, the next subtitle's text, or a passing note; with no file loaded it
 // shows the first-screen hint. notiSkin is the strip of the program's own notices, in the
-// colours of the question box; a click on it acknowledges them. Neither takes the keyboard.
+// colours of the question box; a click on it acknowledges them. Neither takes the keyboard
+// nor is dragged: keys that reach them, Escape among them, go on to the surface.
+
+#include "Melvo_diaSkin.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -30,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class nextSkin : public QWidget
+class nextSkin : public framSkin
 {
     Q_OBJECT
 public:
@@ -49,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class notiSkin : public QWidget
+class notiSkin : public framSkin
 {
     Q_OBJECT
 public:

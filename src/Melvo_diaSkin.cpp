@@ -257,7 +257,8 @@ void fKeysForw(QWidget* pTarg, QKeyEvent* pEven)
 // framSkin: what every skinned frame shares
 // ---------------------------------------------------------------------------
 
-framSkin::framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun) : QFrame(parent), pMoveCoun(pMoveCoun)
+framSkin::framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun, Qt::WindowFlags pFlag)
+    : QFrame(parent, pFlag), pMoveCoun(pMoveCoun)
 {
     parWin = parent;
     parMen = pMenu;
@@ -284,11 +285,19 @@ void framSkin::fGridClos()
 
 void framSkin::mousePressEvent(QMouseEvent* event)
 {
+    if (!bDrag) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
     fDragStar(this, event, iCx, iCy);
 }
 
 void framSkin::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!bDrag) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
     int iEver = 1; // without a counter, every move event moves
     fDragStep(this, event, pMoveCoun ? *pMoveCoun : iEver, iCx, iCy, iPr, iPb);
 }

@@ -49,12 +49,12 @@ void fKeysForw(QWidget* pTarg, QKeyEvent* pEven);
 // flood the screen with repaints); the counter is its class's, shared by its frames. A
 // frame that hosts one of the toolkit's dialogs names it in diaHost: closing the frame
 // closes the dialog first, without the dialog's own rejection calling back. The frames
-// that differ override only their difference.
+// that differ override only their difference; pFlag makes a window of its own.
 class framSkin : public QFrame
 {
     Q_OBJECT
 public:
-    framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun = nullptr);
+    framSkin(QWidget* parent, QFrame* pMenu, int* pMoveCoun = nullptr, Qt::WindowFlags pFlag = {});
     QWidget* parWin = nullptr;
     QFrame* parMen = nullptr;
     int iCx = 0;
@@ -70,6 +70,8 @@ public slots:
 protected:
     // Escape closes the frame (false: it goes on to the key table as every other key).
     bool bEscaClos = true;
+    // The operator drags the frame (false: the mouse goes on as on any widget).
+    bool bDrag = true;
     QDialog* diaHost = nullptr;
     // Stops listening to the hosted dialog and closes it and the frame, without a signal.
     void fHostDone();

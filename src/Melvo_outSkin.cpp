@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Melvo_outSkin.h"
 
-#include "Melvo_diaSkin.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -11,10 +9,12 @@
 #include <QPainter>
 
 outpSkin::outpSkin(QWidget* pMain)
-    : QWidget(pMain, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
-                         Qt::WindowDoesNotAcceptFocus)
+    : framSkin(pMain, nullptr, nullptr,
+               Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
+                   Qt::WindowDoesNotAcceptFocus)
 {
-    parWin = pMain;
+    bDrag = false;
+    bEscaClos = false;
     setObjectName(QStringLiteral("winOutp"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -23,13 +23,9 @@ outpSkin::outpSkin(QWidget* pMain)
     setStyleSheet(QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
 }
 
-void outpSkin::keyPressEvent(QKeyEvent* event)
+prevSkin::prevSkin(QWidget* parent, QWidget* pRows, QLabel* const pLabe[4]) : framSkin(parent, nullptr)
 {
-    fKeysForw(parWin, event);
-}
-
-prevSkin::prevSkin(QWidget* parent, QWidget* pRows, QLabel* const pLabe[4]) : QWidget(parent)
-{
+    bEscaClos = false;
     setObjectName(QStringLiteral("fraPrev"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -145,9 +141,13 @@ void prevSkin::paintEvent(QPaintEvent*)
     oPain.drawText(oStrp.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sStat);
 }
 
+// The drag moves the display frame on the output, not the preview, by the mouse's way
+// since the press at the output's scale.
 void prevSkin::mousePressEvent(QMouseEvent* event)
 {
-    oPres = event->globalPosition().toPoint();
+    const QPoint oPres = event->globalPosition().toPoint();
+    iCx = oPres.x();
+    iCy = oPres.y();
     oFram = fraRows ? fraRows->pos() : QPoint();
 }
 
@@ -155,13 +155,8 @@ void prevSkin::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton || dScal <= 0)
         return;
-    const QPoint oMove = event->globalPosition().toPoint() - oPres;
+    const QPoint oMove = event->globalPosition().toPoint() - QPoint(iCx, iCy);
     emit sDrag(oFram.x() + qRound(oMove.x() / dScal), oFram.y() + qRound(oMove.y() / dScal));
-}
-
-void prevSkin::keyPressEvent(QKeyEvent* event)
-{
-    fKeysForw(parentWidget(), event);
 }
 
 bool prevSkin::eventFilter(QObject* pObje, QEvent* pEven)
@@ -174,5 +169,5 @@ bool prevSkin::eventFilter(QObject* pObje, QEvent* pEven)
     case QEvent::Paint: emit sChan(); break;
     default: break;
     }
-    return QWidget::eventFilter(pObje, pEven);
+    return framSkin::eventFilter(pObje, pEven);
 }

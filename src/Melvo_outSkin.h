@@ -7,34 +7,32 @@
 // outpSkin is a frameless, stay-on-top window that covers one screen, in the screen
 // colour, without a cursor; the display frame is moved into it and draws there exactly
 // as on the one surface. It never takes the keyboard: keys that reach it go on to the
-// main window.
+// main window, Escape among them. Nobody drags it.
 //
 // prevSkin stands on the operator's surface where the display frame would stand, scaled
 // to fit that screen: it paints the lines of the display frame as they are, within a thin
 // border, under a caption that says whether the audience sees a subtitle, nothing, or a
 // hidden display. Dragging it moves the display frame on the output. While the output's
-// screen is awaited it is the caption alone, beside the display frame.
+// screen is awaited it is the caption alone, beside the display frame. Keys that reach it,
+// Escape among them, go on to the surface it stands on.
+
+#include "Melvo_diaSkin.h"
 
 #include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 
-class outpSkin : public QWidget
+class outpSkin : public framSkin
 {
     Q_OBJECT
 public:
     outpSkin(QWidget* pMain);
-    QWidget* parWin = nullptr; // the main window, which takes the keys
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
-class prevSkin : public QWidget
+class prevSkin : public framSkin
 {
     Q_OBJECT
 public:
@@ -67,11 +65,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* pObje, QEvent* pEven) override;
 
 private:
-    QPoint oPres; // global mouse position at the press
     QPoint oFram; // the display frame's corner at the press
     int iOperW = 0;
     int iOperH = 0;

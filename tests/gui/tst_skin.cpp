@@ -2,8 +2,10 @@
 // The skinned widget kit: placement, the question box, dragging, key forwarding,
 // the pickers and the icon buttons and spin box.
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaButt.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_outSkin.h"
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
 
@@ -32,6 +34,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -134,6 +137,8 @@ private slots:
     void dragDialogClamps();
     void dragRowsEveryMove();
     void dragMenuOnlyWhenUnbound();
+    void standingFrames_data();
+    void standingFrames();
     void dragInfoResize_data();
     void dragInfoResize();
     void dragInfoEdgeOverTable();
@@ -648,6 +653,76 @@ void tst_skin::dragMenuOnlyWhenUnbound()
     fSendMous(fraBar, QEvent::MouseMove, QPoint(5, 5), QPoint(2000, 2000));
     QCOMPARE(fraBar->pos(), QPoint(1279 - 226, 1023 - 40));
     QCOMPARE(spyMove.count(), 2);
+}
+
+void tst_skin::standingFrames_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("pressOnward"); // presses that go on to the surface
+    QTest::newRow("output window") << "output" << 0;
+    QTest::newRow("preview of the output") << "preview" << 0;
+    QTest::newRow("next-up strip") << "next" << 1;
+    QTest::newRow("notice strip") << "notice" << 0;
+}
+
+// The frames that stand where the program puts them: Escape is a key of the show like
+// every other key, handed on once; a drag moves none of them, and none takes the focus.
+// The preview's drag is the display frame's on the output, at the output's scale; a
+// click on the notice strip acknowledges it.
+void tst_skin::standingFrames()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, pressOnward);
+    framSkin* wFram = nullptr;
+    prevSkin* wPrev = nullptr;
+    auto* fraDisp = new QWidget(winRecv);
+    fraDisp->setGeometry(100, 200, 300, 60);
+    if (widget == QLatin1String("output")) {
+        wFram = new outpSkin(winRecv);
+        wFram->setGeometry(0, 0, 640, 480);
+    } else if (widget == QLatin1String("preview")) {
+        QLabel* const wLabe[4] = {nullptr, nullptr, nullptr, nullptr};
+        wFram = wPrev = new prevSkin(winRecv, fraDisp, wLabe);
+        wPrev->dScal = 0.5;
+        wFram->setGeometry(50, 100, 152, 45);
+    } else if (widget == QLatin1String("next")) {
+        wFram = new nextSkin(winRecv);
+        wFram->setGeometry(400, 900, 400, 20);
+    } else {
+        wFram = new notiSkin(winRecv);
+        wFram->setGeometry(400, 800, 400, 60);
+    }
+    wFram->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wFram));
+    QSignalSpy spyClos(wFram, SIGNAL(sClosed()));
+    fSendKey(wFram, Qt::Key_Escape, Qt::NoModifier);
+    fSendKey(wFram, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"), true);
+    QCOMPARE(winRecv->keys.size(), 2);
+    QCOMPARE(winRecv->keys.at(0).key, int(Qt::Key_Escape));
+    QCOMPARE(winRecv->keys.at(1).key, int(Qt::Key_N));
+    QCOMPARE(winRecv->keys.at(1).text, QString());
+    QCOMPARE(winRecv->keys.at(1).repe, false);
+    QCOMPARE(spyClos.count(), 0);
+    QVERIFY(wFram->isVisible());
+
+    const QPoint iCorn = wFram->pos();
+    std::unique_ptr<QSignalSpy> spyDrag(wPrev ? new QSignalSpy(wPrev, &prevSkin::sDrag) : nullptr);
+    auto* wNoti = qobject_cast<notiSkin*>(wFram);
+    std::unique_ptr<QSignalSpy> spyAckn(wNoti ? new QSignalSpy(wNoti, &notiSkin::sAcknow) : nullptr);
+    const QPoint iGlob = wFram->mapToGlobal(QPoint(5, 5));
+    fSendMous(wFram, QEvent::MouseButtonPress, QPoint(5, 5), iGlob);
+    fSendMous(wFram, QEvent::MouseMove, QPoint(5, 5), iGlob + QPoint(40, 30));
+    fSendMous(wFram, QEvent::MouseMove, QPoint(5, 5), iGlob + QPoint(60, 50));
+    QCOMPARE(wFram->pos(), iCorn);
+    QCOMPARE(winRecv->iPres, pressOnward);
+    QVERIFY(winRecv->focusWidget() != wFram);
+    if (spyDrag) {
+        QCOMPARE(spyDrag->count(), 2);
+        QCOMPARE(spyDrag->at(0), QVariantList({180, 260}));
+        QCOMPARE(spyDrag->at(1), QVariantList({220, 300}));
+    }
+    if (spyAckn)
+        QCOMPARE(spyAckn->count(), 1);
 }
 
 void tst_skin::dragInfoResize_data()
