@@ -436,7 +436,10 @@ public:
     QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
     QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
     void fRowsTextWarm(int iRows);
+    void fRowsTextWarmLine(int iRows, int iR);
     void fRowsTextWarmNext();
+    // The lines still to render ahead: (row, display line), one per turn of the event loop.
+    QList<QPair<int, int>> gRowsWarm;
     // The audience output on a screen of its own (Melvo_winMain_output.cpp). objOutp is the
     // screen the display frame is on: objWind on the one surface, else the output's screen;
     // the frame's positions and limits are counted on it.

@@ -564,18 +564,19 @@ struct oGlypKey
     quint32 iGlyp;
     int iPhas;
     int iOutl;
+    int iTurn; // tenths of a degree the glyph is turned by
     QRgb iColO;
     QRgb iColF;
     bool operator==(const oGlypKey& o) const
     {
-        return iGlyp == o.iGlyp && iPhas == o.iPhas && iOutl == o.iOutl && iColO == o.iColO && iColF == o.iColF &&
-               sFont == o.sFont;
+        return iGlyp == o.iGlyp && iPhas == o.iPhas && iOutl == o.iOutl && iTurn == o.iTurn && iColO == o.iColO &&
+               iColF == o.iColF && sFont == o.sFont;
     }
 };
 
 size_t qHash(const oGlypKey& o, size_t iSeed = 0)
 {
-    return qHashMulti(iSeed, o.sFont, o.iGlyp, o.iPhas, o.iOutl, o.iColO, o.iColF);
+    return qHashMulti(iSeed, o.sFont, o.iGlyp, o.iPhas, o.iOutl, o.iTurn, o.iColO, o.iColF);
 }
 
 struct oGlypImag
@@ -588,14 +589,15 @@ struct oGlypImag
 constexpr int iRowsPhas = 4;
 
 // pScal: device pixels to a pixel of the line (the screen's density); the glyph is
-// stroked at that resolution, and its image says so.
+// stroked at that resolution, and its image says so. pTurn: the glyph turned by that many
+// tenths of a degree, clockwise on screen, as a turned line draws it.
 const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 iGlyp, int iPhaX, int iPhaY,
-                           const QPen& oPen, const QColor& oColF, qreal pScal)
+                           const QPen& oPen, const QColor& oColF, qreal pScal, int pTurn)
 {
     static QHash<oGlypKey, oGlypImag> oCach;
     static qsizetype iCachByte = 0;
-    const oGlypKey oKey{sFont,       iGlyp, iPhaX * iRowsPhas + iPhaY, qRound(oPen.widthF() * 8), oPen.color().rgba(),
-                        oColF.rgba()};
+    const oGlypKey oKey{
+        sFont, iGlyp, iPhaX * iRowsPhas + iPhaY, qRound(oPen.widthF() * 8), pTurn, oPen.color().rgba(), oColF.rgba()};
     auto it = oCach.constFind(oKey);
     if (it != oCach.constEnd())
         return *it;
@@ -606,7 +608,9 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
     }
 
     QPainterPath oPath = oFont.pathForGlyph(iGlyp);
-    if (pScal != 1.0)
+    if (pTurn != 0)
+        oPath = (QTransform().rotate(pTurn / 10.0) * QTransform::fromScale(pScal, pScal)).map(oPath);
+    else if (pScal != 1.0)
         oPath = QTransform::fromScale(pScal, pScal).map(oPath);
     oPath.setFillRule(Qt::WindingFill);
     const QPointF oPhas(double(iPhaX) / iRowsPhas, double(iPhaY) / iRowsPhas);
@@ -629,9 +633,10 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
     return *oCach.insert(oKey, oGlyp);
 }
 
-// Draws the outline of every glyph of a laid-out document. Only for a painter that
-// merely translates: a turned line takes the outlined document itself.
-void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, const QColor& oColF)
+// Draws the outline of every glyph of a laid-out document. For a painter that translates
+// and turns the line by pTurn tenths of a degree: each glyph is turned, stroked and kept
+// at that angle, and placed where the turned line puts its origin.
+void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, const QColor& oColF, int pTurn)
 {
     // Glyphs are placed and stroked in the device's pixels: on a screen of twice the
     // density, at twice the resolution, never a picture of the lower one enlarged.
@@ -674,7 +679,7 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
                     iPhaY = 0;
                     ++iY;
                 }
-                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPenD, oColF, dScal);
+                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPenD, oColF, dScal, pTurn);
                 if (dScal == 1.0)
                     oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
                 else
@@ -736,34 +741,52 @@ QPixmap winMain::fRowsTextPixm(const objRows& oL, int iW, int iH)
 // copies them. Lines the row does not fill keep their current text, as fGridRows leaves them.
 void winMain::fRowsTextWarm(int iRows)
 {
+    for (int iR = 1; iR <= 4; ++iR)
+        fRowsTextWarmLine(iRows, iR);
+}
+
+// Display line iR as row iRows would show it, into the cache.
+void winMain::fRowsTextWarmLine(int iRows, int iR)
+{
+    QLabel* wLabe = fRowsLabe(iR);
+    if (!wLabe)
+        return;
     QString lText[4];
     if (!fGridRowsText(iRows, lText))
         return;
-    for (int iR = 1; iR <= 4; ++iR) {
-        QLabel* wLabe = fRowsLabe(iR);
-        if (!wLabe)
-            continue;
-        objRows oL = fRowsLine(iR);
-        if (iR <= objRowsNumb.valu)
-            oL.text = lText[iR - 1];
-        fRowsTextPixm(oL, wLabe->width(), wLabe->height());
-    }
+    objRows oL = fRowsLine(iR);
+    if (iR <= objRowsNumb.valu)
+        oL.text = lText[iR - 1];
+    fRowsTextPixm(oL, wLabe->width(), wLabe->height());
 }
 
-// The rows next to the playback row, rendered while nothing else waits.
+// The rows next to the playback row, rendered while nothing else waits: one line at each
+// turn of the event loop, so that a key pressed meanwhile waits for one line at most, and
+// a step that comes first takes its own lines at once.
 void winMain::fRowsTextWarmNext()
 {
     if (!tmrRowsWarm) {
         tmrRowsWarm = new QTimer(this);
         tmrRowsWarm->setSingleShot(true);
         connect(tmrRowsWarm, &QTimer::timeout, this, [this] {
-            if (!griText || !gGridShow)
+            if (!griText || !gGridShow) {
+                gRowsWarm.clear();
                 return;
-            const int iCurr = qMax(0, griText->currentRow());
-            for (const int iRows : {iCurr + 1, iCurr - 1, gRows + 1, iCurr})
-                fRowsTextWarm(iRows);
+            }
+            if (gRowsWarm.isEmpty()) {
+                const int iCurr = qMax(0, griText->currentRow());
+                for (const int iRows : {iCurr + 1, iCurr - 1, gRows + 1, iCurr})
+                    for (int iR = 1; iR <= 4; ++iR)
+                        gRowsWarm.append({iRows, iR});
+            }
+            const QPair<int, int> oNext = gRowsWarm.takeFirst();
+            fRowsTextWarmLine(oNext.first, oNext.second);
+            if (!gRowsWarm.isEmpty())
+                tmrRowsWarm->start(0);
         });
     }
+    // The rows are taken when the first line is rendered, after the step's own drawing.
+    gRowsWarm.clear();
     tmrRowsWarm->start(0);
 }
 
@@ -833,8 +856,8 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     // cut whatever lies outside the label.
     if (oL.outl != 0) {
         const QPen oPen(QBrush(oL.colO), oL.outl, Qt::SolidLine);
-        if (oL.rota == 0 && !gRowsOutlExac)
-            fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF);
+        if (!gRowsOutlExac)
+            fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF, oL.rota);
         else {
             rowsDocu oOutl;
             oOutl.setDocumentMargin(0);

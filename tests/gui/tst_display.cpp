@@ -451,11 +451,14 @@ void tst_display::drawOutlineCopiesMatch_data()
     QTest::addColumn<int>("outl");
     QTest::addColumn<int>("vert");
     QTest::addColumn<int>("widt");
+    QTest::addColumn<int>("rota");
     // clang-format off
-    QTest::newRow("outline 4, centred")          << sLong                                   << 4  << 0  << 1278;
-    QTest::newRow("outline 1, odd width")        << sLong                                   << 1  << 0  << 1278;
-    QTest::newRow("outline 9, bold and italic")  << "<b>Bold</b> and <i>italic</i> words"   << 9  << 1  << 1278;
-    QTest::newRow("wrapped onto two lines")      << "Alpha Beta Gamma Delta Epsilon Zeta"   << 3  << -1 << 200;
+    QTest::newRow("outline 4, centred")          << sLong                                   << 4  << 0  << 1278 << 0;
+    QTest::newRow("outline 1, odd width")        << sLong                                   << 1  << 0  << 1278 << 0;
+    QTest::newRow("outline 9, bold and italic")  << "<b>Bold</b> and <i>italic</i> words"   << 9  << 1  << 1278 << 0;
+    QTest::newRow("wrapped onto two lines")      << "Alpha Beta Gamma Delta Epsilon Zeta"   << 3  << -1 << 200  << 0;
+    QTest::newRow("turned 5 degrees clockwise")  << sLong                                   << 4  << 0  << 1278 << 50;
+    QTest::newRow("turned 3.3 degrees back")     << "<b>Bold</b> and <i>italic</i> words"   << 6  << 1  << 1278 << -33;
     // clang-format on
 }
 
@@ -465,9 +468,11 @@ void tst_display::drawOutlineCopiesMatch()
     QFETCH(int, outl);
     QFETCH(int, vert);
     QFETCH(int, widt);
+    QFETCH(int, rota);
     fSettle();
     w->fRowsDimH(widt);
     w->fRowsDimV(70);
+    w->fRowsRota(rota);
     w->objRow1.text = text;
     w->objRow1.vert = vert;
     w->objRow1.colO = QColor(0x7f, 0x7f, 0x7f);
@@ -673,6 +678,27 @@ void tst_display::stepDrawsDisplayFirst()
     w->fButtNext();
     QCOMPARE(w->objRow1.text, QStringLiteral("Row 8"));
     QCOMPARE(w->texRow1->pixmap().cacheKey(), iPixm);
+
+    // Ahead, one line at each turn of the event loop, never the rows all at once: a key
+    // that comes meanwhile waits for one line at most.
+    QTRY_VERIFY(!w->tmrRowsWarm->isActive());
+    w->gRowsCach.clear();
+    w->fButtNext(); // blank
+    w->fButtNext(); // Row 9, and the rows around it queued
+    QCOMPARE(w->objRow1.text, QStringLiteral("Row 9"));
+    int iTurn = 0;
+    while (w->tmrRowsWarm->isActive() && iTurn < 100) {
+        const int iHave = w->gRowsCach.count();
+        QCoreApplication::processEvents();
+        QVERIFY2(w->gRowsCach.count() <= iHave + 1, qPrintable(QString::number(w->gRowsCach.count() - iHave)));
+        ++iTurn;
+    }
+    QVERIFY(iTurn > 1);
+    for (const QString& sRows : {QStringLiteral("Row 8"), QStringLiteral("Row 10")}) {
+        oNext.text = sRows;
+        QVERIFY2(w->gRowsCach.contains(w->fRowsTextKeyx(oNext, w->texRow1->width(), w->texRow1->height())),
+                 qPrintable(sRows));
+    }
 }
 
 void tst_display::drawVertical_data()
