@@ -286,6 +286,10 @@ public:
     QString gTimeDevi;      // that input's name as the audio layer lists it; empty: the default
     // A show's setting: the clock reads the timecode less this many milliseconds.
     int gTimeOffs = 0;
+    // The second language's place, a show's setting: 0 below the first's lines in the one
+    // frame, 1 on a screen of its own (gLan2Scre, the machine's: a screen's name).
+    int gLan2Plac = 0;
+    QString gLan2Scre;
 
     QFile oConf;
     QFile oFile;
@@ -763,6 +767,30 @@ public:
     void fLan2Stak(QString (&lText)[4]);
     void fLan2Draw(bool pAlwa);
     void fLan2Tick();
+    // On a screen of its own (place 1): a window of its own there, black, with a display
+    // frame of its own that takes the first frame's size, place in proportion, lines and
+    // styles, shown, hidden, held and blacked out with the first. Its screen absent, its
+    // lines go below the first's, and the operator is told.
+    outpSkin* winLan2 = nullptr;
+    rowSkin* fraLan2 = nullptr;
+    QLabel* texLan2[4] = {nullptr, nullptr, nullptr, nullptr};
+    holdSkin* fraLan2Hold = nullptr; // black over its window in panic
+    bool gLan2Away = false;          // place 1 and its screen not there: told once until it comes
+    int gLan2Base = 0;               // the display's lines before the second file took more
+    QLabel* labLan2Plac = nullptr;
+    QRadioButton* radLan2Belo = nullptr;
+    QRadioButton* radLan2Ownx = nullptr;
+    QLabel* labLan2Scre = nullptr;
+    QComboBox* cmbLan2Scre = nullptr;
+    bool fLan2Ownx() const;    // its lines are on its own screen now
+    QString fLan2Want() const; // the screen it asks for (empty: none)
+    void fLan2Plac();          // placed again: its screen came, went or was chosen
+    void fLan2Numb();          // the display's lines as the second file's place needs them
+    void fLan2Outp();          // its own screen's frame drawn as the first stands
+    void fLan2PlacChan();      // the General page's place
+    void fLan2ScreChan(int pIndx);
+    void fLan2List();
+    void fSettCreaLan2();
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

@@ -52,6 +52,7 @@ void winMain::fRowsVisi()
     fHoldCove();
     if (!bVisi)
         fraRows->setVisible(false);
+    fLan2Outp();
     fWebxLive();
 }
 

@@ -137,6 +137,7 @@ void winMain::fRowsCrea()
         fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStat);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fOutpSetx);
+    connect(fraRows, &rowSkin::sMoved, this, &winMain::fLan2Outp);
 
     for (int i = 1; i <= 4; ++i) {
         const objRows& oL = fRowsLine(i);
@@ -214,6 +215,7 @@ void winMain::fRowsFram()
     if (!fraRows)
         return;
     fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    fLan2Outp();
     fRowsStat();
     // A hidden frame tells the preview nothing by itself.
     if (fraRows->isHidden())
@@ -550,6 +552,7 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(4);
     if (fraRows && fraRows->isHidden() && fraPrev)
         fraPrev->update();
+    fLan2Outp();
     fWebxLive();
 }
 

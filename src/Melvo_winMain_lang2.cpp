@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Melvo_winMain.h"
 
+#include "Melvo_cueSkin.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_outSkin.h"
 
 #include "melvoDcpx.h"
 #include "melvoEnco.h"
@@ -13,8 +15,14 @@
 #include "melvoVttx.h"
 #include "melvoWrit.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 // ---- the second language: a second file, its subtitles after the first's in the frame ----
@@ -56,13 +64,10 @@ void winMain::fLan2DialRepo(QString sFile)
         fraMenu->setFocus();
     if (sFile.isEmpty() || !fLan2Read(sFile))
         return;
-    // Its lines come after the first's: the frame takes as many more as it has, up to four.
-    if (gLan2Trac.iText > 0 && objRowsNumb.valu < 4) {
-        objRowsNumb.valu = qMin(4, objRowsNumb.valu + gLan2Trac.iText);
-        fRowsChck();
-        fRowsNumb();
-    }
-    fLan2Draw(true);
+    gLan2Base = objRowsNumb.valu;
+    gLan2Away = false;
+    // Its screen, when it has one, is taken from the console's choice of screens.
+    fOutpPlac();
 }
 
 bool winMain::fLan2Read(const QString& sFile)
@@ -124,7 +129,8 @@ void winMain::fLan2Clos()
     std::vector<melvoForm::Subt> lNone;
     gLan2Trac.fTake(lNone, false);
     gLan2Show = -1;
-    fLan2Draw(true);
+    gLan2Away = false;
+    fOutpPlac();
 }
 
 // The subtitle of the second file that goes with the display now: by the clock when timed,
@@ -143,7 +149,8 @@ void winMain::fLan2Stak(QString (&lText)[4])
     for (int k = 0; k < 4; ++k)
         gLan2Firs[k] = lText[k];
     gLan2Show = fLan2Find();
-    if (gLan2Show < 0)
+    // On its own screen the first's frame keeps the first's lines alone.
+    if (gLan2Show < 0 || fLan2Ownx())
         return;
     const melvoLan2::Row& oRow = gLan2Trac.fRows(gLan2Show);
     melvoLan2::fStak(lText, gLan2Firs, oRow.sText);
@@ -156,6 +163,11 @@ void winMain::fLan2Draw(bool pAlwa)
     const int iFind = fLan2Find();
     if (!pAlwa && iFind == gLan2Show)
         return;
+    if (fLan2Ownx() && !pAlwa) {
+        gLan2Show = iFind;
+        fLan2Outp();
+        return;
+    }
     QString lText[4];
     bool bBlan = true;
     for (int k = 0; k < 4; ++k) {
@@ -180,4 +192,205 @@ void winMain::fLan2Tick()
 {
     if (!gLan2Trac.fEmpt() && gAuto)
         fLan2Draw(false);
+}
+
+// ---- on a screen of its own ----
+
+QString winMain::fLan2Want() const
+{
+    return gLan2Plac == 1 && !gLan2Trac.fEmpt() ? gLan2Scre : QString();
+}
+
+bool winMain::fLan2Ownx() const
+{
+    return fLan2Want().size() > 0 && winLan2 && !winLan2->isHidden();
+}
+
+// Where the second file's lines go as the screens stand (called whenever the output is
+// placed): its window on its screen, or none and its lines below the first's.
+void winMain::fLan2Plac()
+{
+    if (!fraRows || !winWind)
+        return;
+    const QList<QScreen*> lScre = QGuiApplication::screens();
+    const int iSeco = fOutpRoom().seco;
+    QScreen* oScre = iSeco >= 0 && iSeco < lScre.size() ? lScre.at(iSeco) : nullptr;
+    const bool bWant = gLan2Plac == 1 && !gLan2Trac.fEmpt();
+    if (oScre) {
+        if (!winLan2) {
+            winLan2 = new outpSkin(this);
+            winLan2->setObjectName(QStringLiteral("winLan2"));
+            winLan2->setStyleSheet(winWind->styleSheet().isEmpty() ? winLan2->styleSheet() : winWind->styleSheet());
+            fraLan2 = new rowSkin(winLan2, fraRows->iW, fraRows->iH);
+            fraLan2->setObjectName(QStringLiteral("fraLan2"));
+            fraLan2->setAttribute(Qt::WA_TransparentForMouseEvents);
+            fraLan2->setCursor(Qt::BlankCursor);
+            for (int i = 0; i < 4; ++i) {
+                texLan2[i] = new QLabel(fraLan2);
+                texLan2[i]->setObjectName(QStringLiteral("texLan%1").arg(i + 1));
+                texLan2[i]->setContentsMargins(0, 0, 0, 0);
+                texLan2[i]->setMargin(0);
+                texLan2[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+            fraLan2Hold = new holdSkin(winLan2);
+            fraLan2Hold->hide();
+        }
+        winLan2->setScreen(oScre);
+        winLan2->setGeometry(oScre->geometry());
+        winLan2->show();
+        gLan2Away = false;
+    } else {
+        if (winLan2)
+            winLan2->hide();
+        // Asked for a screen that is not there: told once, until it comes.
+        if (bWant && !gLan2Away && gGridShow)
+            fNotiShow(gLan2Scre.isEmpty() ? fL(QStringLiteral("msgLan2None"))
+                                          : fL(QStringLiteral("msgLan2Away")).arg(gLan2Scre));
+        gLan2Away = bWant;
+    }
+    fLan2Numb();
+    fLan2Draw(true);
+    fLan2Outp();
+}
+
+// The display's lines: below the first's, as many more as the second has (up to four); on
+// its own screen, as many as the larger of the two has. Never fewer than the operator's.
+void winMain::fLan2Numb()
+{
+    if (gLan2Trac.fEmpt() || gLan2Trac.iText <= 0 || gLan2Base <= 0)
+        return;
+    const int iWant = fLan2Ownx() ? qMax(gLan2Base, gLan2Trac.iText) : gLan2Base + gLan2Trac.iText;
+    if (objRowsNumb.valu >= qMin(4, iWant))
+        return;
+    objRowsNumb.valu = qMin(4, iWant);
+    fRowsChck();
+    fRowsNumb();
+}
+
+// Its frame as the first's stands: the same size and lines, each in the style of the first
+// language's line of its place, its centre where the first's is, in proportion to the
+// screens. Held, the audience keeps what it had; in panic, black.
+void winMain::fLan2Outp()
+{
+    if (!winLan2 || !fraLan2 || !fraRows || winLan2->isHidden())
+        return;
+    if (bHoldOutp)
+        return;
+    const QRect oScre = winLan2->geometry();
+    const int iW = qMin(fraRows->iW, qMax(1, oScre.width() - 2));
+    const int iH = fraRows->iH;
+    const int iCenX = int(qint64(fraRows->iX + fraRows->iW / 2) * oScre.width() / qMax(1, objOutp.widt));
+    const int iCenY = int(qint64(fraRows->iY + fraRows->iH / 2) * oScre.height() / qMax(1, objOutp.heig));
+    fraLan2->iW = iW;
+    fraLan2->iH = iH;
+    fraLan2->iX = qBound(1, iCenX - iW / 2, qMax(1, oScre.width() - iW - 1));
+    fraLan2->iY = qBound(1, iCenY - iH / 2, qMax(1, oScre.height() - iH - 1));
+    fraLan2->setGeometry(fraLan2->iX, fraLan2->iY, iW, iH);
+    const melvoLan2::Row* oRow =
+        gLan2Show >= 0 && gLan2Show < gLan2Trac.fCoun() ? &gLan2Trac.fRows(gLan2Show) : nullptr;
+    for (int i = 1; i <= 4; ++i) {
+        QLabel* wLabe = texLan2[i - 1];
+        const QLabel* wFirs = fRowsLabe(i);
+        if (!wLabe || !wFirs)
+            continue;
+        objRows oL = fRowsLine(i);
+        oL.text = oRow && i <= objRowsNumb.valu ? oRow->sText[i - 1] : QString();
+        wLabe->setGeometry(wFirs->x(), wFirs->y(), qMin(wFirs->width(), iW), wFirs->height());
+        wLabe->setPixmap(fRowsTextPixm(oL, wLabe->width(), wLabe->height()));
+        wLabe->setVisible(!wFirs->isHidden());
+    }
+    fraLan2->setVisible(sShow && !bPaniOutp);
+    if (fraLan2Hold) {
+        fraLan2Hold->oPixm = QPixmap();
+        fraLan2Hold->setGeometry(winLan2->rect());
+        fraLan2Hold->setVisible(bPaniOutp);
+        fraLan2Hold->raise();
+    }
+    if (bPaniOutp)
+        winLan2->repaint();
+}
+
+// ---- the General page: its place and its screen ----
+
+namespace {
+QLabel* fLan2Labe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY)
+{
+    auto* lab = new QLabel(pPare);
+    // A text of the language file as written, never read as markup.
+    lab->setTextFormat(Qt::PlainText);
+    lab->setText(sText);
+    lab->setObjectName(sName);
+    lab->move(iX, iY);
+    lab->adjustSize();
+    return lab;
+}
+
+QRadioButton* fLan2Radi(QWidget* pPare, const QString& sName, const QString& sText, int iY)
+{
+    auto* rad = new QRadioButton(sText, pPare);
+    rad->setObjectName(sName);
+    rad->setStyleSheet(QStringLiteral("color:#ffffff;border:none;"));
+    rad->setGeometry(3, iY, 89, 16);
+    return rad;
+}
+} // namespace
+
+void winMain::fSettCreaLan2()
+{
+    QWidget* p = tabGene;
+    labLan2Plac = fLan2Labe(p, QStringLiteral("labLan2Plac"), fL(QStringLiteral("labLan2Plac")), 210, 10);
+    auto* g = new grpSkin(p, 210, 30, 95, 40);
+    radLan2Belo = fLan2Radi(g, QStringLiteral("radLan2Belo"), fL(QStringLiteral("radLan2Belo")), 3);
+    radLan2Ownx = fLan2Radi(g, QStringLiteral("radLan2Ownx"), fL(QStringLiteral("radLan2Ownx")), 19);
+    (gLan2Plac == 1 ? radLan2Ownx : radLan2Belo)->setChecked(true);
+    connect(radLan2Belo, &QRadioButton::clicked, this, &winMain::fLan2PlacChan);
+    connect(radLan2Ownx, &QRadioButton::clicked, this, &winMain::fLan2PlacChan);
+
+    // Clicked, never focused, as the output's list: Up and Down stay the operator's steps.
+    labLan2Scre = fLan2Labe(p, QStringLiteral("labLan2Scre"), fL(QStringLiteral("labLan2Scre")), 510, 74);
+    cmbLan2Scre = new QComboBox(p);
+    cmbLan2Scre->setObjectName(QStringLiteral("cmbLan2Scre"));
+    cmbLan2Scre->setStyleSheet(
+        QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
+                       "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
+                       "selection-background-color:#0055aa;selection-color:#ffffff;}"));
+    cmbLan2Scre->setGeometry(513, 90, 159, 20);
+    cmbLan2Scre->setFocusPolicy(Qt::NoFocus);
+    fLan2List();
+    connect(cmbLan2Scre, qOverload<int>(&QComboBox::activated), this, &winMain::fLan2ScreChan);
+}
+
+void winMain::fLan2PlacChan()
+{
+    gLan2Plac = radLan2Ownx && radLan2Ownx->isChecked() ? 1 : 0;
+    gLan2Away = false;
+    fOutpPlac();
+}
+
+void winMain::fLan2ScreChan(int pIndx)
+{
+    if (pIndx < 0 || !cmbLan2Scre)
+        return;
+    gLan2Scre = cmbLan2Scre->itemData(pIndx).toString().trimmed();
+    gLan2Away = false;
+    fOutpPlac();
+}
+
+// The list: "None", then every screen by name and size, then the chosen one when it is not there.
+void winMain::fLan2List()
+{
+    if (!cmbLan2Scre)
+        return;
+    const QSignalBlocker oBlok(cmbLan2Scre);
+    cmbLan2Scre->clear();
+    cmbLan2Scre->addItem(fL(QStringLiteral("cmbLan2None")), QString());
+    for (const QScreen* oScre : QGuiApplication::screens()) {
+        const QRect oGeom = oScre->geometry();
+        cmbLan2Scre->addItem(
+            fL(QStringLiteral("cmbOutpItem")).arg(oScre->name()).arg(oGeom.width()).arg(oGeom.height()), oScre->name());
+    }
+    const QString sWant = gLan2Scre.trimmed();
+    if (!sWant.isEmpty() && cmbLan2Scre->findData(sWant) < 0)
+        cmbLan2Scre->addItem(fL(QStringLiteral("cmbOutpAbse")).arg(sWant), sWant);
+    cmbLan2Scre->setCurrentIndex(qMax(0, cmbLan2Scre->findData(sWant)));
 }

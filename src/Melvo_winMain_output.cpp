@@ -29,7 +29,7 @@ melvoRoom::objRoom winMain::fOutpRoom() const
     QStringList lName;
     for (const QScreen* oScre : lScre)
         lName.append(oScre->name());
-    return melvoRoom::fRoomPick(lName, int(lScre.indexOf(QGuiApplication::primaryScreen())), gOutpScre);
+    return melvoRoom::fRoomPick(lName, int(lScre.indexOf(QGuiApplication::primaryScreen())), gOutpScre, fLan2Want());
 }
 
 QScreen* winMain::fOutpScre() const
@@ -194,6 +194,7 @@ void winMain::fOutpPlac()
         fRowsTextForm();
     }
     fOutpPrev();
+    fLan2Plac();
 }
 
 // The display on a screen of another size is laid out as it would have been had Melvo
@@ -393,6 +394,8 @@ void winMain::fOutpColo()
 {
     if (winOutp && winWind)
         winOutp->setStyleSheet(winWind->styleSheet());
+    if (winLan2 && winWind)
+        winLan2->setStyleSheet(winWind->styleSheet());
     fOutpPrev();
 }
 

@@ -363,6 +363,8 @@ objConfFiel winMain::fConfFiel(const melvoConf::Key& key)
     case Item::WebxPort: f.inte = &gWebxPort; break;
     case Item::WebxBind: f.text = &gWebxBind; break;
     case Item::WebxKeyx: f.text = &gWebxKeyx; break;
+    case Item::Lan2Plac: f.inte = &gLan2Plac; break;
+    case Item::Lan2Scre: f.text = &gLan2Scre; break;
     }
     return f;
 }
@@ -474,6 +476,15 @@ void winMain::fConfConf(QString sVari, QString sValu)
     case Item::WebxPort:
     case Item::WebxBind:
     case Item::WebxKeyx: fWebxSett(); break;
+    case Item::Lan2Plac:
+    case Item::Lan2Scre:
+        if (radLan2Belo && radLan2Ownx)
+            (gLan2Plac == 1 ? radLan2Ownx : radLan2Belo)->setChecked(true);
+        fLan2List();
+        // With a second file open its lines move once the file is read.
+        if (!gLan2Trac.fEmpt())
+            fOutpScreLate();
+        break;
     default: break;
     }
 }
@@ -1013,6 +1024,7 @@ void winMain::fSettCreaGene()
     connect(cmbOutpScre, qOverload<int>(&QComboBox::activated), this, &winMain::fOutpChan);
 
     fSettCreaTime();
+    fSettCreaLan2();
 }
 
 // ---------------------------------------------------------------------------

@@ -109,6 +109,11 @@ QList<Key> fKeysBuil()
                  QStringLiteral("web server addresses"), true, Scal::None});
     k.append(Key{QStringLiteral("WebxKeyx"), Item::WebxKeyx, 0, Kind::Text, n, QString(),
                  QStringLiteral("remote key (empty=new at each start)"), true, Scal::None});
+    // The second language: where a show puts it, and the screen of this machine it may go to.
+    k.append(Key{QStringLiteral("Lan2Plac"), Item::Lan2Plac, 0, Kind::Inte, Boun::Lang, QStringLiteral("0"),
+                 QStringLiteral("second language (0=below the first,1=own screen)"), false, Scal::None});
+    k.append(Key{QStringLiteral("Lan2Scre"), Item::Lan2Scre, 0, Kind::Text, n, QString(),
+                 QStringLiteral("second language screen (by name)"), true, Scal::None});
     return k;
 }
 

@@ -2,7 +2,7 @@
 #ifndef MELVOCONF_H
 #define MELVOCONF_H
 
-// The configuration file: one description of each of the 96 keys (what the reader
+// The configuration file: one description of each of the 98 keys (what the reader
 // accepts, what the writer emits, what the factory file holds), the value conversions,
 // the line format and the splitting of a file into key/value pairs. Nothing here knows
 // the window: the reader and the writer of winMain walk this table.
@@ -94,7 +94,9 @@ enum class Item {
     OscxFrom,
     WebxPort,
     WebxBind,
-    WebxKeyx
+    WebxKeyx,
+    Lan2Plac,
+    Lan2Scre
 };
 
 struct Key
@@ -112,8 +114,9 @@ struct Key
     Scal scal = Scal::Unse;
 };
 
-// The 96 keys in the writer's order: the 86 of a show's look, then four of the machine,
-// the timecode offset of the show, and the five of the remotes (the machine's too).
+// The 98 keys in the writer's order: the 86 of a show's look, then four of the machine,
+// the timecode offset of the show, the five of the remotes (the machine's too), the
+// second language's place (the show's) and its screen (the machine's).
 const QList<Key>& fConfKeys();
 
 // Index of a key (exact, case-sensitive) in fConfKeys(), or -1.
@@ -185,7 +188,7 @@ int fConfWeig(int pValu);
 // A longer key=value part is kept whole and followed by one blank.
 QString fConfLine(const QString& sText, const QString& sComm);
 
-// The whole file text from the 96 values in the writer's order.
+// The whole file text from the 98 values in the writer's order.
 QString fConfText(const QStringList& pValu);
 
 // The tidying every configuration line gets before it is split (white space and the

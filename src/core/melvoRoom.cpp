@@ -25,7 +25,9 @@ QString fRoomTidy(const QString& sStor)
     return fRoomSame(sStor) ? QStringLiteral("0") : sStor.trimmed();
 }
 
-objRoom fRoomPick(const QStringList& pName, int pPrim, const QString& sStor)
+namespace {
+
+objRoom fRoomOutp(const QStringList& pName, int pPrim, const QString& sStor)
 {
     objRoom oRoom;
     const int iCoun = int(pName.size());
@@ -60,6 +62,35 @@ objRoom fRoomPick(const QStringList& pName, int pPrim, const QString& sStor)
     oRoom.outp = iOutp;
     if (iOutp == iPrim)
         oRoom.cons = iOutp == 0 ? 1 : 0;
+    return oRoom;
+}
+
+} // namespace
+
+objRoom fRoomPick(const QStringList& pName, int pPrim, const QString& sStor, const QString& sSeco)
+{
+    objRoom oRoom = fRoomOutp(pName, pPrim, sStor);
+    const int iCoun = int(pName.size());
+    int iSeco = -1;
+    int iIndx = 0;
+    if (fRoomSame(sSeco))
+        return oRoom;
+    if (fRoomIndx(sSeco, &iIndx))
+        iSeco = iIndx < iCoun ? iIndx : -1;
+    else
+        iSeco = int(pName.indexOf(sSeco.trimmed()));
+    // Its own screen: not the output's, and one left over for the console.
+    const int iNeed = oRoom.outp >= 0 ? 3 : 2;
+    if (iSeco < 0 || iSeco == oRoom.outp || iCoun < iNeed)
+        return oRoom;
+    oRoom.seco = iSeco;
+    if (oRoom.cons == iSeco) {
+        const int iPrim = pPrim >= 0 && pPrim < iCoun ? pPrim : 0;
+        oRoom.cons = iPrim != iSeco && iPrim != oRoom.outp ? iPrim : -1;
+        for (int i = 0; oRoom.cons < 0 && i < iCoun; ++i)
+            if (i != iSeco && i != oRoom.outp)
+                oRoom.cons = i;
+    }
     return oRoom;
 }
 

@@ -38,7 +38,7 @@ private slots:
 void tst_conf::keyTable()
 {
     const QList<Key>& keys = fConfKeys();
-    QCOMPARE(keys.size(), 96);
+    QCOMPARE(keys.size(), 98);
     QSet<QString> seen;
     int iRow4 = 0;
     for (int i = 0; i < keys.size(); ++i) {
@@ -48,8 +48,9 @@ void tst_conf::keyTable()
         if (k.line == 4)
             ++iRow4;
         QCOMPARE(fConfFind(k.key), i);
-        // Lines 87 to 90 and 92 to 96 belong to the machine; the timecode offset, line 91, is the show's.
-        QCOMPARE(k.mach, i >= 86 && i != 90);
+        // Lines 87 to 90, 92 to 96 and 98 belong to the machine; the timecode offset, line 91,
+        // and the second language's place, line 97, are the show's.
+        QCOMPARE(k.mach, i >= 86 && i != 90 && i != 96);
     }
     QCOMPARE(iRow4, 15);
     QCOMPARE(fConfFind(QStringLiteral("Row4Spac")), -1);
@@ -85,6 +86,14 @@ void tst_conf::keyTable()
     QCOMPARE(keys.at(94).key, QStringLiteral("WebxBind"));
     QCOMPARE(keys.at(95).key, QStringLiteral("WebxKeyx"));
     QCOMPARE(keys.at(95).fact, QString());
+    // The second language: its place (0 or 1) and its screen by name.
+    QCOMPARE(keys.at(96).key, QStringLiteral("Lan2Plac"));
+    QCOMPARE(keys.at(96).boun, Boun::Lang);
+    QCOMPARE(keys.at(96).scal, Scal::None);
+    QCOMPARE(keys.at(97).key, QStringLiteral("Lan2Scre"));
+    QCOMPARE(keys.at(97).kind, Kind::Text);
+    QCOMPARE(keys.at(97).fact, QString());
+    QCOMPARE(keys.at(97).scal, Scal::None);
     QCOMPARE(keys.at(61).comm, QStringLiteral("line 4 backcolour"));
     QCOMPARE(keys.at(14).comm, QStringLiteral("     font italic"));
 }
@@ -96,8 +105,8 @@ void tst_conf::factoryFile()
     QFile file(QStringLiteral(MELVO_SOURCE_DIR "/resources/Help/Melvo_Default.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    QCOMPARE(data.count("\r\n"), 96);
-    QCOMPARE(data.count('\n'), 96);
+    QCOMPARE(data.count("\r\n"), 98);
+    QCOMPARE(data.count('\n'), 98);
     QVERIFY(data.endsWith("\r\n"));
 
     QStringList fact;
@@ -108,8 +117,8 @@ void tst_conf::factoryFile()
     QCOMPARE(QString::fromUtf8(data), sText);
 
     const QList<QPair<QString, QString>> pairs = fConfPars(QString::fromUtf8(data));
-    QCOMPARE(pairs.size(), 96);
-    for (int i = 0; i < 96; ++i) {
+    QCOMPARE(pairs.size(), 98);
+    for (int i = 0; i < 98; ++i) {
         QCOMPARE(pairs.at(i).first, fConfKeys().at(i).key);
         QCOMPARE(pairs.at(i).second, fConfKeys().at(i).fact);
     }

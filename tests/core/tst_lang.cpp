@@ -256,10 +256,11 @@ void tst_lang::builtInFile()
         "LtcxStatLost",     "LtcxKeysNote",     "labTimeSour",      "labTimeDevi",      "labTimeOffs",
         "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb",
         "diaFileFilt",      "msgFormSaveDone",  "VttxProbHead",     "StlxProbCoun",     "DcpxProbDtdx",
-        "diaLan2",          "Lan2ClosMess",     "Lan2ProbMess"};
+        "diaLan2",          "Lan2ClosMess",     "Lan2ProbMess",     "labLan2Plac",      "radLan2Belo",
+        "radLan2Ownx",      "labLan2Scre",      "cmbLan2None",      "msgLan2Away",      "msgLan2None"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 265);
+    QCOMPARE(oLang.code.size(), 272);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

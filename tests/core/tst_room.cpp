@@ -13,6 +13,8 @@ private slots:
     void screenChoice();
     void storedChoiceKept_data();
     void storedChoiceKept();
+    void secondScreen_data();
+    void secondScreen();
 };
 
 void tst_room::screenChoice_data()
@@ -67,6 +69,59 @@ void tst_room::screenChoice()
     // Whatever the choice, the console is never on the output's screen.
     if (oRoom.outp >= 0)
         QVERIFY(oRoom.cons != oRoom.outp);
+}
+
+// The second language's screen, beside the output's: its own only where the console keeps one.
+void tst_room::secondScreen_data()
+{
+    QTest::addColumn<QStringList>("lName");
+    QTest::addColumn<int>("iPrim");
+    QTest::addColumn<QString>("sStor");
+    QTest::addColumn<QString>("sSeco");
+    QTest::addColumn<int>("iOutp");
+    QTest::addColumn<int>("iCons");
+    QTest::addColumn<int>("iSeco");
+
+    const QStringList lTwo{QStringLiteral("LAPTOP"), QStringLiteral("PROJ")};
+    const QStringList lThre{QStringLiteral("LAPTOP"), QStringLiteral("PROJ"), QStringLiteral("PRO2")};
+    // clang-format off
+    QTest::newRow("none wanted")                             << lThre << 0 << "PROJ"   << ""       << 1  << 0  << -1;
+    QTest::newRow("three screens, each its own")             << lThre << 0 << "PROJ"   << "PRO2"   << 1  << 0  << 2;
+    QTest::newRow("name with blanks around it")              << lThre << 0 << "PROJ"   << " PRO2 " << 1  << 0  << 2;
+    QTest::newRow("absent")                                  << lThre << 0 << "PROJ"   << "PRO3"   << 1  << 0  << -1;
+    QTest::newRow("names are exact")                         << lThre << 0 << "PROJ"   << "pro2"   << 1  << 0  << -1;
+    QTest::newRow("the output's own screen")                 << lThre << 0 << "PROJ"   << "PROJ"   << 1  << 0  << -1;
+    QTest::newRow("two screens, output and console")         << lTwo  << 0 << "PROJ"   << "LAPTOP" << 1  << 0  << -1;
+    QTest::newRow("two screens, the display on the console") << lTwo  << 0 << "0"      << "PROJ"   << -1 << 0  << 1;
+    QTest::newRow("on the primary, console moves off it")    << lThre << 0 << "PROJ"   << "LAPTOP" << 1  << 2  << 0;
+    QTest::newRow("output on the primary, seco on the next") << lThre << 0 << "LAPTOP" << "PROJ"   << 0  << 2  << 1;
+    QTest::newRow("the one screen")                          << QStringList{"LAPTOP"} << 0 << "0" << "LAPTOP" << -1 << 0 << -1;
+    QTest::newRow("the output's screen absent")              << lTwo  << 0 << "PRO2"   << "PROJ"   << -1 << 0  << 1;
+    QTest::newRow("an index")                                << lThre << 0 << "PROJ"   << "2"      << 1  << 0  << 2;
+    QTest::newRow("an index beyond the screens")             << lThre << 0 << "PROJ"   << "3"      << 1  << 0  << -1;
+    QTest::newRow("index 0 is none")                         << lThre << 0 << "PROJ"   << "0"      << 1  << 0  << -1;
+    QTest::newRow("no screen at all")                        << QStringList() << 0 << "PROJ" << "PRO2" << -1 << -1 << -1;
+    // clang-format on
+}
+
+void tst_room::secondScreen()
+{
+    QFETCH(QStringList, lName);
+    QFETCH(int, iPrim);
+    QFETCH(QString, sStor);
+    QFETCH(QString, sSeco);
+    QFETCH(int, iOutp);
+    QFETCH(int, iCons);
+    QFETCH(int, iSeco);
+    const melvoRoom::objRoom oRoom = melvoRoom::fRoomPick(lName, iPrim, sStor, sSeco);
+    QCOMPARE(oRoom.outp, iOutp);
+    QCOMPARE(oRoom.cons, iCons);
+    QCOMPARE(oRoom.seco, iSeco);
+    // The three never share a screen.
+    if (oRoom.seco >= 0) {
+        QVERIFY(oRoom.seco != oRoom.cons);
+        QVERIFY(oRoom.seco != oRoom.outp);
+    }
 }
 
 // What a file keeps of a choice: the name as chosen, present or not; the one surface as 0.

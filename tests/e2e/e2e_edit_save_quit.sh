@@ -39,7 +39,7 @@ log=$(printf '[Edit] Row 2 Col 3 : [Two is here]\xe2\x86\x92 [Two is here now]\n
 [ "$(cat "$E2E_WORK/film.log")" = "$log" ] || fail "film.log reads: $(cat "$E2E_WORK/film.log" 2>&1)"
 
 cfg=$E2E_WORK/Melvo.cfg
-[ "$(wc -l <"$cfg")" -eq 96 ] || fail "Melvo.cfg has $(wc -l <"$cfg") lines, not 96"
+[ "$(wc -l <"$cfg")" -eq 98 ] || fail "Melvo.cfg has $(wc -l <"$cfg") lines, not 98"
 grep -q '^RowsNumb=1 ' "$cfg" || fail "Melvo.cfg does not keep the one display line of the file"
 grep -q '^Row1Heig=33 ' "$cfg" || fail "Melvo.cfg does not keep the 33 px line of the 22 pt font"
 cp "$cfg" "$E2E_WORK/first.cfg"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and configuration with the whole window: the reader's rules on real files,
-// the round trip of all 96 settings through the writer, write failures, the factory
+// the round trip of all 98 settings through the writer, write failures, the factory
 // reset, the per-file question, the quit dialog, the settings window toggle, the
 // Advanced tab's controls, the refresh of its controls, and the window's layout (with
 // screenshots kept under ./artefacts of the test's working folder).
@@ -245,7 +245,7 @@ void tst_settings::readerMissingFile()
     QCOMPARE(w->fraRows->geometry(), rFram);
 }
 
-// Every one of the 96 settings set to a value of its own, written, then read back over
+// Every one of the 98 settings set to a value of its own, written, then read back over
 // other values.
 void tst_settings::roundTrip()
 {
@@ -295,6 +295,8 @@ void tst_settings::roundTrip()
         case Item::WebxPort: v = QStringLiteral("47124"); break;
         case Item::WebxBind: v = QStringLiteral("::1,127.0.0.1"); break;
         case Item::WebxKeyx: v = QStringLiteral("a-key-of-the-operator"); break;
+        case Item::Lan2Plac: v = QStringLiteral("1"); break;
+        case Item::Lan2Scre: v = QStringLiteral("HDMI-2"); break;
         default: v = QString::number((i + 2) * 3); break; // frames: any place on the screen is stored as read
         }
         want << v;
@@ -309,10 +311,10 @@ void tst_settings::roundTrip()
     }
     const QByteArray data = fRead(QStringLiteral("./Melvo.cfg"));
     const QList<QByteArray> lines = data.split('\n');
-    QCOMPARE(lines.size(), 97); // 96 lines and the empty rest after the last line feed
+    QCOMPARE(lines.size(), 99); // 98 lines and the empty rest after the last line feed
     QVERIFY(lines.last().isEmpty());
     int iRow4 = 0;
-    for (int i = 0; i < 96; ++i) {
+    for (int i = 0; i < 98; ++i) {
         const QString sLine = QString::fromUtf8(lines.at(i));
         QVERIFY2(sLine.startsWith(keys.at(i).key + QLatin1Char('=')), qPrintable(sLine));
         const int iText = (keys.at(i).key + QLatin1Char('=') + want.at(i)).size();
@@ -329,7 +331,7 @@ void tst_settings::roundTrip()
     for (const auto& pair : melvoConf::fConfPars(QString::fromUtf8(data)))
         w->fConfConf(pair.first, pair.second);
     const QStringList got = fValu(w.get());
-    for (int i = 0; i < 96; ++i)
+    for (int i = 0; i < 98; ++i)
         QCOMPARE(keys.at(i).key + QLatin1Char('=') + got.at(i), keys.at(i).key + QLatin1Char('=') + want.at(i));
 }
 
@@ -378,14 +380,14 @@ void tst_settings::writePerFile()
     objTestModa answ({}, objTestAnsw::Firs);
     w->fSettSaveFile();
     QCOMPARE(fFlat(answ.lText), QStringList{fFlat(w->fL(QStringLiteral("msgConfWriteDone")))});
-    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 96);
+    QCOMPARE(fRead(QStringLiteral("sub/film.cfg")).count('\n'), 98);
     QCOMPARE(fRead(QStringLiteral("sub/film.txt")), QByteArray("Hello\\World\n"));
     QVERIFY(!QFile::exists(QStringLiteral("./Melvo.cfg")));
     // Saving again overwrites the earlier file completely.
     fWrit(QStringLiteral("sub/film.cfg"), QByteArray(20000, 'x'));
     w->fSettSaveFile();
     const QByteArray again = fRead(QStringLiteral("sub/film.cfg"));
-    QCOMPARE(again.count('\n'), 96);
+    QCOMPARE(again.count('\n'), 98);
     QVERIFY(again.size() < 20000);
     QVERIFY(again.startsWith("Grid-H="));
     QDir(QStringLiteral("sub")).removeRecursively();
@@ -466,7 +468,11 @@ void tst_settings::machineKeysKept()
     w->gSrtxKeep = true;
     w->gTimeDevi = QStringLiteral("ltcin");
     w->gTimeOffs = 5000;
+    w->gLan2Plac = 1;
+    w->gLan2Scre = QStringLiteral("PRO2");
     w->fSettBase();
+    QCOMPARE(w->gLan2Plac, 0);
+    QCOMPARE(w->gLan2Scre, QStringLiteral("PRO2"));
     QCOMPARE(w->gOutpScre, QStringLiteral("2"));
     QCOMPARE(w->gSrtxKeep, true);
     QCOMPARE(w->gTimeDevi, QStringLiteral("ltcin"));
@@ -483,7 +489,8 @@ void tst_settings::machineKeysKept()
     // Opening a file with its own settings: the reset, then the file's configuration.
     fWrit(QStringLiteral("./film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n");
     fWrit(QStringLiteral("./film.cfg"),
-          "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\nTimeDevi=other\r\nTimeOffs=36000000\r\n");
+          "Row1TextColo=#00ff00\r\nOutpScre=0\r\nSrtxKeep=false\r\nTimeDevi=other\r\nTimeOffs=36000000\r\n"
+          "Lan2Plac=1\r\nLan2Scre=OTHER\r\n");
     {
         objTestModa answ({w->fL(QStringLiteral("butYeYe"))}, objTestAnsw::Firs);
         w->fFileDialRepo(QDir::currentPath() + QStringLiteral("/film.srt"));
@@ -495,18 +502,22 @@ void tst_settings::machineKeysKept()
     QCOMPARE(w->gSrtxKeep, true);
     QCOMPARE(w->gTimeDevi, QStringLiteral("ltcin"));
     QCOMPARE(w->gTimeOffs, 36000000);
+    QCOMPARE(w->gLan2Plac, 1);
+    QCOMPARE(w->gLan2Scre, QStringLiteral("PRO2"));
 
     for (int pT : {1, 2}) {
         objTestModa answ({}, objTestAnsw::Firs);
         w->fConfWrit(pT);
         const QByteArray data = fRead(pT == 1 ? QStringLiteral("./Melvo.cfg") : QStringLiteral("./film.cfg"));
         const QList<QByteArray> lines = data.split('\n');
-        QCOMPARE(lines.size(), 97);
+        QCOMPARE(lines.size(), 99);
         QCOMPARE(lines.at(89), QByteArray("TimeDevi=ltcin                         ' LTC audio input (empty=default)"));
         QCOMPARE(lines.at(90), QByteArray("TimeOffs=36000000                      ' timecode offset in ms"));
         QCOMPARE(lines.at(86), QByteArray("OutpScre=2                             ' output screen (0=same screen)"));
         QCOMPARE(lines.at(87), QByteArray("SrtxKeep=true                          ' read past a broken SubRip block"));
         QVERIFY(lines.at(85).startsWith("TextSecoText="));
+        QVERIFY(lines.at(96).startsWith("Lan2Plac=1 "));
+        QVERIFY(lines.at(97).startsWith("Lan2Scre=PRO2 "));
     }
 }
 
