@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -591,6 +592,13 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
 
 bool diaFileSkin::eventFilter(QObject* pObje, QEvent* pEven)
 {
+    // The widget showing the chosen file is being painted: the frame goes once that paint
+    // is on its way to the screen.
+    if (pObje == wShow.data() && pEven->type() == QEvent::Paint) {
+        wShow->removeEventFilter(this);
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+        return false;
+    }
     // The picker's name field accepts every key it is given, even those it does nothing
     // with: the commands that open and close the windows would end there.
     if (pEven->type() == QEvent::KeyPress) {
@@ -621,9 +629,21 @@ void diaFileSkin::fFileGet(QString pFile)
         this,
         [this, pFile]() {
             emit sFileGet(pFile);
-            deleteLater();
+            fFileGone();
         },
         Qt::QueuedConnection);
+}
+
+void diaFileSkin::fFileGone()
+{
+    QWidget* w = wShow;
+    if (!w || !w->isVisible()) {
+        deleteLater();
+        return;
+    }
+    w->installEventFilter(this);
+    // Should that paint never come, the frame goes all the same.
+    QTimer::singleShot(cGoneWait, this, &QObject::deleteLater);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -175,6 +176,10 @@ public:
     // Counts move events across all frames of the class: only every second one moves.
     static int iMoveCoun;
     QFileDialog* diaFile = nullptr;
+    // The widget the file chosen is shown in: once a file is chosen, the frame (whose
+    // dialog writes its settings to disk on the way out) goes after the next paint of this
+    // widget, so the operator sees the file first; at once when it is not shown.
+    QPointer<QWidget> wShow;
 signals:
     void sFileGet(QString);
 public slots:
@@ -184,6 +189,10 @@ protected:
     // The name field keeps every key it edits with; the window commands (Ctrl+O among
     // them, which closes the picker again) go on to the main window.
     bool eventFilter(QObject* pObje, QEvent* pEven) override;
+
+private:
+    static constexpr int cGoneWait = 2000; // ms
+    void fFileGone();
 };
 
 // The file information frame: fixed width, height resizable from its top and bottom edges.

@@ -507,6 +507,8 @@ void winMain::fFileDial()
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL(QStringLiteral("diaFile")), fL(QStringLiteral("diaFileFolder")),
                               fL(QStringLiteral("diaFileName")), fL(QStringLiteral("diaFileType")), fFileFilt());
+    // The picker goes once the grid showing the chosen file is painted, row numbers and all.
+    diaFile->wShow = griText ? griText->verticalHeader()->viewport() : nullptr;
     connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
     connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
 }
@@ -587,6 +589,9 @@ void winMain::fFileDialCanc()
 void winMain::fFileDialRepo(QString sRepo)
 {
     gFileDial = false;
+    // A picker that gave the name is closed and on its way out by itself.
+    if (diaFile && !diaFile->isVisible())
+        diaFile = nullptr;
     // The file being closed leaves its log behind, under its own name, before anything
     // of it is cleared.
     if (!sRepo.isEmpty() && gGridShow)

@@ -11,8 +11,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -95,6 +97,7 @@ private slots:
     void fWideRefuse();
     void fCarrOverFiles();
     void fPickToggle();
+    void fPickGoesAfterGrid();
     void fPickCancel();
     void fPickConfirmNo();
     void fMaxiColumn();
@@ -440,6 +443,64 @@ void tst_files::fPickToggle()
     QCOMPARE(w.gFileDial, false);
     QCOMPARE(w.gFile, QStringLiteral("kept.srt"));
     QTRY_VERIFY(pPick.isNull());
+}
+
+// The picker's dialog writes its settings to disk as it goes: that waits until the grid
+// showing the file chosen, row numbers and all, has been painted. The grid is painted
+// here as soon as it is shown, so a widget of the test's own, painted only when the test
+// says, stands in for its row numbers.
+void tst_files::fPickGoesAfterGrid()
+{
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget wRows;
+    wRows.resize(40, 40);
+    wRows.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wRows));
+    QTest::qWait(50);
+    w.fFileDial();
+    QPointer<diaFileSkin> pPick = w.diaFile.data();
+    QVERIFY(pPick);
+    QCOMPARE(pPick->wShow.data(), w.griText->verticalHeader()->viewport());
+    pPick->wShow = &wRows;
+    QFileDialog* pDial = pPick->diaFile;
+    const QString sFile = fData(QStringLiteral("srt-crlf-bom.srt"));
+    pDial->setDirectory(QFileInfo(sFile).absolutePath());
+    class objPain : public QObject
+    {
+    public:
+        QPointer<diaFileSkin> pPick;
+        int iPain = 0;
+        bool bPick = false; // the picker was still there at the first paint
+        bool eventFilter(QObject*, QEvent* pEven) override
+        {
+            if (pEven->type() == QEvent::Paint && iPain++ == 0)
+                bPick = !pPick.isNull();
+            return false;
+        }
+    } oPain;
+    oPain.pPick = pPick;
+    wRows.installEventFilter(&oPain);
+    objTestModa oMess;
+    pDial->selectFile(QFileInfo(sFile).fileName());
+    static_cast<QDialog*>(pDial)->accept();
+    // The load runs from the events already posted; whatever was to go by then has gone.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.gRowsMaxi, 3);
+    QCOMPARE(w.gFileDial, false);
+    // The window no longer counts it as open, but it is there until the paint.
+    QVERIFY(!w.diaFile);
+    QCOMPARE(oPain.iPain, 0);
+    QVERIFY(pPick);
+    QVERIFY(pPick->isHidden());
+    wRows.update();
+    QTRY_VERIFY(oPain.iPain > 0);
+    QVERIFY(oPain.bPick);
+    QTRY_VERIFY(pPick.isNull());
+    wRows.removeEventFilter(&oPain);
 }
 
 // Cancelling the picker after confirming the close keeps the loaded file on screen, with
