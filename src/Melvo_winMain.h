@@ -55,6 +55,7 @@
 #include <vector>
 
 class QLabel;
+class objLoadPump;
 class QAudioSource;
 class QIODevice;
 class QPushButton;
@@ -741,7 +742,8 @@ public:
     int fFileSize(QString sFile);
     bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
     void fFileReadSrtx();
-    void fFileReadTime(int iCoun, const std::function<melvoSrtx::Resu(const std::function<bool(int)>&, bool)>& fRead);
+    void fFileReadTime(objLoadPump& fPump,
+                       const std::function<melvoSrtx::Resu(const std::function<bool(int)>&, bool)>& fRead);
     // The other timed formats (Melvo_winMain_form.cpp): WebVTT, SSA/ASS, EBU STL, DCP XML.
     // They read into the table as SubRip does; an edited one is saved as SubRip beside it.
     melvoCuex::Kind gFormKind = melvoCuex::None;
@@ -831,7 +833,8 @@ public:
     int gFileUnic = 0;
     // The lines of a subtitle file, decoded as fFileEncoding decided as they are read;
     // false when it cannot be opened (the operator has been told, and no file is left loaded).
-    bool fFileLoad(std::unique_ptr<melvoEnco::Text>& oText);
+    // The file is read while fPump keeps the screen alive, and its line count set as the bar's.
+    bool fFileLoad(std::unique_ptr<melvoEnco::Text>& oText, objLoadPump& fPump);
     // Why a subtitle file was not read (only regular files of at most 64 MB are).
     // pMaxi: the limit the file was read with (a subtitle file's, unless told).
     QString fFileReadErro(const melvoFile::Read& oRead, qint64 pMaxi = melvoFile::cFileMaxi);

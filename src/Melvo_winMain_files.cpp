@@ -5,6 +5,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 
+#include "Melvo_loadPump.h"
 #include "Melvo_widtMeas.h"
 #include "melvoCuex.h"
 #include "melvoEnco.h"
@@ -40,121 +41,6 @@
 #include <vector>
 
 // ---- opening a file and the readers ----
-
-namespace {
-// Sets the progress bar only to values that move it by a pixel or a percent, and at most
-// every 20 ms: a value set repaints the bar at once, and a long file has hundreds of
-// thousands of lines.
-class objProgStep
-{
-public:
-    explicit objProgStep(QProgressBar* pProg)
-        : pBar(pProg), iBarW(qMax(1, pProg->width())), iBarM(qMax(1, pProg->maximum()))
-    {
-    }
-    // iTime: the time since the load began, in ms.
-    void operator()(int iRows, qint64 iTime)
-    {
-        if (iTime - iBarT < cStep)
-            return;
-        const qint64 iDraw = qint64(iRows) * iBarW / iBarM * 1000 + qint64(iRows) * 100 / iBarM;
-        if (iDraw != iBarP) {
-            iBarP = iDraw;
-            iBarT = iTime;
-            pBar->setValue(iRows);
-        }
-    }
-
-private:
-    static constexpr qint64 cStep = 20;
-    QProgressBar* pBar;
-    qint64 iBarW;
-    qint64 iBarM;
-    qint64 iBarP = -1;
-    qint64 iBarT = 0;
-};
-
-// While a file loads, from its first 50 ms on: the screen is repainted at least every
-// 40 ms and Escape asks the load to stop. The keys, clicks, drops and closes that arrive
-// meanwhile are dropped: nothing else may run in the middle of a load. A question of the
-// load itself (a modal box) gets its events as usual.
-class objLoadPump : public QObject
-{
-public:
-    objLoadPump(QProgressBar* pProg, int pLine) : fProgSet(pProg), iLine(pLine) { oTime.start(); }
-    ~objLoadPump() override
-    {
-        if (bFilt)
-            qApp->removeEventFilter(this);
-    }
-    // The reading (pStor false) or the storing has reached file line iRows: the bar shows
-    // the reading in its first half and the storing in its second. True: stop the load.
-    // The clock is read every cCall calls: a line is read in well under a microsecond.
-    bool operator()(int iRows, bool pStor)
-    {
-        if (++iCall < iEach)
-            return bStop;
-        iCall = 0;
-        const qint64 iTime = oTime.elapsed();
-        // Lines of megabytes take longer than the whole step: then the clock is read at
-        // every line, and again every cCall lines once they are quick again.
-        iEach = iTime - iSeen > cLong ? 1 : cCall;
-        iSeen = iTime;
-        fProgSet(int((qint64(iRows) + (pStor ? iLine : 0)) / 2), iTime);
-        if (iTime >= cWait && iTime - iLast >= cStep) {
-            iLast = iTime;
-            if (!bFilt)
-                qApp->installEventFilter(this);
-            bFilt = true;
-            bPump = true;
-            QCoreApplication::processEvents();
-            bPump = false;
-        }
-        return bStop;
-    }
-    bool bStop = false;
-
-protected:
-    bool eventFilter(QObject* pObje, QEvent* pEven) override
-    {
-        Q_UNUSED(pObje);
-        if (!bPump || QApplication::activeModalWidget())
-            return false;
-        switch (pEven->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(pEven)->key() == Qt::Key_Escape)
-                bStop = true;
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::Close: return true;
-        default: return false;
-        }
-    }
-
-private:
-    static constexpr qint64 cWait = 50;
-    static constexpr qint64 cStep = 40;
-    static constexpr int cCall = 32;
-    static constexpr qint64 cLong = 5;
-    objProgStep fProgSet;
-    int iLine;
-    int iCall = 0;
-    QElapsedTimer oTime;
-    qint64 iLast = 0;
-    qint64 iSeen = 0;  // the clock at its last reading
-    int iEach = cCall; // calls from one reading of the clock to the next
-    bool bFilt = false;
-    bool bPump = false;
-};
-} // namespace
 
 QString winMain::fFileLineForm(QString sLine)
 {
@@ -195,21 +81,32 @@ void winMain::fFileDrop()
         gRowsMaxi = griText->rowCount() - 1;
 }
 
-bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText)
+bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText, objLoadPump& fPump)
 {
     oFile.setFileName(gFile);
-    // Line ends are split here, not by a text-mode device, which would drop lone CRs.
-    melvoFile::Read oRead = melvoFile::fFileRead(gFile);
+    // Read, probed and split on the reading's thread: a file of 64 MB takes a while.
+    const QString sFile = gFile;
+    melvoFile::Read oRead;
+    melvoEnco::Enco eEnco = melvoEnco::Ansi;
+    fPump.fWork([&](const std::function<bool(int)>&) {
+        // Line ends are split here, not by a text-mode device, which would drop lone CRs.
+        oRead = melvoFile::fFileRead(sFile);
+        if (oRead.eKind != melvoFile::Good)
+            return false;
+        eEnco = melvoEnco::fEncoProb(oRead.bByte);
+        // Decoded and split as the reader goes.
+        oText = std::make_unique<melvoEnco::Text>(std::move(oRead.bByte), eEnco);
+        return true;
+    });
     if (oRead.eKind != melvoFile::Good) {
+        fPump.fHide();
         fFileFail(fFileReadErro(oRead));
         return false;
     }
     gFileStam = melvoFile::fFileStam(oRead);
-    const melvoEnco::Enco eEnco = melvoEnco::fEncoProb(oRead.bByte);
     gFileEnco = eEnco == melvoEnco::Ansi;
     gFileUnic = melvoEnco::fEncoUnic(eEnco);
-    // Decoded and split as the reader goes: the screen is kept alive all along.
-    oText = std::make_unique<melvoEnco::Text>(std::move(oRead.bByte), eEnco);
+    fPump.fRang(oText->fCoun());
     return true;
 }
 
@@ -307,9 +204,13 @@ bool winMain::fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString&
             lHigh.assign((iPart - iFrom) * 4, cWidtNone);
             while (iUpto < iPart && !bWide) {
                 const melvoForm::Subt& oNext = lSubt[iUpto];
-                for (int k = 0; k < oNext.iMeas && !bWide; ++k)
+                for (int k = 0; k < oNext.iMeas && !bWide; ++k) {
                     bWide = fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty(),
                                           &lHigh[(iUpto - iFrom) * 4 + size_t(k)]);
+                    // A line of megabytes takes a while to measure: the pump is told of each.
+                    if (fPump(oNext.iRows))
+                        return true;
+                }
                 ++iUpto;
             }
             fFileRowsFill(lSubt, j, iUpto);
@@ -327,6 +228,8 @@ bool winMain::fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString&
                             gSrtxPrev = oSubt.iPrev;
                         return true;
                     }
+                    if (fPump(oSubt.iRows))
+                        return true;
                 }
                 // Its texts are the table's now: what is left of it goes here, a subtitle at
                 // a time, rather than all at once when the load ends.
@@ -376,19 +279,25 @@ void winMain::fFileTagsTake(const melvoForm::Carry& oCarr)
 
 void winMain::fFileRead()
 {
-    std::unique_ptr<melvoEnco::Text> oText;
-    if (!griText || !fFileLoad(oText))
+    if (!griText)
         return;
-    const std::unique_ptr<QProgressBar> pProg(fFileProg(oText->fCoun()));
+    std::unique_ptr<QProgressBar> pProg(fFileProg(1));
     const QScopedValueRollback<bool> oBusy(gFileBusy, true);
-    objLoadPump fPump(pProg.get(), oText->fCoun());
+    objLoadPump fPump(pProg.get());
+    std::unique_ptr<melvoEnco::Text> oText;
+    if (!fFileLoad(oText, fPump))
+        return;
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
-    melvoForm::TextResu oRead =
-        melvoForm::fTextRead(*oText, {bB, bI, bU}, [&fPump](int iRows) { return fPump(iRows, false); });
-    // The file's text is not needed for the storing.
-    oText.reset();
-    if (oRead.bStop || fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
+    const melvoForm::Carry oCarr{bB, bI, bU};
+    melvoForm::TextResu oRead = fPump.fWork([&](const std::function<bool(int)>& fStop) {
+        melvoForm::TextResu oResu = melvoForm::fTextRead(*oText, oCarr, fStop);
+        // The file's text is not needed for the storing.
+        oText.reset();
+        return oResu;
+    });
+    if (oRead.bStop || fPump.bStop ||
+        fFileRowsStore(oRead.lSubt, QString(), [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();
         return;
@@ -443,31 +352,41 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
 
 void winMain::fFileReadSrtx()
 {
-    std::unique_ptr<melvoEnco::Text> oText;
-    if (!griText || !fFileLoad(oText))
+    if (!griText)
         return;
-    fFileReadTime(oText->fCoun(), [&](const std::function<bool(int)>& fStop, bool bKeep) {
-        melvoSrtx::Resu oRead = melvoSrtx::fReadAll(*oText, gSrtxPrev, {bB, bI, bU}, fStop, bKeep);
+    std::unique_ptr<QProgressBar> pProg(fFileProg(1));
+    objLoadPump fPump(pProg.get());
+    std::unique_ptr<melvoEnco::Text> oText;
+    {
+        const QScopedValueRollback<bool> oBusy(gFileBusy, true);
+        if (!fFileLoad(oText, fPump))
+            return;
+    }
+    const int iPrev = gSrtxPrev;
+    const melvoForm::Carry oCarr{bB, bI, bU};
+    fFileReadTime(fPump, [&](const std::function<bool(int)>& fStop, bool bKeep) {
+        melvoSrtx::Resu oRead = melvoSrtx::fReadAll(*oText, iPrev, oCarr, fStop, bKeep);
         oText.reset();
         return oRead;
     });
 }
 
 // A timed file of any kind, read by fRead (told where the load is, and whether to read on
-// past broken blocks), into the table; iCoun: the lines (or blocks) the bar counts to.
-void winMain::fFileReadTime(int iCoun,
+// past broken blocks) on the reading's thread of fPump, into the table. fRead touches
+// nothing of the window.
+void winMain::fFileReadTime(objLoadPump& fPump,
                             const std::function<melvoSrtx::Resu(const std::function<bool(int)>&, bool)>& fRead)
 {
-    std::unique_ptr<QProgressBar> pProg(fFileProg(iCoun));
     const QScopedValueRollback<bool> oBusy(gFileBusy, true);
-    objLoadPump fPump(pProg.get(), iCoun);
     fFileReadInit(true);
     // The whole file is read first and its blocks stored after: rows come in block by
     // block up to a too-wide question, with the problems of the lines read so far.
     // Past a broken block when the operator asked for it: the skipped lines are problems.
     const bool bKeep = gSrtxKeep || gSrtxOnce;
-    melvoSrtx::Resu oRead = fRead([&fPump](int iRows) { return fPump(iRows, false); }, bKeep);
-    if (oRead.bStop || fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
+    melvoSrtx::Resu oRead =
+        fPump.fWork([&fRead, bKeep](const std::function<bool(int)>& fStop) { return fRead(fStop, bKeep); });
+    if (oRead.bStop || fPump.bStop ||
+        fFileRowsStore(oRead.lBloc, oRead.sErro, [&fPump](int iRows) { return fPump(iRows, true); })) {
         if (fPump.bStop)
             fFileDrop();
         return;
@@ -481,7 +400,7 @@ void winMain::fFileReadTime(int iCoun,
     fFileReadDone(oRead.iText);
     fAutoInit();
     // Reading is over: the bar goes before the operator is told.
-    pProg.reset();
+    fPump.fHide();
     if (!oRead.bOkay || oRead.iSkip > 0) {
         fMessNote(fL(QStringLiteral("FileProbCritMess")));
     }
