@@ -93,8 +93,7 @@ public:
     // fWork is given the readers' stop function (told the file line the reading reached,
     // it says whether to stop) and must touch nothing of the window: what it needs is
     // handed to it, what it makes is returned.
-    template <class F>
-    auto fWork(F&& fWork)
+    template <class F> auto fWork(F&& fWork)
     {
         std::atomic<int> iRows{0};
         const std::function<bool(int)> fStop = [this, &iRows](int r) {
@@ -166,8 +165,8 @@ private:
     int iCall = 0;
     QElapsedTimer oTime;
     qint64 iLast = 0;
-    qint64 iSeen = 0;  // the clock at its last reading
-    int iEach = 1; // calls from one reading of the clock to the next
+    qint64 iSeen = 0; // the clock at its last reading
+    int iEach = 1;    // calls from one reading of the clock to the next
     bool bFilt = false;
     bool bPump = false;
 };
