@@ -71,6 +71,7 @@ class QKeyEvent;
 class QEvent;
 class QMimeData;
 class QFontMetrics;
+class QTextDocument;
 class objWidtMeas;
 
 class rowSkin;
@@ -440,6 +441,7 @@ public:
     QString fRowsTextKeyx(const objRows& oL, int iW, int iH) const;
     QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
     QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
+    qreal fRowsTextShri(QTextDocument& oDocu, int iW) const;
     void fRowsTextWarm(int iRows);
     void fRowsTextWarmLine(int iRows, int iR);
     void fRowsTextWarmNext();

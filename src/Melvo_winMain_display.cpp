@@ -721,7 +721,7 @@ QString winMain::fRowsTextKeyx(const objRows& oL, int iW, int iH) const
     sKeyx += cSepa + oL.font.toString();
     for (const QColor& oColo : {oL.colF, oL.colB, oL.colO})
         sKeyx += cSepa + QString::number(oColo.rgba(), 16);
-    for (const int iV : {oL.hori, oL.vert, oL.rota, oL.outl, iW, iH, int(gRowsOutlExac)})
+    for (const int iV : {oL.hori, oL.vert, oL.rota, oL.outl, iW, iH, int(gRowsOutlExac), int(iW >= objRowsWidt.maxi)})
         sKeyx += cSepa + QString::number(iV);
     sKeyx += cSepa + QString::number(gRowsDpr);
     return sKeyx;
@@ -819,6 +819,30 @@ QString winMain::fRowsTextPref(const objRows& oL) const
     return sHtml;
 }
 
+// How much a line laid out in oDocu at width iW is narrowed: 1 but for a line that would
+// wrap in a label as wide as the frame can be, whose document is then laid out on one
+// line, down to a quarter of its size.
+qreal winMain::fRowsTextShri(QTextDocument& oDocu, int iW) const
+{
+    if (iW < objRowsWidt.maxi || oDocu.size().height() <= 0)
+        return 1.0;
+    bool bWrap = oDocu.idealWidth() > iW; // a word longer than the line runs past its end
+    for (QTextBlock oBlok = oDocu.begin(); oBlok.isValid() && !bWrap; oBlok = oBlok.next())
+        bWrap = oBlok.layout() && oBlok.layout()->lineCount() > 1;
+    if (!bWrap)
+        return 1.0;
+    oDocu.setTextWidth(-1);
+    const qreal dNatW = qMax<qreal>(iW, qCeil(oDocu.idealWidth()) + 1);
+    // Past a quarter the letters could not be read: such a line (several screens long)
+    // wraps as any other, drawn from what can be seen of it.
+    if (dNatW > 4.0 * iW) {
+        oDocu.setTextWidth(iW);
+        return 1.0;
+    }
+    oDocu.setTextWidth(dNatW);
+    return iW / dNatW;
+}
+
 QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
 {
     // Only what can be seen is laid out: the text is bounded before it is drawn.
@@ -839,8 +863,13 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     oDocu.setPageSize(QSizeF(iW, iH));
     oDocu.setTextWidth(iW);
     oDocu.setHtml(sHtml);
+    // A line wider than the widest frame the screen allows (too wide, and kept so by the
+    // operator) would wrap and lose its first part above the label: it is laid out on one
+    // line and drawn narrowed to the label's width instead, whole.
+    const qreal dShri = fRowsTextShri(oDocu, iW);
+    const qreal dDocW = iW / dShri;
 
-    const qreal dDocH = oDocu.size().height();
+    const qreal dDocH = oDocu.size().height() * dShri;
     qreal dY = 0;
     if (oL.vert == 0)
         dY = (iH / 2) - dDocH / 2;
@@ -853,19 +882,22 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
         oPain.rotate(oL.rota / 10.0);
         oPain.translate(-(iW / 2), -(iH / 2));
     }
+    if (dShri != 1.0)
+        oPain.scale(dShri, dShri);
 
     // No clip in document coordinates: a document taller than the label, aligned to
     // the bottom, must show its last line on the bottom edge; the pixmap's own edges
     // cut whatever lies outside the label.
     if (oL.outl != 0) {
         const QPen oPen(QBrush(oL.colO), oL.outl, Qt::SolidLine);
-        if (!gRowsOutlExac)
+        // The kept glyphs are of the line's own size: a narrowed line takes the document.
+        if (!gRowsOutlExac && dShri == 1.0)
             fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF, oL.rota);
         else {
             rowsDocu oOutl;
             oOutl.setDocumentMargin(0);
-            oOutl.setPageSize(QSizeF(iW, iH));
-            oOutl.setTextWidth(iW);
+            oOutl.setPageSize(QSizeF(dDocW, iH));
+            oOutl.setTextWidth(dDocW);
             oOutl.setHtml(sHtml);
             QTextCharFormat oForm;
             oForm.setTextOutline(oPen);

@@ -350,10 +350,13 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("words");
         // clang-format off
-        QTest::newRow("wider than the frame")          << 40  << true  << false << true;
-        QTest::newRow("too wide for the screen, kept") << 200 << true  << true  << true;
-        QTest::newRow("too wide, refused")             << 200 << false << true  << false;
+        QTest::newRow("wider than the frame")                  << 40  << true  << false << true  << false;
+        QTest::newRow("too wide for the screen, kept")         << 200 << true  << true  << true  << false;
+        QTest::newRow("too wide, refused")                     << 200 << false << true  << false << false;
+        QTest::newRow("words wider than the frame")            << 40  << true  << false << true  << true;
+        QTest::newRow("words too wide for the screen, kept")   << 200 << true  << true  << true  << true;
         // clang-format on
     }
     void editMeasuredAsLoaded()
@@ -362,6 +365,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, asked);
         QFETCH(bool, taken);
+        QFETCH(bool, words);
         QTemporaryDir oDir;
         const QString sFile = oDir.filePath(QStringLiteral("film.srt"));
         QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-timed.srt"), sFile));
@@ -371,7 +375,7 @@ private slots:
         QVERIFY(w.gGridShow);
         const int iFram = w.fraRows->iW;
         const QString sErro = w.gFileErro;
-        const QString sText(chars, QLatin1Char('M'));
+        const QString sText = words ? QStringLiteral("MMMM ").repeated(chars / 5).trimmed() : QString(chars, u'M');
         const int iDraw = std::unique_ptr<objWidtMeas>(w.fFileWidtMeas())->fRowsExac(sText, 1);
         QVERIFY(iDraw > iFram);
         {
@@ -398,6 +402,47 @@ private slots:
         QVERIFY(w.fraRows->iX + w.fraRows->iW <= w.objOutp.widt);
         QCOMPARE(w.fRowsLabe(1)->width(), w.fraRows->iW);
         QCOMPARE(w.gFileMaxiLeng[0] >= iWant, taken);
+        // The display shows the line whole inside its label: nothing cut at the top or the
+        // bottom, from its first letter to its last across the frame's width; a line wider
+        // than the widest frame is narrowed in proportion, not wrapped and cut.
+        if (!taken)
+            return;
+        QCOMPARE(w.objRow1.text, sText);
+        struct oInkx
+        {
+            int iTopy = -1, iBott = -1, iLeft = 1 << 20, iRigh = -1;
+        };
+        const auto fInkx = [](const QImage& oImag) {
+            oInkx o;
+            for (int y = 0; y < oImag.height(); ++y)
+                for (int x = 0; x < oImag.width(); ++x)
+                    if (qGray(oImag.pixel(x, y)) > 64) {
+                        o.iTopy = o.iTopy < 0 ? y : o.iTopy;
+                        o.iBott = y;
+                        o.iLeft = qMin(o.iLeft, x);
+                        o.iRigh = qMax(o.iRigh, x);
+                    }
+            return o;
+        };
+        const QImage oImag = w.texRow1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const oInkx o = fInkx(oImag);
+        // The same letters level and short: their height unnarrowed.
+        objRows oShor = w.objRow1;
+        oShor.text = QStringLiteral("MMMM");
+        const oInkx oLeve = fInkx(w.fRowsTextRend(oShor, oImag.width(), oImag.height()).toImage());
+        const int iHeig = oLeve.iBott - oLeve.iTopy + 1;
+        const int iHigh = iDraw <= oImag.width() ? iHeig : iHeig * oImag.width() / iDraw + 3;
+        const QString sInkx = QStringLiteral("ink %1..%2 x %3..%4 in %5 x %6, %7 high at most")
+                                  .arg(o.iTopy)
+                                  .arg(o.iBott)
+                                  .arg(o.iLeft)
+                                  .arg(o.iRigh)
+                                  .arg(oImag.width())
+                                  .arg(oImag.height())
+                                  .arg(iHigh);
+        QVERIFY2(o.iTopy > 0 && o.iBott < oImag.height() - 1, qPrintable(sInkx));
+        QVERIFY2(o.iRigh - o.iLeft >= qMin(iDraw, oImag.width()) * 9 / 10, qPrintable(sInkx));
+        QVERIFY2(o.iBott - o.iTopy + 1 <= iHigh, qPrintable(sInkx));
     }
 
     // A subtitle file named like a log is never overwritten by its own log.
