@@ -1271,13 +1271,16 @@ public:
     bool gJourOnxx = false;    // this window keeps the journal (the program's does; a test's when it asks)
     QTimer* tmrJour = nullptr; // the write that ends a burst of changes
     QElapsedTimer tmrJourElap; // the pace of the writes
-    qint64 gJourLast = -1;     // its reading (ms) at the last write
+    qint64 gJourLast = -1;     // its reading (ms) at the last state handed to the writer
     qint64 gJourTest = -1;     // when >= 0, stands in for the wall clock (ms since the epoch)
-    int gJourWrit = 0;         // journal writes of this run
-    bool gJourProb = false;    // a journal that could not be written has been said, for this file
-    bool gJourBusy = false;    // a show is being put back: nothing is written meanwhile
-    bool gJourDone = false;    // the program ends in order: no journal any more
-    qint64 gJourSize = -1;     // the loaded file on disk, as loaded or last saved over
+    int gJourWrit = 0;         // states handed to the writer in this run
+    // Writes on a thread of its own: the interface never waits for the disk.
+    std::unique_ptr<melvoJour::objJourWork> oJourWork;
+    melvoJour::objJourWork::Save gJourSave; // when set (a test's), the writer's save
+    bool gJourProb = false;                 // a journal that could not be written has been said, for this file
+    bool gJourBusy = false;                 // a show is being put back: nothing is written meanwhile
+    bool gJourDone = false;                 // the program ends in order: no journal any more
+    qint64 gJourSize = -1;                  // the loaded file on disk, as loaded or last saved over
     qint64 gJourModi = -1;
     QList<QPair<QString, QString>> gJourConf; // settings a resume gives the file instead of its own
     bool gJourConfTake = false;
@@ -1301,6 +1304,8 @@ public:
     void fJourWatc();     // watches the loaded file and its folder
     void fJourLoad();     // takes the changed file's version, keeping the row and the clock
     void fJourNoti(const QString& sText);
+    void fJourFail(const QString& sErro); // a write failed: said once for the file
+    void fJourIdle();                     // waits for the writer to have written the show
 
 public slots:
     void fJourWrit();

@@ -110,18 +110,32 @@ void winMain::fJourWrit()
         return;
     if (!tmrJourElap.isValid())
         tmrJourElap.start();
+    if (!oJourWork)
+        oJourWork = std::make_unique<melvoJour::objJourWork>(
+            [this](const QString& sErro) {
+                QMetaObject::invokeMethod(
+                    this, [this, sErro] { fJourFail(sErro); }, Qt::QueuedConnection);
+            },
+            gJourSave);
     ++gJourWrit;
-    QString sErro;
-    const bool bDone = melvoJour::fJourSave(melvoJour::fJourName(), fJourStat(), sErro);
-    // The pace counts from the end of a write: two writes never come closer than it.
+    // Here only the state is taken; its text and the disk are the writer's.
+    oJourWork->fWorkPost(QFileInfo(melvoJour::fJourName()).absoluteFilePath(), fJourStat());
     gJourLast = tmrJourElap.elapsed();
-    if (bDone)
-        return;
+}
+
+void winMain::fJourFail(const QString& sErro)
+{
     // Said once for the file; the show goes on without its journal.
-    if (gJourProb)
+    if (gJourProb || gJourDone)
         return;
     gJourProb = true;
     fJourNoti(fMessPath(QStringLiteral("msgJourWritProb"), melvoJour::fJourName(), sErro));
+}
+
+void winMain::fJourIdle()
+{
+    if (oJourWork)
+        oJourWork->fWorkIdle();
 }
 
 void winMain::fJourDrop()
@@ -129,11 +143,10 @@ void winMain::fJourDrop()
     if (tmrJour)
         tmrJour->stop();
     // Only the journal of this run: one left by a crash before waits for its question.
-    if (!gJourOnxx || gJourWrit == 0)
+    if (!gJourOnxx || gJourWrit == 0 || !oJourWork)
         return;
-    const QFileInfo oInfo(melvoJour::fJourName());
-    if (oInfo.isFile() || oInfo.isSymLink())
-        QFile::remove(oInfo.filePath());
+    // A write under way lands before the journal goes, never after.
+    oJourWork->fWorkDrop(QFileInfo(melvoJour::fJourName()).absoluteFilePath());
 }
 
 void winMain::fJourFileStat()

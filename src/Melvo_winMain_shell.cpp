@@ -92,6 +92,7 @@ winMain::~winMain()
     // The receiving thread ends before the window it calls.
     fOscxStop();
     fWebxStop();
+    oJourWork.reset();
 }
 
 void winMain::fApplInit()

@@ -348,6 +348,103 @@ bool fJourSave(const QString& pPath, const objJour& pJour, QString& pErro)
     return melvoWrit::fWritSave(pPath, fJourText(pJour), pErro);
 }
 
+objJourWork::objJourWork(Fail pFail, Save pSave) : oSave(std::move(pSave)), oFail(std::move(pFail))
+{
+    if (!oSave)
+        oSave = [](const QString& p, const objJour& o, QString& e) { return fJourSave(p, o, e); };
+    oThre = std::thread([this] { fWorkRuns(); });
+}
+
+objJourWork::~objJourWork()
+{
+    {
+        const std::lock_guard<std::mutex> oHold(oLock);
+        bEnds = true;
+    }
+    oWake.notify_all();
+    oThre.join();
+}
+
+void objJourWork::fWorkPost(const QString& pPath, const objJour& pJour)
+{
+    {
+        const std::lock_guard<std::mutex> oHold(oLock);
+        sPath = pPath;
+        oJour = pJour;
+        bHave = true;
+    }
+    oWake.notify_all();
+}
+
+void objJourWork::fWorkDrop(const QString& pPath)
+{
+    std::unique_lock<std::mutex> oHold(oLock);
+    bHave = false;
+    oJour = objJour();
+    bQuit = true;
+    oIdle.wait(oHold, [this] { return !bBusy; });
+    bQuit = false;
+    // Still under the lock: no write starts before the journal is gone.
+    const QFileInfo oInfo(pPath);
+    if (oInfo.isFile() || oInfo.isSymLink())
+        QFile::remove(pPath);
+    oIdle.notify_all();
+}
+
+bool objJourWork::fWorkQuit() const
+{
+    const std::lock_guard<std::mutex> oHold(oLock);
+    return bQuit;
+}
+
+void objJourWork::fWorkIdle()
+{
+    std::unique_lock<std::mutex> oHold(oLock);
+    oIdle.wait(oHold, [this] { return !bBusy && !bHave; });
+}
+
+int objJourWork::fWorkDone() const
+{
+    const std::lock_guard<std::mutex> oHold(oLock);
+    return iDone;
+}
+
+void objJourWork::fWorkRuns()
+{
+    std::unique_lock<std::mutex> oHold(oLock);
+    for (;;) {
+        oWake.wait(oHold, [this] { return bHave || bEnds; });
+        if (!bHave)
+            return;
+        // The pace: a state handed over meanwhile takes the place of this one. The end of
+        // the program does not wait for it.
+        if (bLast && !bEnds) {
+            const auto oNext = oLast + std::chrono::milliseconds(nJourPace);
+            oWake.wait_until(oHold, oNext, [this] { return !bHave || bEnds; });
+            if (!bHave)
+                continue;
+            if (!bEnds && std::chrono::steady_clock::now() < oNext)
+                continue;
+        }
+        const QString sWrit = sPath;
+        const objJour oWrit = std::move(oJour);
+        oJour = objJour();
+        bHave = false;
+        bBusy = true;
+        oHold.unlock();
+        QString sErro;
+        const bool bDone = oSave(sWrit, oWrit, sErro);
+        if (!bDone && oFail)
+            oFail(sErro);
+        oHold.lock();
+        bBusy = false;
+        ++iDone;
+        oLast = std::chrono::steady_clock::now();
+        bLast = true;
+        oIdle.notify_all();
+    }
+}
+
 QString fJourAsidName(const QString& pPath, qint64 pWall)
 {
     const QFileInfo oInfo(pPath);

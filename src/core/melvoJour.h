@@ -14,6 +14,12 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace melvoJour {
 // The journal's name, relative to the folder Melvo runs in, and the version it writes.
 QString fJourName();
@@ -114,6 +120,57 @@ qint64 fJourWait(qint64 pLast, qint64 pNoww);
 // Writes the journal through the one checked save: a crash in the middle leaves the
 // journal before it whole.
 bool fJourSave(const QString& pPath, const objJour& pJour, QString& pErro);
+
+// The journal's writer: the checked save flushes to the disk, which can take a while (and
+// far longer on a busy or failing disk), so it runs on a thread of its own and the
+// interface only hands it the state to write. It holds one state, the latest: a state
+// handed over while another still waits takes its place, so writes never queue up. It
+// starts no write sooner than nJourPace after the end of the one before.
+class objJourWork
+{
+public:
+    // The save (fJourSave's, or a test's); pFail hears of a save that failed, on the
+    // writer's thread, with the system's reason.
+    using Save = std::function<bool(const QString& pPath, const objJour& pJour, QString& pErro)>;
+    using Fail = std::function<void(const QString& pErro)>;
+    explicit objJourWork(Fail pFail = Fail(), Save pSave = Save());
+    // Writes what still waits, then ends.
+    ~objJourWork();
+    objJourWork(const objJourWork&) = delete;
+    objJourWork& operator=(const objJourWork&) = delete;
+
+    // The show's state, to be written at pPath (absolute: the thread does not follow the
+    // folder the program is in).
+    void fWorkPost(const QString& pPath, const objJour& pJour);
+    // The end of the journal at pPath: a state not yet written is dropped, a write under
+    // way is waited for, and only then the journal is removed, so that no write lands
+    // after its removal. The writer stays ready for another show.
+    void fWorkDrop(const QString& pPath);
+    // True while a drop waits for a write under way.
+    bool fWorkQuit() const;
+    // Waits until nothing waits to be written and no write is under way.
+    void fWorkIdle();
+    // Writes done (failed ones included).
+    int fWorkDone() const;
+
+private:
+    void fWorkRuns();
+    Save oSave;
+    Fail oFail;
+    mutable std::mutex oLock;
+    std::condition_variable oWake; // a state handed over, or the end
+    std::condition_variable oIdle; // a write done, or nothing left
+    bool bHave = false;            // a state waits
+    bool bBusy = false;            // a write is under way
+    bool bQuit = false;            // a drop waits for the write under way
+    bool bEnds = false;            // the writer ends
+    int iDone = 0;
+    QString sPath;
+    objJour oJour;
+    std::chrono::steady_clock::time_point oLast; // the end of the last write
+    bool bLast = false;
+    std::thread oThre;
+};
 
 // The name a journal of the instant pWall (ms since the epoch) is kept aside under, beside
 // pPath: "Melvo_Show-YYYYMMDD-HHMMSS.txt", with "-2", "-3" ... when that is taken.

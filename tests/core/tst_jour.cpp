@@ -6,9 +6,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -362,6 +365,87 @@ private slots:
         QFETCH(qint64, noww);
         QFETCH(qint64, wait);
         QCOMPARE(melvoJour::fJourWait(last, noww), wait);
+    }
+
+    // The writer holds the latest state only: states handed over while a write is under
+    // way are written once, as the last of them, and not sooner than 100 ms after it.
+    void writerTakesTheLatest()
+    {
+        QTemporaryDir oDir;
+        QVERIFY(oDir.isValid());
+        const QString sPath = oDir.filePath(QStringLiteral("Melvo_Show.txt"));
+        QSemaphore oStar, oGoon;
+        QElapsedTimer oTime;
+        oTime.start();
+        QList<int> lRows;
+        QList<qint64> lStar, lEnds;
+        melvoJour::objJourWork oWork({}, [&](const QString& p, const objJour& o, QString& e) {
+            lRows.append(o.rows);
+            lStar.append(oTime.nsecsElapsed());
+            oStar.release();
+            oGoon.acquire();
+            const bool bDone = melvoJour::fJourSave(p, o, e);
+            lEnds.append(oTime.nsecsElapsed());
+            return bDone;
+        });
+        objJour o = fJourFull();
+        o.rows = 1;
+        oWork.fWorkPost(sPath, o);
+        oStar.acquire();
+        for (const int iRows : {2, 3, 4}) {
+            o.rows = iRows;
+            oWork.fWorkPost(sPath, o);
+        }
+        oGoon.release(2);
+        oWork.fWorkIdle();
+        QCOMPARE(lRows, (QList<int>{1, 4}));
+        QCOMPARE(oWork.fWorkDone(), 2);
+        QVERIFY2(lStar.at(1) - lEnds.at(0) >= melvoJour::nJourPace * 1000000,
+                 qPrintable(QString::number(lStar.at(1) - lEnds.at(0))));
+        QCOMPARE(melvoJour::fJourRead(sPath).jour.rows, 4);
+    }
+
+    // A show that ends while a write is under way: the write lands first and the journal
+    // goes after it, so the next start finds none; a state that still waited is dropped.
+    void writerEndsAfterTheWrite()
+    {
+        QTemporaryDir oDir;
+        QVERIFY(oDir.isValid());
+        const QString sPath = oDir.filePath(QStringLiteral("Melvo_Show.txt"));
+        QSemaphore oStar;
+        melvoJour::objJourWork* pWork = nullptr;
+        melvoJour::objJourWork oWork({}, [&](const QString& p, const objJour& o, QString& e) {
+            oStar.release();
+            // Lands only once the end has been asked for.
+            QElapsedTimer oWait;
+            oWait.start();
+            while (!pWork->fWorkQuit() && oWait.elapsed() < 10000)
+                QThread::msleep(1);
+            return melvoJour::fJourSave(p, o, e);
+        });
+        pWork = &oWork;
+        oWork.fWorkPost(sPath, fJourFull());
+        oStar.acquire();
+        oWork.fWorkPost(sPath, fJourFull());
+        oWork.fWorkDrop(sPath);
+        QVERIFY(!QFileInfo::exists(sPath));
+        oWork.fWorkIdle();
+        QCOMPARE(oWork.fWorkDone(), 1);
+        QVERIFY(!QFileInfo::exists(sPath));
+    }
+
+    // A write that fails is told, with the system's reason.
+    void writerTellsAFailure()
+    {
+        QTemporaryDir oDir;
+        QVERIFY(oDir.isValid());
+        QStringList lErro;
+        {
+            melvoJour::objJourWork oWork([&](const QString& e) { lErro.append(e); });
+            oWork.fWorkPost(oDir.filePath(QStringLiteral("gone/Melvo_Show.txt")), fJourFull());
+        }
+        QCOMPARE(lErro.size(), 1);
+        QVERIFY(!lErro.first().isEmpty());
     }
 
     void keptAside()

@@ -13,12 +13,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -167,6 +170,7 @@ private slots:
         QVERIFY2(lFlog.at(1).startsWith("[Resume] 2026-12-19 20:00:04 "), lFlog.at(1).constData());
 
         // The new journal is this show's.
+        w.fJourIdle();
         const melvoJour::objJourRead oRead = melvoJour::fJourRead(melvoJour::fJourName());
         QCOMPARE(oRead.stat, melvoJour::Stat::Good);
         QCOMPARE(oRead.jour.edit.size(), edit ? 1 : 0);
@@ -292,6 +296,7 @@ private slots:
         QVERIFY2(w.gJourLast - iLast >= melvoJour::nJourPace, qPrintable(QString::number(w.gJourLast - iLast)));
         QTest::qWait(150);
         QCOMPARE(w.gJourWrit, iBurs + 2);
+        w.fJourIdle();
         const melvoJour::objJourRead oRead = melvoJour::fJourRead(melvoJour::fJourName());
         QList<int> lFlag;
         for (int iR = 1; iR < w.gRowsMaxi; ++iR)
@@ -367,9 +372,18 @@ private slots:
         QCOMPARE(fCell(w, 2, 0), QStringLiteral("I"));
     }
 
-    // An end in order leaves no journal; a crash before the question leaves the old one be.
+    // An end in order leaves no journal, even with a write under way at the end (it lands
+    // first, the journal goes after it); a crash before the question leaves the old one be.
+    void endInOrder_data()
+    {
+        QTest::addColumn<bool>("term");
+        QTest::newRow("quit (Ctrl+Q, the window manager's close)") << false;
+        QTest::newRow("SIGTERM") << true;
+    }
+
     void endInOrder()
     {
+        QFETCH(bool, term);
         objJourDirx oDirx;
         const QString sFile = oDirx.fPath(QStringLiteral("film.srt"));
         fWrit(sFile, cFilm);
@@ -377,10 +391,32 @@ private slots:
             winMain w;
             fJourOnxx(w, 1000);
             w.gJourAskd = true;
+            // The first write goes through; the second lands only once the end has begun.
+            QSemaphore oStar;
+            int iCall = 0;
+            melvoJour::objJourWork* pWork = nullptr;
+            w.gJourSave = [&](const QString& p, const objJour& o, QString& e) {
+                if (++iCall == 1)
+                    pWork = w.oJourWork.get();
+                else {
+                    oStar.release();
+                    QElapsedTimer oWait;
+                    oWait.start();
+                    while (!pWork->fWorkQuit() && oWait.elapsed() < 10000)
+                        QThread::msleep(1);
+                }
+                return melvoJour::fJourSave(p, o, e);
+            };
             w.fFileDialRepo(sFile);
             QTRY_VERIFY(QFileInfo::exists(melvoJour::fJourName()));
-            w.fWindTerm();
+            w.fGridMarkRows(1);
+            QTRY_VERIFY(oStar.available() > 0);
+            if (term)
+                w.fWindTerm();
+            else
+                w.fWindExit();
             QVERIFY(!QFileInfo::exists(melvoJour::fJourName()));
+            QCOMPARE(w.oJourWork->fWorkDone(), 2);
         }
         QString sErro;
         QVERIFY(melvoJour::fJourSave(melvoJour::fJourName(), fJour(sFile, 1000, 1.0), sErro));
