@@ -2,7 +2,8 @@
 // The cost of the show journal, measured from outside the program: Down pressed through the
 // X server (XTest) 30 times a second for 60 s, stepping a file of four-line subtitles (each
 // press shows a subtitle or blanks the display, and moves the row), with the journal kept
-// and, as the peer, with it off. For each run: the journal's writes (counted by inotify in
+// and, as the peer, with it off (each side as two runs of 30 s, in the order journal, off,
+// off, journal). For each side: the journal's writes (counted by inotify in
 // this process: each checked save ends in a rename onto Melvo_Show.txt), the most in any one
 // second and on average, and the key-to-pixels time (XTest press to the first damage of
 // the display frame, XDamage).
@@ -227,6 +228,13 @@ oRuns fRuns(const char* sSelf, bool bJour, int iSecs)
     return r;
 }
 
+void fRunsJoin(oRuns& a, const oRuns& b)
+{
+    a.lKeys.insert(a.lKeys.end(), b.lKeys.begin(), b.lKeys.end());
+    a.lWrit.insert(a.lWrit.end(), b.lWrit.begin(), b.lWrit.end());
+    a.iMiss += b.iMiss;
+}
+
 // The most writes in any one second, and the average per second over iSecs.
 int fWritMost(const std::vector<qint64>& l)
 {
@@ -246,19 +254,27 @@ int main(int argc, char** argv)
     const std::string sMode = argc > 1 ? argv[1] : "";
     if (sMode == "host-jour" || sMode == "host-none")
         return fHost(argc, argv, sMode == "host-jour");
-    const int iSecs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 60;
+    int iSecs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 60;
 #ifdef MELVO_BENCH_XDAMAGE
     if (!getenv("DISPLAY")) {
         std::printf("bench_jour: no X server (DISPLAY is not set)\n");
         return 0;
     }
-    const oRuns oJour = fRuns(argv[0], true, iSecs);
-    const oRuns oNone = fRuns(argv[0], false, iSecs);
-    if (!oJour.bDone || !oNone.bDone || oJour.lKeys.empty() || oNone.lKeys.empty()) {
+    // Each side runs twice, half the time each, in the order journal, off, off, journal: a
+    // load on the machine that grows or falls during the run weighs on both sides alike.
+    const int iHalf = std::max(5, iSecs / 2);
+    iSecs = 2 * iHalf;
+    oRuns oJour = fRuns(argv[0], true, iHalf);
+    oRuns oNone = fRuns(argv[0], false, iHalf);
+    const oRuns oNon2 = fRuns(argv[0], false, iHalf);
+    const oRuns oJou2 = fRuns(argv[0], true, iHalf);
+    if (!oJour.bDone || !oNone.bDone || !oJou2.bDone || !oNon2.bDone || oJour.lKeys.empty() || oNone.lKeys.empty()) {
         std::printf("BENCH|show journal: writes at 30 keys/s|not measured|<= 10 /s|-|not met\n");
         return 0;
     }
-    const int iMost = fWritMost(oJour.lWrit);
+    const int iMost = std::max(fWritMost(oJour.lWrit), fWritMost(oJou2.lWrit));
+    fRunsJoin(oJour, oJou2);
+    fRunsJoin(oNone, oNon2);
     const double dMean = double(oJour.lWrit.size()) / iSecs;
     const double dMedi = fPerc(oJour.lKeys, 0.5), dPeerMedi = fPerc(oNone.lKeys, 0.5);
     const double dP99 = fPerc(oJour.lKeys, 0.99), dPeerP99 = fPerc(oNone.lKeys, 0.99);
@@ -269,15 +285,18 @@ int main(int argc, char** argv)
     std::printf("BENCH|show journal, Down at 30 keys/s for %d s: most writes in one second|%d /s|<= 10 /s|"
                 "average %.1f /s; journal off: %zu writes|%s\n",
                 iSecs, iMost, dMean, oNone.lWrit.size(), iMost <= 10 ? "met" : "not met");
-    // The journal must not move the key-to-pixels figure: within 10 % (and 0.5 ms) of the
-    // same run without it.
+    // The journal must not move the key-to-pixels figure: within 10 % (and 0.5 ms, a
+    // thirtieth of a frame at 60 Hz, below what a reading of XDamage resolves on a loaded
+    // machine) of the same run without it, at the median and at the 99th percentile. A
+    // save on the interface thread (its flush to the disk takes milliseconds) shows at once
+    // in the 99th percentile.
     const bool bSame = dMedi <= std::max(dPeerMedi * 1.10, dPeerMedi + 0.5);
     std::printf("BENCH|show journal, Down at 30 keys/s: key to pixels (XTest to XDamage, median)|%.2f ms|"
                 "<= journal off + 10 %%|journal off: %.2f ms (x%.2f)|%s\n",
                 dMedi, dPeerMedi, dMedi / dPeerMedi, bSame && oJour.iMiss <= oNone.iMiss ? "met" : "not met");
     std::printf("BENCH|show journal, Down at 30 keys/s: key to pixels (p99)|%.2f ms|<= journal off + 10 %%|"
-                "journal off: %.2f ms|%s\n",
-                dP99, dPeerP99, dP99 <= std::max(dPeerP99 * 1.10, dPeerP99 + 0.5) ? "met" : "not met");
+                "journal off: %.2f ms (x%.2f)|%s\n",
+                dP99, dPeerP99, dP99 / dPeerP99, dP99 <= std::max(dPeerP99 * 1.10, dPeerP99 + 0.5) ? "met" : "not met");
 #else
     (void)iSecs;
     std::printf("BENCH|show journal: writes and key to pixels (XDamage)|not measured: built without libxdamage and "
