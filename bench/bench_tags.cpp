@@ -4,7 +4,8 @@
 // one of <br>, and twenty lines of 3 MB each. For each: the load's time, the growth from 100,000 to
 // 1,000,000 (10 for a cost in proportion to the tags), the longest time without a repaint
 // of the progress bar from the start of the load to its end (target: 100 ms), and the
-// memory the process grew by (target: within 8 times the file's size).
+// most the process's resident set grew by during the load, its peak (target: within 8
+// times the file's size, and 64 MB).
 //
 // Run under an X server at 1280 x 1024: DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_tags
 
@@ -23,16 +24,24 @@
 #include <cstdio>
 
 namespace {
-// The process's resident set, in kB.
-qint64 fRssx()
+// A field of the process's status, in kB: "VmRSS" the resident set now, "VmHWM" its peak.
+qint64 fStat(const QByteArray& sName)
 {
     QFile oStat(QStringLiteral("/proc/self/status"));
     if (!oStat.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& sLine : oStat.readAll().split('\n'))
-        if (sLine.startsWith("VmRSS:"))
-            return sLine.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (sLine.startsWith(sName + ':'))
+            return sLine.mid(sName.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// The peak of the resident set starts again from the resident set of now.
+void fPeakRese()
+{
+    QFile oRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (oRefs.open(QIODevice::WriteOnly))
+        oRefs.write("5");
 }
 
 struct objPain : QObject
@@ -94,7 +103,8 @@ objResu fLoad(const QByteArray& sUnit, int iCoun, int iLine)
     });
     oAnsw.start();
     QCoreApplication::processEvents();
-    const qint64 iRssx = fRssx();
+    const qint64 iRssx = fStat("VmRSS");
+    fPeakRese();
     qApp->installEventFilter(&oPain);
     oPain.oTime.start();
     oPain.iLast = 0;
@@ -103,7 +113,7 @@ objResu fLoad(const QByteArray& sUnit, int iCoun, int iLine)
     oPain.fStep(oResu.iTime);
     qApp->removeEventFilter(&oPain);
     oResu.iLong = oPain.iLong;
-    oResu.iGrow = fRssx() - iRssx;
+    oResu.iGrow = fStat("VmHWM") - iRssx;
     return oResu;
 }
 
@@ -114,7 +124,7 @@ const char* fMet(bool b)
 
 void fShow(const char* sName, const objResu& o)
 {
-    std::printf("%-28s %6.1f MB  %6lld ms  longest without repaint %4lld ms (%s)  memory +%lld MB (%s)\n", sName,
+    std::printf("%-28s %6.1f MB  %6lld ms  longest without repaint %4lld ms (%s)  peak memory +%lld MB (%s)\n", sName,
                 o.iSize / 1048576.0, o.iTime, o.iLong, fMet(o.iLong <= 100), o.iGrow / 1024,
                 fMet(o.iGrow * 1024 <= 8 * o.iSize + 64 * 1048576));
 }

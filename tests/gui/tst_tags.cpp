@@ -45,6 +45,7 @@ private slots:
     void oneLineOfTags_data();
     void oneLineOfTags();
     void escapeStopsTagLines();
+    void screenLiveInOneLine();
 };
 
 void tst_tags::oneLineOfTags_data()
@@ -124,6 +125,39 @@ void tst_tags::escapeStopsTagLines()
     QCOMPARE(w.gWork, false);
     QCOMPARE(w.griText->rowCount(), 2);
     QVERIFY(oMess.lText.isEmpty());
+}
+
+// One line of 57 MB, near the largest file a load takes: while the reading is inside that
+// one line (the bar standing at its value), the screen goes on being repainted, the bar
+// with it, more than once. A load that gives way only between lines never paints the bar
+// at that value: it is past the line before the screen is repainted.
+void tst_tags::screenLiveInOneLine()
+{
+    QTemporaryDir oDir;
+    const QString sFile = fGene(oDir, "<font color=\"#ff0000\">x</font>", 2000000);
+    QVERIFY(!sFile.isEmpty());
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    objTestModa oMess({}, objTestAnsw::Yess);
+    // The reading stands at file line 3 of 8 (the long line) while it reads it: the bar,
+    // which gives the reading its first half, shows 3 / 2.
+    struct objPainCoun : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject* pObje, QEvent* pEven) override
+        {
+            auto* pProg = qobject_cast<QProgressBar*>(pObje);
+            iCoun += pEven->type() == QEvent::Paint && pProg && pProg->maximum() == 8 && pProg->value() == 1;
+            return false;
+        }
+    } oPain;
+    qApp->installEventFilter(&oPain);
+    w.fFileDialRepo(sFile);
+    qApp->removeEventFilter(&oPain);
+    QVERIFY(w.gGridShow);
+    QCOMPARE(w.griText->item(1, 3)->text().size(), qsizetype(30) * 2000000);
+    QVERIFY2(oPain.iCoun >= 2, qPrintable(QStringLiteral("the bar was painted %1 times in the line").arg(oPain.iCoun)));
 }
 
 QTEST_MAIN(tst_tags)
