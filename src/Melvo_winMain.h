@@ -795,6 +795,7 @@ public:
     void fLan2ScreChan(int pIndx);
     void fLan2List();
     void fSettCreaLan2();
+    void fLan2Grid(); // its rows in the grid's own columns (7, 8), row k beside the first's row k
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

@@ -163,13 +163,31 @@ void winMain::fGridInit()
     griText->verticalHeader()->setFixedWidth(34);
     fGridInitCols();
     fGridInitRows();
+    fLan2Grid();
 }
 
 void winMain::fGridInitCols()
 {
-    int iCols[7] = {};
-    int iTime = QFontMetrics(gGridFont).horizontalAdvance(QStringLiteral("99:99:99,999"));
-    int iTota = melvoGrid::fGridColsCalc(objWind.widt, objRowsNumb.valu, gSrtx, iTime, gFileMaxiColu, iCols);
+    int iCols[9] = {};
+    const QFontMetrics oMetr(gGridFont);
+    int iTime = oMetr.horizontalAdvance(QStringLiteral("99:99:99,999"));
+    int iTota = 0;
+    if (gLan2Trac.fEmpt()) {
+        iTota = melvoGrid::fGridColsCalc(objWind.widt, objRowsNumb.valu, gSrtx, iTime, gFileMaxiColu, iCols);
+        griText->setColumnCount(7);
+    } else {
+        // The second language's columns after the first's, read-only.
+        int iMaxi = 0;
+        const int iRows = qMin(gLan2Trac.fCoun(), qMax(0, griText->rowCount() - 2));
+        for (int i = 0; i < iRows; ++i)
+            iMaxi = qMax(iMaxi, oMetr.horizontalAdvance(gLan2Trac.fRows(i).fGridText()));
+        const bool bTime = gLan2Trac.fCoun() > 0 && gLan2Trac.fRows(0).iTinx >= 0;
+        iTota =
+            melvoGrid::fGridColsLan2(objWind.widt, objRowsNumb.valu, gSrtx, iTime, gFileMaxiColu, bTime, iMaxi, iCols);
+        griText->setColumnCount(9);
+        griText->setColumnWidth(7, iCols[7]);
+        griText->setColumnWidth(8, iCols[8]);
+    }
     for (int c = 0; c < 7; ++c)
         griText->setColumnWidth(c, c < 3 ? iCols[c] : 0);
     diaGrid->iWid3 = iCols[3];
@@ -406,6 +424,7 @@ void winMain::fGridFontSize()
     fFileMaxiTabl(1, qMin(objRowsNumb.valu + 2, 6));
     fGridInitCols();
     fGridInitRows();
+    fLan2Grid();
 }
 
 void winMain::fGridFocus()

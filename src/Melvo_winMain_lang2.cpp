@@ -68,6 +68,8 @@ void winMain::fLan2DialRepo(QString sFile)
     gLan2Away = false;
     // Its screen, when it has one, is taken from the console's choice of screens.
     fOutpPlac();
+    if (gGridShow && griText)
+        fGridInit();
 }
 
 bool winMain::fLan2Read(const QString& sFile)
@@ -131,6 +133,8 @@ void winMain::fLan2Clos()
     gLan2Show = -1;
     gLan2Away = false;
     fOutpPlac();
+    if (gGridShow && griText)
+        fGridInit();
 }
 
 // The subtitle of the second file that goes with the display now: by the clock when timed,
@@ -365,6 +369,8 @@ void winMain::fLan2PlacChan()
     gLan2Plac = radLan2Ownx && radLan2Ownx->isChecked() ? 1 : 0;
     gLan2Away = false;
     fOutpPlac();
+    if (gGridShow && griText)
+        fGridInit();
 }
 
 void winMain::fLan2ScreChan(int pIndx)
@@ -374,6 +380,8 @@ void winMain::fLan2ScreChan(int pIndx)
     gLan2Scre = cmbLan2Scre->itemData(pIndx).toString().trimmed();
     gLan2Away = false;
     fOutpPlac();
+    if (gGridShow && griText)
+        fGridInit();
 }
 
 // The list: "None", then every screen by name and size, then the chosen one when it is not there.
@@ -393,4 +401,28 @@ void winMain::fLan2List()
     if (!sWant.isEmpty() && cmbLan2Scre->findData(sWant) < 0)
         cmbLan2Scre->addItem(fL(QStringLiteral("cmbOutpAbse")).arg(sWant), sWant);
     cmbLan2Scre->setCurrentIndex(qMax(0, cmbLan2Scre->findData(sWant)));
+}
+
+// ---- in the grid ----
+
+// Subtitle k of the second file beside the first's row k, in columns of its own that no
+// edit, find or save touches; rows past either file's end stay empty.
+void winMain::fLan2Grid()
+{
+    if (!griText)
+        return;
+    if (gLan2Trac.fEmpt()) {
+        if (griText->columnCount() > 7)
+            griText->setColumnCount(7);
+        return;
+    }
+    if (griText->columnCount() < 9)
+        griText->setColumnCount(9);
+    const int iLast = griText->rowCount() - 1;
+    for (int r = 0; r <= iLast; ++r) {
+        const bool bRows = r >= 1 && r < iLast && r - 1 < gLan2Trac.fCoun();
+        const melvoLan2::Row* oRow = bRows ? &gLan2Trac.fRows(r - 1) : nullptr;
+        fGridItemSetx(oRow ? oRow->sTinx : QString(), r, 7);
+        fGridItemSetx(oRow ? oRow->fGridText() : QString(), r, 8);
+    }
 }

@@ -33,6 +33,20 @@ int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const in
     return iTota;
 }
 
+int fGridColsLan2(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], bool pTime2, int pMaxi2,
+                  int pCols[9])
+{
+    const int iTime = pTimeWidt + 9;
+    // The second's time takes its room first: the lines share what is left.
+    int iTota = fGridColsCalc(pScreWidt - (pTime2 ? iTime : 0), qMax(1, pLines) + 1, pSrtx, pTimeWidt, pMaxi, pCols);
+    const int iLine = qMax(1, pLines) + 1;
+    int iFixd = 145 + (pSrtx ? 2 * iTime : 0) + (pTime2 ? iTime : 0);
+    const int iCapx = qMax(0, (pScreWidt - 2 - iFixd) / iLine);
+    pCols[7] = pTime2 ? iTime : 0;
+    pCols[8] = qBound(0, pMaxi2 > 0 ? pMaxi2 + 9 : 0, iCapx);
+    return iTota + pCols[7] + pCols[8];
+}
+
 double fGridColuPart(int pColuWidt, int pTablWidt)
 {
     if (pTablWidt <= 0)

@@ -21,6 +21,12 @@ constexpr int nEditSize = 99;
 // Returns the running total the frame is sized to.
 int fGridColsCalc(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], int pCols[7]);
 
+// The same with a second language's two read-only columns after them (7: its time in, when
+// it has times; 8: its text, pMaxi2 its widest): the screen is shared by the first's text
+// columns and the second's as by one line more, so that all of them stay on it.
+int fGridColsLan2(int pScreWidt, int pLines, bool pSrtx, int pTimeWidt, const int pMaxi[4], bool pTime2, int pMaxi2,
+                  int pCols[9]);
+
 // A column's share of the table width, and the width back from the share.
 double fGridColuPart(int pColuWidt, int pTablWidt);
 int fGridColuWidt(double pPart, int pTablWidt);

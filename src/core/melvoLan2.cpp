@@ -19,6 +19,7 @@ void Track::fTake(std::vector<melvoForm::Subt>& lSubt, bool pTime)
         if (pTime) {
             r.iTinx = melvoTime::fTimeConv(s.sTinx);
             r.iTout = melvoTime::fTimeConv(s.sTout);
+            r.sTinx = s.sTinx;
             if (!lRows.empty() && r.iTinx < lRows.back().iTinx)
                 bSort = false;
             iMaxi = qMax(iMaxi, r.iTout);
@@ -29,6 +30,19 @@ void Track::fTake(std::vector<melvoForm::Subt>& lSubt, bool pTime)
         lRows.push_back(std::move(r));
         lMaxi.push_back(iMaxi);
     }
+}
+
+QString Row::fGridText() const
+{
+    QString sCell;
+    for (const QString& sLine : sText) {
+        if (sLine.isEmpty())
+            continue;
+        if (!sCell.isEmpty())
+            sCell += QStringLiteral(" / ");
+        sCell += sLine;
+    }
+    return sCell;
 }
 
 int Track::fFindTime(qint64 iMsec) const

@@ -17,7 +17,10 @@ struct Row
 {
     qint64 iTinx = -1; // ms; -1: a file without times (plain text)
     qint64 iTout = -1;
+    QString sTinx; // the time in as the file gives it (empty without times)
     QString sText[4];
+    // Its lines as one grid cell: those with text, by " / ".
+    QString fGridText() const;
 };
 
 class Track

@@ -9,6 +9,8 @@ class tst_melvoGrid : public QObject
 private slots:
     void colsCalc_data();
     void colsCalc();
+    void colsLan2_data();
+    void colsLan2();
     void proportionalColumns();
     void heightMaximum_data();
     void heightMaximum();
@@ -62,6 +64,47 @@ void tst_melvoGrid::colsCalc()
     QCOMPARE(melvoGrid::fGridColsCalc(1280, lines, srtx, 80, iMaxi, iCols), total);
     QList<int> lisCols(iCols, iCols + 7);
     QCOMPARE(lisCols, cols);
+}
+
+// A second language's columns share the screen with the first's text columns as one line more.
+void tst_melvoGrid::colsLan2_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("time2");
+    QTest::addColumn<QList<int>>("maxi");
+    QTest::addColumn<int>("maxi2");
+    QTest::addColumn<QList<int>>("cols");
+    // clang-format off
+    // 1280 screen, SubRip: fixed 145 + 2 x 89, its time 89; cap (1280-2-145-178-89)/(lines+1).
+    QTest::newRow("narrow texts keep their widths")  << 2 << true  << QList<int>{250, 200, 0, 0} << 250
+        << QList<int>{20, 89, 89, 259, 209, 0, 0, 89, 259};
+    QTest::newRow("each capped at its share")        << 2 << true  << QList<int>{300, 200, 0, 0} << 300
+        << QList<int>{20, 89, 89, 288, 209, 0, 0, 89, 288};
+    QTest::newRow("wide texts share the screen")     << 1 << true  << QList<int>{5000, 0, 0, 0} << 5000
+        << QList<int>{20, 89, 89, 433, 0, 0, 0, 89, 433};
+    QTest::newRow("plain second: no time column")    << 1 << false << QList<int>{5000, 0, 0, 0} << 5000
+        << QList<int>{20, 89, 89, 477, 0, 0, 0, 0, 477};
+    QTest::newRow("empty second text")               << 2 << true  << QList<int>{100, 100, 0, 0} << 0
+        << QList<int>{20, 89, 89, 109, 109, 0, 0, 89, 0};
+    // clang-format on
+}
+
+void tst_melvoGrid::colsLan2()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, time2);
+    QFETCH(QList<int>, maxi);
+    QFETCH(int, maxi2);
+    QFETCH(QList<int>, cols);
+    int iMaxi[4] = {maxi[0], maxi[1], maxi[2], maxi[3]};
+    int iCols[9] = {};
+    const int iTota = melvoGrid::fGridColsLan2(1280, lines, true, 80, iMaxi, time2, maxi2, iCols);
+    QCOMPARE(QList<int>(iCols, iCols + 9), cols);
+    int iSumx = 145 - iCols[0];
+    for (int c : iCols)
+        iSumx += c;
+    QCOMPARE(iTota, iSumx);
+    QVERIFY(iTota <= 1278);
 }
 
 void tst_melvoGrid::proportionalColumns()

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second language through the window: its rows in the grid's own read-only columns
+// beside the first's, whatever either file's length; edits refused there; on a screen
+// that is not there, its lines below the first's and the operator told once.
+
+#include "Melvo_cueSkin.h"
+#include "Melvo_diaGrid.h"
+#include "Melvo_outSkin.h"
+#include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using melvoTestKit::objTestModa;
+
+namespace {
+QString fCell(winMain& w, int iR, int iC)
+{
+    QTableWidgetItem* pItem = w.griText->item(iR, iC);
+    return pItem ? pItem->text() : QString();
+}
+
+// A SubRip file of iCoun subtitles, one a second from 00:00:01, "pText k" each (two lines
+// for every third).
+QString fWrit(const QTemporaryDir& oDir, const QString& sName, int iCoun, const QString& pText)
+{
+    QByteArray bText;
+    for (int k = 1; k <= iCoun; ++k) {
+        bText += QStringLiteral("%1\n00:00:%2,000 --> 00:00:%3,500\n%4 %1\n")
+                     .arg(k)
+                     .arg(k, 2, 10, QLatin1Char('0'))
+                     .arg(k, 2, 10, QLatin1Char('0'))
+                     .arg(pText)
+                     .toUtf8();
+        if (k % 3 == 0)
+            bText += "second line\n";
+        bText += "\n";
+    }
+    const QString sPath = oDir.filePath(sName);
+    QFile oFile(sPath);
+    if (oFile.open(QIODevice::WriteOnly))
+        oFile.write(bText);
+    return sPath;
+}
+} // namespace
+
+class tst_lang2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fGridColu_data();
+    void fGridColu();
+    void fScreAway();
+};
+
+void tst_lang2::fGridColu_data()
+{
+    QTest::addColumn<int>("iFirs");
+    QTest::addColumn<int>("iSeco");
+    // clang-format off
+    QTest::newRow("as many rows")        << 5 << 5;
+    QTest::newRow("the second shorter")  << 6 << 2;
+    QTest::newRow("the second longer")   << 2 << 7;
+    QTest::newRow("one row each")        << 1 << 1;
+    // clang-format on
+}
+
+void tst_lang2::fGridColu()
+{
+    QFETCH(int, iFirs);
+    QFETCH(int, iSeco);
+    QTemporaryDir oDir;
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), iFirs, QStringLiteral("ALPHA")));
+    QCOMPARE(w.gRowsMaxi - 1, iFirs);
+    QCOMPARE(w.griText->columnCount(), 7);
+    w.fLan2DialRepo(fWrit(oDir, QStringLiteral("film.fr.srt"), iSeco, QStringLiteral("BRAVO")));
+    QCOMPARE(w.griText->columnCount(), 9);
+    QVERIFY(w.griText->columnWidth(7) > 0);
+    QVERIFY(w.griText->columnWidth(8) > 0);
+    const int iLast = w.griText->rowCount() - 1;
+    QCOMPARE(iLast, iFirs + 1);
+    QCOMPARE(fCell(w, 0, 8), QString());
+    QCOMPARE(fCell(w, iLast, 8), QString());
+    for (int r = 1; r < iLast; ++r) {
+        // The first's rows as they were, the second's beside them while it has rows.
+        QCOMPARE(fCell(w, r, 3), QStringLiteral("ALPHA %1").arg(r));
+        const QString sText = r > iSeco    ? QString()
+                              : r % 3 == 0 ? QStringLiteral("BRAVO %1 / second line").arg(r)
+                                           : QStringLiteral("BRAVO %1").arg(r);
+        QCOMPARE(fCell(w, r, 8), sText);
+        QCOMPARE(fCell(w, r, 7),
+                 r > iSeco ? QString() : QStringLiteral("00:00:%1,000").arg(r, 2, 10, QLatin1Char('0')));
+    }
+    // The grid's own frame holds the new columns.
+    int iWidt = 0;
+    for (int c = 0; c < 9; ++c)
+        iWidt += w.griText->columnWidth(c);
+    QVERIFY2(iWidt <= w.objWind.widt, qPrintable(QString::number(iWidt)));
+
+    // Its columns are read only: an edit there is refused as anywhere outside the first's.
+    const int iMess = oMess.lText.size();
+    w.gGridEdit = true;
+    w.fGridEdit(1, 8);
+    QTRY_COMPARE(oMess.lText.size(), iMess + 1);
+    QCOMPARE(oMess.lLine.last(), w.fL(QStringLiteral("msgGridEditMess")));
+    QVERIFY(!w.diaEdit || !w.diaEdit->isVisible());
+
+    // Stepping to the last row by hand and beyond the second's end draws without it.
+    w.griText->setCurrentCell(iLast - 1, 3);
+    QCOMPARE(w.objRow1.text, QStringLiteral("ALPHA %1").arg(iLast - 1));
+
+    // Closed, its columns go.
+    w.fLan2Clos();
+    QCOMPARE(w.griText->columnCount(), 7);
+    QCOMPARE(fCell(w, 1, 3), QStringLiteral("ALPHA 1"));
+}
+
+// Place 1 on a machine of one screen: its lines go below the first's, the notice strip says
+// so once, and the first's frame alone again once the place is 0.
+void tst_lang2::fScreAway()
+{
+    QTemporaryDir oDir;
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 3, QStringLiteral("ALPHA")));
+    w.gLan2Plac = 1;
+    w.gLan2Scre = QStringLiteral("PROJ2");
+    w.fLan2DialRepo(fWrit(oDir, QStringLiteral("film.fr.srt"), 3, QStringLiteral("BRAVO")));
+    QVERIFY(w.winLan2 == nullptr || w.winLan2->isHidden());
+    QVERIFY(w.fraNoti);
+    QCOMPARE(w.fraNoti->lText, QStringList{w.fL(QStringLiteral("msgLan2Away")).arg(QStringLiteral("PROJ2"))});
+    // Timed, the second's subtitle is the clock's.
+    w.griText->setCurrentCell(1, 3);
+    w.timAuto = 1200;
+    w.fLan2Tick();
+    QCOMPARE(w.objRow1.text, QStringLiteral("ALPHA 1"));
+    QCOMPARE(w.objRow2.text, QStringLiteral("BRAVO 1"));
+    // Placed again (a screen came or went elsewhere): told once only.
+    w.fOutpPlac();
+    QCOMPARE(w.fraNoti->lText.size(), 1);
+    QCOMPARE(w.objRow2.text, QStringLiteral("BRAVO 1"));
+}
+
+QTEST_MAIN(tst_lang2)
+#include "tst_lang2.moc"
