@@ -235,6 +235,10 @@ void winMain::fLtcxRead()
         lSamp[static_cast<size_t>(i)] = gLtcxForm.normalizedSampleValue(pByte + i * iFram);
     gLtcxByte.remove(0, iCoun * iFram);
     fLtcxFeed(lSamp.data(), iCoun, iNow);
+    // The audio layer's clock of the stream counts the sound still in the device, which
+    // the hand-overs cannot show: the lock measures the device's latency from it.
+    if (audLtcx && gLtcxLock)
+        gLtcxLock->fLtcxStrm(fAutoNano(), audLtcx->processedUSecs() * 1000);
 }
 
 void winMain::fLtcxFeed(const float* pData, qsizetype pCoun, qint64 pWall)

@@ -107,13 +107,43 @@ void oLtcxLock::fLtcxFeed(const float* pData, qsizetype pCoun, qint64 pWall)
     lWait.push_back(pWall - (iZero + iSamp * iNano / iRate) + pCoun * iNano / iRate);
     if (lWait.size() > 200)
         lWait.pop_front();
+    fLtcxDeviMeas();
     for (const oLtcxFram& oFram : lFram)
         fLtcxTake(oFram);
 }
 
+void oLtcxLock::fLtcxStrm(qint64 pWall, qint64 pTime)
+{
+    if (pTime <= 0)
+        return;
+    lTime.emplace_back(pWall, pWall - pTime);
+    while (lTime.size() > 1 && pWall - lTime.front().first > 3 * iNano)
+        lTime.pop_front();
+    fLtcxDeviMeas();
+}
+
+// The stream's clock is read a moment after each hand-over, and some layers step it: the
+// median of the last seconds' starts, against the earliest hand-over's. Never negative (the
+// hand-overs cannot come before the capture), and never more than a second (a clock that far
+// off is not the stream's).
+void oLtcxLock::fLtcxDeviMeas()
+{
+    if (lTime.size() < 10 || lHand.empty())
+        return;
+    std::vector<qint64> lSort;
+    lSort.reserve(lTime.size());
+    for (const auto& oTime : lTime)
+        lSort.push_back(oTime.second);
+    std::nth_element(lSort.begin(), lSort.begin() + static_cast<std::ptrdiff_t>(lSort.size() / 2), lSort.end());
+    iDevi = qBound<qint64>(0, iZero - lSort[lSort.size() / 2], iNano);
+}
+
+// The hand-over clock's time of a sample. The device's latency comes off where the clock
+// is read (fLtcxStat, fLtcxNano), so that a new measure of it never puts the frames already
+// taken out of their sequence.
 qint64 oLtcxLock::fLtcxWall(qint64 pSamp) const
 {
-    return iZero + pSamp * iNano / iRate - iDevi;
+    return iZero + pSamp * iNano / iRate;
 }
 
 double oLtcxLock::fLtcxFps() const
@@ -195,6 +225,7 @@ eLtcxStat oLtcxLock::fLtcxStat(qint64 pNow) const
 {
     if (!bSeen || lLock.empty())
         return LtcxLost;
+    // The age by the hand-overs: a frame is known only once it has come through the device.
     const qint64 iAge = pNow - lLock.back().second;
     const qint64 iFram = fLtcxFramNano();
     if (iAge > iFram + iLtcxFree)
@@ -215,7 +246,8 @@ qint64 oLtcxLock::fLtcxNano(qint64 pNow) const
         return 0;
     const auto& oLast = lLock.back();
     const qint64 iStop = oLast.second + fLtcxFramNano() + iLtcxFree;
-    const qint64 iThen = qMin(pNow, iStop);
+    // The frame sounded the device's latency before its hand-over time.
+    const qint64 iThen = qMin(pNow, iStop) + iDevi;
     return oLast.first + std::llround(static_cast<double>(iThen - oLast.second) * dRate);
 }
 } // namespace melvoLtcx

@@ -93,6 +93,14 @@ public:
     // the system where it tells).
     qint64 fLtcxLate() const;
     void fLtcxDeviSet(qint64 pDevi) { iDevi = pDevi; }
+    // The audio layer's own clock of the stream, where it keeps one: at the monotonic time
+    // pWall, pTime (ns) of sound had been captured since the first sample. The earliest
+    // hand-over (fLtcxFeed) cannot see the time a sample spends in the device before any
+    // hand-over; the stream's clock counts it. The difference between the two starts of the
+    // sample clock is the device's latency, which the clock then takes off. A layer that
+    // counts only what it handed over gives no difference, and nothing is taken off.
+    void fLtcxStrm(qint64 pWall, qint64 pTime);
+    qint64 fLtcxDevi() const { return iDevi; }
 
 private:
     qint64 fLtcxWall(qint64 pSamp) const;
@@ -106,6 +114,9 @@ private:
     qint64 iZero = 0;
     qint64 iDevi = 0;
     std::deque<qint64> lWait;
+    // The starts of the sample clock by the stream's own clock, of the last seconds.
+    std::deque<std::pair<qint64, qint64>> lTime;
+    void fLtcxDeviMeas();
     // The frames since the lock or the last jump: (timecode ns, wall ns of the frame's start).
     std::deque<std::pair<qint64, qint64>> lLock;
     bool bSeen = false;

@@ -257,11 +257,27 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms after the jump").arg((iSeen - iJumpWall) / iMs)));
     }
 
-    // Buffers handed over late by a varying delay: the earliest hand-over sets the sample
-    // clock, the clock stays on the timecode, and the latency measured is the buffer's
-    // length plus the usual extra wait.
+    // Buffers handed over late by a varying delay, after a constant latency of the device:
+    // the earliest hand-over sets the sample clock, and the clock stays on the timecode as
+    // far as the hand-overs show it. The device's part is seen only where the audio layer
+    // keeps the stream's own clock (read a moment late and in whole milliseconds); one that
+    // counts only what it handed over tells nothing, and nothing is taken off.
+    void lateHandOvers_data()
+    {
+        QTest::addColumn<int>("devi");  // ms the device holds each sample
+        QTest::addColumn<int>("clok");  // the stream's clock: 0 none, 1 capture time, 2 hand-overs
+        QTest::addColumn<int>("worst"); // ms the clock may be off the timecode
+        QTest::addColumn<int>("told");  // ms of device latency the lock must find
+        QTest::newRow("device 2 ms, no stream clock") << 2 << 0 << 3 << 0;
+        QTest::newRow("device 25 ms, the stream's clock tells it") << 25 << 1 << 3 << 25;
+        QTest::newRow("device 25 ms, a clock of hand-overs tells nothing") << 25 << 2 << 28 << 0;
+    }
     void lateHandOvers()
     {
+        QFETCH(int, devi);
+        QFETCH(int, clok);
+        QFETCH(int, worst);
+        QFETCH(int, told);
         const int iRate = 48000;
         const std::vector<float> lSamp = fMake(iRate, 25, {0, 0, 10, 0}, 150, -10, false); // 6 s
         oLtcxLock oLock(iRate);
@@ -271,15 +287,23 @@ private slots:
         const int iBuff = 1920; // 40 ms
         for (size_t iPos = 0; iPos < lSamp.size(); iPos += iBuff) {
             const qint64 iCapt = static_cast<qint64>(iPos + iBuff) * iSec / iRate;
-            // Every tenth hand-over on time, the others 0 to 15 ms late on top of 2 ms.
-            const qint64 iLate = (iPos / iBuff) % 10 == 0 ? 2 * iMs : (2 + oWait(oRand)) * iMs;
-            oLock.fLtcxFeed(lSamp.data() + iPos, iBuff, iCapt + iLate);
-            if (oLock.fLtcxStat(iCapt + iLate) == LtcxLock && iCapt > iSec)
-                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iCapt + iLate) - (10 * iSec + iCapt + iLate)));
+            // Every tenth hand-over as soon as the device lets go, the others 0 to 15 ms later.
+            const qint64 iLate = (devi + ((iPos / iBuff) % 10 == 0 ? 0 : oWait(oRand))) * iMs;
+            const qint64 iWall = iCapt + iLate;
+            oLock.fLtcxFeed(lSamp.data() + iPos, iBuff, iWall);
+            // Read a moment after the hand-over, in whole milliseconds.
+            if (clok == 1)
+                oLock.fLtcxStrm(iWall + iMs / 2, (iWall + iMs / 2) / iMs * iMs);
+            else if (clok == 2)
+                oLock.fLtcxStrm(iWall, static_cast<qint64>(iPos + iBuff) * iSec / iRate);
+            if (oLock.fLtcxStat(iWall) == LtcxLock && iCapt > iSec)
+                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iWall) - (10 * iSec + iWall)));
         }
-        // The constant 2 ms of the device is invisible to the program unless the system says it.
-        QVERIFY2(iWors < 3 * iMs, qPrintable(QString::number(iWors / double(iMs))));
-        const qint64 iLate = oLock.fLtcxLate();
+        QVERIFY2(iWors < worst * iMs, qPrintable(QString::number(iWors / double(iMs))));
+        QVERIFY2(qAbs(oLock.fLtcxDevi() - told * iMs) <= 3 * iMs,
+                 qPrintable(QString::number(oLock.fLtcxDevi() / double(iMs))));
+        // The latency measured: the buffer's length plus the usual extra wait, and the device's.
+        const qint64 iLate = oLock.fLtcxLate() - oLock.fLtcxDevi();
         QVERIFY2(iLate >= 40 * iMs && iLate <= 55 * iMs, qPrintable(QString::number(iLate / double(iMs))));
         oLock.fLtcxDeviSet(2 * iMs);
         QCOMPARE(oLock.fLtcxLate(), iLate + 2 * iMs);
