@@ -8,7 +8,7 @@
 # and anything else it likes; only the BENCH lines go into the table. A line without a
 # verdict is judged here when its value and target are plain numbers of one unit
 # ("0.60 ms" against "< 2 ms"). The run never fails on a figure: it exits 0.
-# MELVO_BENCH_QUICK=1 runs the long benchmarks (the rehearsals, the loads) shortened.
+# MELVO_BENCH_QUICK=1 runs the long benchmarks (the playback lateness, the loads) shortened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -34,8 +34,7 @@ for b in "$MELVO_BUILD"/bench/bench_*; do
     args=()
     if [ "${MELVO_BENCH_QUICK:-0}" = 1 ]; then
         case $name in
-            bench_rehearsal) args=(60) ;;
-            bench_clock) args=(all 60) ;;
+            bench_clock) args=(all 200) ;;
         esac
     fi
     work=$(mktemp -d)
