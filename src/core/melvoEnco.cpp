@@ -274,6 +274,17 @@ Text::Text(QByteArray pByte, Enco pEnco, qsizetype pPart)
         for (qsizetype k = n; iEnds > 0 && iLast == iByte; --k)
             if (p[k - 1] == '\n')
                 iLast = k;
+    } else if (iWide == 1) {
+        // The same walk as below, a byte a unit.
+        for (qsizetype k = iByte; k < n; ++k) {
+            const char c = p[k];
+            if (c != '\n' && c != '\r')
+                continue;
+            if (c == '\r' && k + 2 <= n && p[k + 1] == '\n')
+                ++k;
+            ++iEnds;
+            iLast = k + 1;
+        }
     } else {
         for (qsizetype k = iByte; k + iWide <= n; k += iWide) {
             const qsizetype v = fUnit(k);

@@ -32,6 +32,9 @@ Scan fLineScan(QStringView sLine)
             oScan.bWide = true;
             continue;
         }
+        // Letters and most punctuation begin nothing the tidying or the tags look for.
+        if (c > u'>' && c != u'[' && c != u'{')
+            continue;
         const char16_t n = i + 1 < iLeng ? p[i + 1].unicode() : 0;
         switch (c) {
         case u'\t': oScan.bPair = true; break;
@@ -86,12 +89,74 @@ QString fLineTidyFull(QString sLine)
     return sLine;
 }
 
+namespace {
+// QString::replace of the two characters a, b by the one character c, in place: matches
+// are found from left to right, each search going on after the previous match, and what
+// was written is never searched again.
+qsizetype fPairRepl(QChar* p, qsizetype n, char16_t a, char16_t b, char16_t c)
+{
+    qsizetype i = 0;
+    while (i + 1 < n && !(p[i].unicode() == a && p[i + 1].unicode() == b))
+        ++i;
+    if (i + 1 >= n)
+        return n;
+    qsizetype o = i;
+    while (i < n) {
+        if (i + 1 < n && p[i].unicode() == a && p[i + 1].unicode() == b) {
+            p[o++] = QChar(c);
+            i += 2;
+        } else {
+            p[o++] = p[i++];
+        }
+    }
+    return o;
+}
+
+// fLineTidyFull in one buffer: the same passes in the same order, each a loop over the
+// characters instead of a search and a new string.
+QString fLineTidyPair(QString sLine)
+{
+    sLine = sLine.trimmed();
+    QChar* p = sLine.data();
+    qsizetype n = sLine.size();
+    // The passes only take characters away: a pass of a character the line does not hold
+    // has nothing to do, then or later.
+    quint64 iHave = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == u'\t')
+            p[i] = QChar(u' ');
+        if (c < 0x40)
+            iHave |= quint64(1) << p[i].unicode();
+        else if (c == u'[' || c == u']' || c == u'{' || c == u'}')
+            iHave |= quint64(1) << (c == u'[' ? 1 : c == u']' ? 2 : c == u'{' ? 3 : 4);
+    }
+    // '[', ']', '{' and '}' take the bits of four controls, which the passes never look for.
+    auto fHave = [iHave](char16_t c) {
+        const int iBit = c < 0x40 ? int(c) : c == u'[' ? 1 : c == u']' ? 2 : c == u'{' ? 3 : 4;
+        return (iHave >> iBit) & 1;
+    };
+    if (fHave(u' '))
+        n = fPairRepl(p, n, u' ', u' ', u' ');
+    static const char16_t sPair[13][3] = {
+        {u' ', u'.', u'.'}, {u' ', u':', u':'}, {u' ', u',', u','}, {u' ', u'!', u'!'}, {u' ', u'?', u'?'},
+        {u'(', u' ', u'('}, {u' ', u')', u')'}, {u'[', u' ', u'['}, {u' ', u']', u']'}, {u'{', u' ', u'{'},
+        {u' ', u'}', u'}'}, {u'<', u'<', u'<'}, {u'>', u'>', u'>'},
+    };
+    for (const auto& r : sPair)
+        if (fHave(r[0]) && fHave(r[1]))
+            n = fPairRepl(p, n, r[0], r[1], r[2]);
+    sLine.truncate(n);
+    return sLine;
+}
+} // namespace
+
 QString fLineTidy(QString sLine)
 {
     // Trimming only removes characters: a pair absent from the line is absent after it.
     if (!fLineScan(sLine).bPair)
         return sLine.trimmed();
-    return fLineTidyFull(std::move(sLine));
+    return fLineTidyPair(std::move(sLine));
 }
 
 namespace {
@@ -137,7 +202,7 @@ QString fLineForm(QString sLine, Carry& pCarr, Scan* pScan)
     // The tidying never makes a "<" where there was none. A line it leaves as it was (but
     // for its ends) holds the style tags the scan found.
     if (oScan.bPair)
-        return fLineTags(fLineTidyFull(std::move(sLine)), pCarr, oScan.bTags);
+        return fLineTags(fLineTidyPair(std::move(sLine)), pCarr, oScan.bTags);
     return fLineTags(sLine.trimmed(), pCarr, oScan.bTags, oScan.iStyl);
 }
 

@@ -152,11 +152,26 @@ bool fVeriText(int iRows, const QString& sText, int iLine, QString& sErro, bool 
                 iBadx = i + 1;
         }
     } else {
-        const QList<uint> lCode = sText.toUcs4();
-        iLeng = lCode.size();
-        for (qsizetype i = 0; iLeng <= 99 && i < iLeng && !iBadx; ++i)
-            if (!fPrin(char32_t(lCode.at(i))))
-                iBadx = i + 1;
+        // Code point by code point, as QString::toUcs4 gives them: a surrogate without its
+        // other half counts as one replacement character.
+        const QChar* p = sText.constData();
+        const qsizetype n = sText.size();
+        iLeng = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = p[i].unicode();
+            if (QChar::isSurrogate(c)) {
+                if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate())
+                    c = QChar::surrogateToUcs4(char16_t(c), p[++i].unicode());
+                else
+                    c = QChar::ReplacementCharacter;
+            }
+            ++iLeng;
+            if (iBadx || iLeng > 99)
+                continue;
+            const bool bPrin = c < 0x100 ? !(c < 0x20 || (c >= 0x7F && c <= 0x9F)) : fPrin(c);
+            if (!bPrin)
+                iBadx = iLeng;
+        }
     }
     if (iLeng > 99)
         sErro += fErroEntr(iLine, iRows, QStringLiteral(u"Text line \u00B7 line length > 99 char."));

@@ -234,6 +234,24 @@ QStringList fFastGene(unsigned iSeed, int iCoun)
     }
     return lLine;
 }
+// The text check as it reads a line: its code points as QString::toUcs4 gives them, the
+// first that is a control, unassigned or a surrogate found by its category.
+QString fVeriUcs4(const QString& sForm)
+{
+    const QList<uint> lCode = sForm.toUcs4();
+    qsizetype iBadx = 0;
+    for (qsizetype i = 0; lCode.size() <= 99 && i < lCode.size() && !iBadx; ++i) {
+        const QChar::Category e = QChar::category(char32_t(lCode.at(i)));
+        if (e == QChar::Other_Control || e == QChar::Other_NotAssigned || e == QChar::Other_Surrogate)
+            iBadx = i + 1;
+    }
+    if (lCode.size() > 99)
+        return melvoSrtx::fErroEntr(2, 3, QStringLiteral(u"Text line \u00B7 line length > 99 char."));
+    if (iBadx)
+        return melvoSrtx::fErroEntr(2, 3,
+                                    QStringLiteral(u"Text line \u00B7 non-printable character (at %1)").arg(iBadx));
+    return QString();
+}
 } // namespace
 
 void tst_form::fFastPath_data()
@@ -275,6 +293,12 @@ void tst_form::fFastPath()
             melvoSrtx::fVeriText(3, sForm, 2, sErroFast, oScan.bWide);
             melvoSrtx::fVeriText(3, sForm, 2, sErroFull);
             QCOMPARE(sErroFast, sErroFull);
+            QCOMPARE(sErroFull, fVeriUcs4(sForm));
+            // Surrogates cut from their other half, and lines about the length limit.
+            const QString sCut = sForm + QChar(0xD83D) + QStringLiteral("x") + QChar(0xDE00) + sForm;
+            QString sErroCut;
+            melvoSrtx::fVeriText(3, sCut, 2, sErroCut);
+            QCOMPARE(sErroCut, fVeriUcs4(sCut));
             iFast += !oScan.bPair && !oScan.bTags && !oScan.bWide;
         }
     }
