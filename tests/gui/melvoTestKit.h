@@ -4,9 +4,10 @@
 
 // What the GUI tests share: answering the modal boxes and dialogs the program opens, from
 // inside their own event loops, while keeping what they said; the main window with its key
-// table replaced by a recorder.
+// table replaced by a recorder; the subtitle table filled as a reader fills it.
 
 #include "Melvo_winMain.h"
+#include "melvoForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace melvoTestKit {
 // One answer to a message box: its Yes (or accept) button, its No (or reject) button, its
@@ -126,6 +128,47 @@ inline void fModaDo(std::function<void(QMessageBox*)> pDo, bool* bSeen)
         else if (QWidget* other = QApplication::activeModalWidget())
             other->close();
     });
+}
+
+// Fills the subtitle table as a reader leaves it, through the readers' own storing path:
+// the mode of the file kind and an empty table (fFileReadInit), each subtitle stored and
+// offered to the statistics as if read from a file (fFileRowsStore), the display fitted
+// and the grid shown (fFileReadDone), then the first row of the timed or the plain mode.
+// Each subtitle is {time in, time out, line 1 .. line 4}; a plain-text file has no times.
+// pLine: the display lines the file asks for; -1: as many as its longest subtitle has.
+// False when there is no table or a line was refused.
+inline bool fGridFill(winMain& w, const QList<QStringList>& lSubs, bool pSrtx, int pLine = -1)
+{
+    if (!w.griText)
+        return false;
+    // The kind is the opening's, from the file's name, before the reader starts.
+    w.gSrtx = pSrtx;
+    w.fFileReadInit(pSrtx);
+    std::vector<melvoForm::Subt> lSubt;
+    int iMost = 1;
+    for (const QStringList& lSub : lSubs) {
+        melvoForm::Subt oSubt;
+        if (pSrtx) {
+            oSubt.sTinx = lSub.value(0);
+            oSubt.sTout = lSub.value(1);
+        }
+        for (int k = 0; k < 4; ++k) {
+            oSubt.sText[k] = lSub.value(k + 2);
+            if (!oSubt.sText[k].isEmpty())
+                oSubt.iMeas = k + 1;
+        }
+        oSubt.iLine = oSubt.iRows = int(lSubt.size()) + 1;
+        iMost = qMax(iMost, oSubt.iMeas);
+        lSubt.push_back(std::move(oSubt));
+    }
+    if (w.fFileRowsStore(lSubt, QString(), [](int) { return false; }))
+        return false;
+    w.fFileReadDone(pLine < 0 ? iMost : pLine);
+    if (pSrtx)
+        w.fAutoInit();
+    else
+        w.fManuInit();
+    return true;
 }
 
 // The real main window, with its key table replaced by a recorder of the keys that reach it.

@@ -638,19 +638,10 @@ void tst_display::stepDrawsDisplayFirst()
     };
     QTableWidget* oGrid = w->griText;
     QVERIFY(oGrid);
-    w->gSrtx = false;
-    oGrid->setRowCount(0);
-    oGrid->setColumnCount(7);
-    oGrid->setRowCount(42);
-    for (int iR = 0; iR < 42; ++iR)
-        for (int iC = 0; iC < 7; ++iC)
-            oGrid->setItem(
-                iR, iC,
-                new QTableWidgetItem(iC == 3 && iR > 0 && iR < 41 ? QStringLiteral("Row %1").arg(iR) : QString()));
-    w->gRowsMaxi = 41;
-    w->gWork = w->gGridShow = true;
-    w->fGridShow(true);
-    w->fManuInit();
+    QList<QStringList> lSubs;
+    for (int iR = 1; iR <= 40; ++iR)
+        lSubs.append({QString(), QString(), QStringLiteral("Row %1").arg(iR)});
+    QVERIFY(melvoTestKit::fGridFill(*w, lSubs, false));
     w->setGeometry(0, 0, 1280, 1024);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -25,41 +25,11 @@
 
 #include <memory>
 
+using melvoTestKit::fGridFill;
 using melvoTestKit::objTestAnsw;
 using melvoTestKit::objTestModa;
 
 namespace {
-// Lays out the subtitle table as the readers do; each subtitle is {time in, time out,
-// line 1 .. line 4}.
-bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
-{
-    if (!w.griText)
-        return false;
-    QTableWidget* oGrid = w.griText;
-    w.gSrtx = bSrtx;
-    w.gAuto = false;
-    oGrid->setRowCount(0);
-    oGrid->setColumnCount(7);
-    oGrid->setRowCount(lSubs.size() + 2);
-    const int iLast = oGrid->rowCount() - 1;
-    for (int iR = 0; iR <= iLast; ++iR) {
-        QStringList lCell(7);
-        if (iR > 0 && iR < iLast) {
-            for (int iC = 1; iC < 7; ++iC)
-                lCell[iC] = lSubs.at(iR - 1).value(iC - 1);
-        } else if (bSrtx) {
-            lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
-        }
-        for (int iC = 0; iC < 7; ++iC)
-            oGrid->setItem(iR, iC, new QTableWidgetItem(lCell.at(iC)));
-        oGrid->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
-    }
-    w.gRowsMaxi = iLast;
-    w.gWork = true;
-    w.gGridShow = true;
-    return true;
-}
-
 QByteArray fTestRead(const QString& sFile)
 {
     QFile oFile(sFile);
@@ -102,7 +72,7 @@ private slots:
         QFETCH(bool, srtx);
         QTemporaryDir oDir;
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, srtx));
+        QVERIFY(fGridFill(w, lSrtx, srtx));
         w.objRowsNumb.valu = 4;
         w.gGridSave = true;
         const QString sFile = oDir.filePath(QStringLiteral("saved.any"));
@@ -123,7 +93,7 @@ private slots:
         QFETCH(bool, srtx);
         QTemporaryDir oDir;
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, srtx));
+        QVERIFY(fGridFill(w, lSrtx, srtx));
         w.gGridSave = true;
         const QString sFile = oDir.filePath(QStringLiteral("gone/saved.srt"));
         objTestModa oMess({}, objTestAnsw::Firs);
@@ -158,7 +128,7 @@ private slots:
             lSubs.append({QStringLiteral("00:00:%1,000").arg(i, 2, 10, QLatin1Char('0')),
                           QStringLiteral("00:00:%1,500").arg(i, 2, 10, QLatin1Char('0')),
                           QStringLiteral("line %1").arg(i)});
-        QVERIFY(fTestFill(w, lSubs, srtx));
+        QVERIFY(fGridFill(w, lSubs, srtx));
         w.gFile = oDir.filePath(srtx ? QStringLiteral("show.srt") : QStringLiteral("show.txt"));
         w.gFileErro = QStringLiteral("|12 (file line 50) - Timecode \u00b7 wrong hours format|3 - Line is too wide");
         w.fGridItemSetx(QStringLiteral("I"), 7, 0);
@@ -187,7 +157,7 @@ private slots:
     {
         QTemporaryDir oDir;
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, true));
+        QVERIFY(fGridFill(w, lSrtx, true));
         w.gFile = oDir.filePath(QStringLiteral("show.srt"));
         w.fFileLogx();
         QVERIFY(!QFile::exists(oDir.filePath(QStringLiteral("show.log"))));
@@ -450,7 +420,7 @@ private slots:
     {
         QTemporaryDir oDir;
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, false));
+        QVERIFY(fGridFill(w, lSrtx, false));
         w.gFile = oDir.filePath(QStringLiteral("talk.log"));
         fTestWrit(w.gFile, "the subtitles\n");
         w.gFileErro = QStringLiteral("|1 - Line is too wide");
@@ -472,13 +442,14 @@ private slots:
         QFETCH(bool, srtx);
         QTemporaryDir oDir;
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, srtx));
+        QVERIFY(fGridFill(w, lSrtx, srtx));
         w.gFile = oDir.filePath(QStringLiteral("show.srt"));
         fTestWrit(w.gFile, "x");
         w.gFileEnco = false;
         w.objRowsNumb.valu = 3;
         w.gSrtxStop = QStringLiteral("01:02:04,000");
-        // widest first: subtitle 3 lines 1 and 3, then subtitle 1
+        // widest first: subtitle 3 lines 1 and 3, then subtitle 1 (these, not the fill's)
+        w.fFileTextMaxi(-1, 0, 0, 0, 0, 0);
         const int iLeng[] = {600, 500, 400};
         const int iRows[] = {3, 3, 1};
         const int iColo[] = {3, 5, 3};
@@ -544,7 +515,7 @@ private slots:
         QFETCH(bool, ansi);
         QFETCH(int, unic);
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, true));
+        QVERIFY(fGridFill(w, lSrtx, true));
         w.gFileEnco = ansi;
         w.gFileUnic = unic;
         w.fFileInfoDial();
@@ -556,7 +527,7 @@ private slots:
     void infoGatedWhilePlaying()
     {
         winMain w;
-        QVERIFY(fTestFill(w, lSrtx, true));
+        QVERIFY(fGridFill(w, lSrtx, true));
         w.gAuto = true;
         w.gPlay = true;
         w.fFileInfoDial();
@@ -590,7 +561,7 @@ private slots:
         QList<QStringList> lSubs;
         for (int i = 1; i <= 14; ++i)
             lSubs.append({{}, {}, QStringLiteral("line %1").arg(i)});
-        QVERIFY(fTestFill(w, lSubs, false));
+        QVERIFY(fGridFill(w, lSubs, false));
         w.griText->setCurrentCell(1, 1);
         w.gFileErro = QStringLiteral("|") + entry;
         w.fFileInfoDial();
@@ -623,7 +594,7 @@ private slots:
         QList<QStringList> lWant;
         {
             winMain w;
-            QVERIFY(fTestFill(w, lSrtx, true));
+            QVERIFY(fGridFill(w, lSrtx, true));
             w.griText->item(2, 3)->setText(QStringLiteral("edited \u00e9"));
             QVERIFY(w.fFileWritSrtx(sSave));
             for (int iR = 1; iR < w.gRowsMaxi; ++iR)

@@ -157,32 +157,10 @@ void tst_grid::cleanup()
 
 void tst_grid::fFill(const Rows& pRows, bool pSrtx, int pLines)
 {
-    w->gSrtx = pSrtx;
-    w->gAuto = pSrtx;
-    w->gManu = !pSrtx;
-    w->objRowsNumb.valu = pLines;
-    w->fGridShow(false);
-    w->fGridZero();
-    int k = 0;
-    for (int c = 0; c < 4; ++c)
-        w->gFileMaxiColu[c] = 0;
-    QFontMetrics oMetr(w->gGridFont);
-    for (const QStringList& lisRows : pRows) {
-        ++k;
-        w->griText->insertRow(k);
-        for (int c = 0; c < 7; ++c) {
-            QString sText = (c == 1 || c == 2) && !pSrtx ? QString() : lisRows.value(c);
-            w->fGridItemSetx(sText, k, c);
-            if (c >= 3)
-                w->gFileMaxiColu[c - 3] = qMax(w->gFileMaxiColu[c - 3], oMetr.horizontalAdvance(sText));
-        }
-    }
-    w->gRowsMaxi = w->griText->rowCount() - 1;
-    w->gWork = true;
-    w->gGridModi = 0;
-    w->gGridSave = false;
-    w->fGridInit();
-    w->fGridShow(true);
+    QList<QStringList> lSubs;
+    for (const QStringList& lisRows : pRows)
+        lSubs.append(lisRows.mid(1)); // the mark column is the program's
+    QVERIFY(melvoTestKit::fGridFill(*w, lSubs, pSrtx, pLines));
     w->griText->setCurrentCell(0, 1);
 }
 
@@ -738,7 +716,16 @@ void tst_grid::editLongText()
     Rows lisRows = fSampRows();
     const QString sLong(40000, QLatin1Char('w'));
     lisRows[0][3] = sLong;
-    fFill(lisRows, true);
+    {
+        // Too wide for the screen: the load asks, goes on when told to, and says that the
+        // display may not fit.
+        objTestModa oModa({objTestAnsw::Yess});
+        fFill(lisRows, true);
+        QCOMPARE(oModa.lText.size(), 2);
+        QCOMPARE(oModa.lLine.at(0), w->fL(QStringLiteral("FileProbWideMess")).replace(QStringLiteral("%1"), "1"));
+        QCOMPARE(oModa.lLine.at(1), w->fL(QStringLiteral("msgFontWideMess")));
+    }
+    QCOMPARE(fCell(1, 3), sLong);
     const QString sText = QString(10000, QLatin1Char('a')) + QStringLiteral("%1|<b>");
     QVERIFY(fEdit(2, 3, sText));
     QCOMPARE(fCell(2, 3), sText);

@@ -4,6 +4,7 @@
 
 #include "Melvo_diaGrid.h"
 #include "Melvo_winMain.h"
+#include "gui/melvoTestKit.h"
 
 #include "melvoTime.h"
 
@@ -15,44 +16,12 @@
 namespace {
 const qint64 iTick = 100 * 1000 * 1000; // one tick on time, in ns
 
-// Lays out the subtitle table as the readers do: leading row, subtitles, trailing row.
-// Each subtitle is {time in, time out, line 1}.
+// The table as a reader leaves it (each subtitle {time in, time out, line 1}), with the
+// test's clock standing in for the monotonic one.
 bool fTestFill(winMain& w, const QList<QStringList>& lSubs, bool bSrtx)
 {
-    if (!w.griText)
-        return false;
-    diaGridC* oGrid = w.griText;
-    w.gSrtx = bSrtx;
-    oGrid->setRowCount(0);
-    oGrid->setColumnCount(7);
-    oGrid->setRowCount(lSubs.size() + 2);
-    const int iLast = oGrid->rowCount() - 1;
-    for (int iR = 0; iR <= iLast; ++iR) {
-        QStringList lCell(7);
-        if (iR > 0 && iR < iLast) {
-            const QStringList& lSub = lSubs.at(iR - 1);
-            lCell[1] = bSrtx ? lSub.value(0) : QString();
-            lCell[2] = bSrtx ? lSub.value(1) : QString();
-            lCell[3] = lSub.value(2);
-        } else if (bSrtx) {
-            lCell[1] = lCell[2] = iR == 0 ? QStringLiteral("00:00:00,000") : QStringLiteral("99:99:99,999");
-        }
-        for (int iC = 0; iC < 7; ++iC)
-            oGrid->setItem(iR, iC, new QTableWidgetItem(lCell.at(iC)));
-        oGrid->setVerticalHeaderItem(iR, new QTableWidgetItem(QString::number(iR)));
-    }
-    w.gRowsMaxi = iLast;
-    w.gWork = true;
-    w.gGridShow = true;
     w.gAutoTest = 0;
-    if (bSrtx) {
-        w.gManu = false;
-        w.fAutoInit();
-    } else {
-        w.gAuto = false;
-        w.fManuInit();
-    }
-    return true;
+    return melvoTestKit::fGridFill(w, lSubs, bSrtx);
 }
 
 const QList<QStringList> lPlain{

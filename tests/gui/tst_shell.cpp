@@ -75,33 +75,14 @@ std::unique_ptr<winMain> tst_shell::fWindMake()
     return w;
 }
 
-// Three subtitles between the empty leading row and the trailing row, as the readers
-// leave the table.
+// Three subtitles, as a reader leaves the table, in the timed mode or the plain one.
 void tst_shell::fTablFill(winMain& w, bool pAuto)
 {
-    diaGridC* g = w.griText;
-    g->setColumnCount(7);
-    g->setRowCount(5);
-    const char* sCell[5][4] = {{"", "", "", ""},
-                               {"00:00:01,000", "00:00:02,000", "one", ""},
-                               {"00:00:03,000", "00:00:04,000", "two", ""},
-                               {"00:00:05,000", "00:00:06,000", "three", ""},
-                               {"99:99:99,999", "99:99:99,999", "", ""}};
-    for (int r = 0; r < 5; ++r) {
-        g->setItem(r, 0, new QTableWidgetItem(QString()));
-        for (int c = 0; c < 4; ++c)
-            g->setItem(r, c + 1, new QTableWidgetItem(QString::fromLatin1(sCell[r][c])));
-        for (int c = 5; c < 7; ++c)
-            g->setItem(r, c, new QTableWidgetItem(QString()));
-    }
-    w.gRowsMaxi = 4;
-    w.gWork = true;
-    w.gSett = true;
-    w.gGridShow = true;
-    if (pAuto)
-        w.fAutoInit();
-    else
-        w.fManuInit();
+    const QList<QStringList> lSubs{
+        {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,000"), QStringLiteral("one")},
+        {QStringLiteral("00:00:03,000"), QStringLiteral("00:00:04,000"), QStringLiteral("two")},
+        {QStringLiteral("00:00:05,000"), QStringLiteral("00:00:06,000"), QStringLiteral("three")}};
+    QVERIFY(melvoTestKit::fGridFill(w, lSubs, pAuto));
 }
 
 QMap<QString, int> tst_shell::fStat(winMain& w)
@@ -532,9 +513,12 @@ void tst_shell::keyTable()
             w->fButtNext();
         QCOMPARE(w->griText->currentRow(), 2);
         QVERIFY(!w->gShow);
+        // The operator's cell is the text: a plain-text file's time columns are hidden.
+        w->griText->setCurrentCell(2, 3);
+        QVERIFY(!w->gShow);
     }
     if (setu == SetuEdit) {
-        w->griText->item(2, 4)->setText(QStringLiteral("new"));
+        w->fGridItemSetx(QStringLiteral("new"), 2, 4);
         w->gGridModi = 1;
         w->gEditTextRows[1] = 2;
         w->gEditTextColu[1] = 4;
