@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading files whose subtitle lines are made of a great many tags or entities: one line
 // of <br>, <font>, <b> or "&amp;" at 100,000 and 1,000,000, one 63 MB line of <font> and
-// one of <br>, and twenty lines of 3 MB each. For each: the load's time, the growth from 100,000 to
-// 1,000,000 (10 for a cost in proportion to the tags), the longest time without a repaint
-// of the progress bar from the start of the load to its end (target: 100 ms), and the
-// most the process's resident set grew by during the load, its peak (target: within 8
-// times the file's size, and 64 MB).
+// one of <br>, twenty lines of 3 MB each, and a plain-text file of one 63 MB line of
+// <font>. For each: the load's time, the growth from 100,000 to 1,000,000 (10 for a cost
+// in proportion to the tags), the longest time without a repaint of the progress bar from
+// the start of the load to its end (target: 100 ms), and the most the process's resident
+// set grew by during the load, its peak (target: within 8 times the file's size, and 64 MB).
 //
 // Run under an X server at 1280 x 1024: DISPLAY=:N QT_QPA_PLATFORM=xcb ./bench_tags
 
@@ -73,18 +73,20 @@ struct objResu
 };
 
 // Loads a file of iLine subtitles, each one line of iCoun copies of sUnit, and answers the
-// questions the load asks (the too-wide line) with their first button.
-objResu fLoad(const QByteArray& sUnit, int iCoun, int iLine)
+// questions the load asks (the too-wide line) with their first button. bText: a plain-text
+// file of those lines instead of a SubRip file.
+objResu fLoad(const QByteArray& sUnit, int iCoun, int iLine, bool bText = false)
 {
     QTemporaryDir oDir;
-    const QString sFile = oDir.filePath(QStringLiteral("tags.srt"));
+    const QString sFile = oDir.filePath(bText ? QStringLiteral("tags.txt") : QStringLiteral("tags.srt"));
     {
         QFile oFile(sFile);
         if (!oFile.open(QIODevice::WriteOnly))
             return {};
         const QByteArray sText = sUnit.repeated(iCoun);
         for (int i = 1; i <= iLine; ++i)
-            oFile.write(QByteArray::number(i) + "\n00:00:01,000 --> 00:00:02,000\n" + sText + "\n\n");
+            oFile.write(bText ? sText + "\n"
+                              : QByteArray::number(i) + "\n00:00:01,000 --> 00:00:02,000\n" + sText + "\n\n");
     }
     objResu oResu;
     oResu.iSize = QFileInfo(sFile).size();
@@ -151,5 +153,6 @@ int main(int argc, char* argv[])
     fShow("<font> one 63 MB line", fLoad("<font color=\"#ff0000\">x</font>", 2100000, 1));
     fShow("<br> one 63 MB line", fLoad("x<br>", 13000000, 1));
     fShow("<br> 20 lines of 3 MB", fLoad("x<br>", 600000, 20));
+    fShow("<font> 63 MB line, plain text", fLoad("<font color=\"#ff0000\">x</font>", 2100000, 1, true));
     return 0;
 }
