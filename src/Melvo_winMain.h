@@ -795,7 +795,10 @@ public:
     void fLan2ScreChan(int pIndx);
     void fLan2List();
     void fSettCreaLan2();
-    void fLan2Grid(); // its rows in the grid's own columns (7, 8), row k beside the first's row k
+    void fLan2Grid();  // its rows in the grid's own columns (7, 8), row k beside the first's row k
+    int gLan2Widt = 0; // its widest line on any display line, as drawn in the lines' fonts now
+    void fLan2Meas();
+    void fLan2Fits(); // below the first's, the frame as wide as its widest line too
     // Measuring (Melvo_winMain_widt.cpp): every width as the grid and the display draw
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();

@@ -496,8 +496,15 @@ void winMain::fRowsWidtCalc()
                                   gFileMaxiLine, gFileMaxiColu});
         else
             fFileMaxiTabl(3, 6);
+        // Below the first's, the second language's lines are the frame's too.
+        int iLeng = gFileMaxiLeng[0];
+        if (!gLan2Trac.fEmpt()) {
+            fLan2Meas();
+            if (!fLan2Ownx())
+                iLeng = qMax(iLeng, gLan2Widt);
+        }
         bool bWide = false;
-        const int iW = melvoRows::fWidtCalc(gFileMaxiLeng[0], objRowsWidt.mini, objOutp.basW, &bWide);
+        const int iW = melvoRows::fWidtCalc(iLeng, objRowsWidt.mini, objOutp.basW, &bWide);
         if (bWide) {
             messSkin oMess;
             oMess.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")),

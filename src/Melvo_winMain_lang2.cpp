@@ -5,11 +5,13 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 #include "Melvo_outSkin.h"
+#include "Melvo_widtMeas.h"
 
 #include "melvoDcpx.h"
 #include "melvoEnco.h"
 #include "melvoFile.h"
 #include "melvoFlog.h"
+#include "melvoRows.h"
 #include "melvoSsax.h"
 #include "melvoStlx.h"
 #include "melvoVttx.h"
@@ -24,6 +26,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <memory>
 
 // ---- the second language: a second file, its subtitles after the first's in the frame ----
 
@@ -107,6 +111,7 @@ bool winMain::fLan2Read(const QString& sFile)
     gLan2Trac.fTake(oResu.lBloc, bTime);
     gLan2File = sFile;
     gLan2Show = -1;
+    fLan2Meas();
     // Its problems go to a log of its own, beside it, as the first file's go to its own.
     if (!oResu.sErro.isEmpty() && !melvoFlog::fFlogSame(sFile)) {
         QString sText;
@@ -253,8 +258,46 @@ void winMain::fLan2Plac()
         gLan2Away = bWant;
     }
     fLan2Numb();
+    fLan2Fits();
     fLan2Draw(true);
     fLan2Outp();
+}
+
+// Each of its lines may take any display line (after a first's blank, the first), so each
+// is measured in the widest of the four fonts: a bound first, shaped only where the bound
+// passes the widest so far.
+void winMain::fLan2Meas()
+{
+    gLan2Widt = 0;
+    if (gLan2Trac.fEmpt())
+        return;
+    const std::unique_ptr<objWidtMeas> oMeas(fFileWidtMeas());
+    for (int i = 0; i < gLan2Trac.fCoun(); ++i)
+        for (const QString& sLine : gLan2Trac.fRows(i).sText) {
+            if (sLine.isEmpty())
+                continue;
+            for (int iL = 1; iL <= 4; ++iL) {
+                const int iHigh = oMeas->fRowsHigh(sLine, iL);
+                if (iHigh >= 0 && iHigh <= gLan2Widt)
+                    continue;
+                gLan2Widt = qMax(gLan2Widt, oMeas->fRowsExac(sLine, iL));
+            }
+        }
+}
+
+// Below the first's lines, a wider line of the second is never drawn outside the frame: the
+// frame widens to it about its centre, within the screen, as a load fits the first's.
+void winMain::fLan2Fits()
+{
+    if (!fraRows || gLan2Trac.fEmpt() || fLan2Ownx())
+        return;
+    const int iW = melvoRows::fWidtCalc(gLan2Widt, objRowsWidt.mini, objOutp.basW, nullptr);
+    if (iW <= fraRows->iW)
+        return;
+    fraRows->iW = iW;
+    for (int i = 1; i <= 4; ++i)
+        fRowsLine(i).widt = iW;
+    fRowsAdapt();
 }
 
 // The display's lines: below the first's, as many more as the second has (up to four); on
@@ -281,7 +324,8 @@ void winMain::fLan2Outp()
     if (bHoldOutp)
         return;
     const QRect oScre = winLan2->geometry();
-    const int iW = qMin(fraRows->iW, qMax(1, oScre.width() - 2));
+    // As wide as the first's frame, or as its own widest line where that is wider.
+    const int iW = qMin(qMax(fraRows->iW, gLan2Widt + gLan2Widt % 2), qMax(1, oScre.width() - 2));
     const int iH = fraRows->iH;
     const int iCenX = int(qint64(fraRows->iX + fraRows->iW / 2) * oScre.width() / qMax(1, objOutp.widt));
     const int iCenY = int(qint64(fraRows->iY + fraRows->iH / 2) * oScre.height() / qMax(1, objOutp.heig));
@@ -299,7 +343,7 @@ void winMain::fLan2Outp()
             continue;
         objRows oL = fRowsLine(i);
         oL.text = oRow && i <= objRowsNumb.valu ? oRow->sText[i - 1] : QString();
-        wLabe->setGeometry(wFirs->x(), wFirs->y(), qMin(wFirs->width(), iW), wFirs->height());
+        wLabe->setGeometry(0, wFirs->y(), iW, wFirs->height());
         wLabe->setPixmap(fRowsTextPixm(oL, wLabe->width(), wLabe->height()));
         wLabe->setVisible(!wFirs->isHidden());
     }

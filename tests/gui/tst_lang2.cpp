@@ -9,6 +9,9 @@
 #include "Melvo_winMain.h"
 #include "gui/melvoTestKit.h"
 
+#include "Melvo_widtMeas.h"
+
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +56,7 @@ private slots:
     void fGridColu_data();
     void fGridColu();
     void fScreAway();
+    void fFramWidt();
 };
 
 void tst_lang2::fGridColu_data()
@@ -143,6 +147,28 @@ void tst_lang2::fScreAway()
     w.fOutpPlac();
     QCOMPARE(w.fraNoti->lText.size(), 1);
     QCOMPARE(w.objRow2.text, QStringLiteral("BRAVO 1"));
+}
+
+// Below the first's lines, a wider line of the second widens the frame to it: never drawn
+// past the frame's edge.
+void tst_lang2::fFramWidt()
+{
+    QTemporaryDir oDir;
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 2, QStringLiteral("A")));
+    const int iNarr = w.fraRows->iW;
+    const QString sWide = QStringLiteral("BRAVO WWWWWWWWWWWWWWWWWWWWWWWWWW");
+    w.fLan2DialRepo(fWrit(oDir, QStringLiteral("film.fr.srt"), 2, sWide));
+    const std::unique_ptr<objWidtMeas> oMeas(w.fFileWidtMeas());
+    const int iNeed = oMeas->fRowsExac(sWide + QStringLiteral(" 1"), 2);
+    QVERIFY2(iNarr < iNeed, qPrintable(QStringLiteral("%1 %2").arg(iNarr).arg(iNeed)));
+    QVERIFY2(w.fraRows->iW >= iNeed, qPrintable(QStringLiteral("%1 %2").arg(w.fraRows->iW).arg(iNeed)));
+    QVERIFY(w.fraRows->iW <= w.objOutp.basW);
+    QCOMPARE(w.texRow2->width(), w.fraRows->iW);
+    // A font change fits the frame again, to both files' lines.
+    w.fRowsFontChan();
+    QVERIFY(w.fraRows->iW >= iNeed);
 }
 
 QTEST_MAIN(tst_lang2)
