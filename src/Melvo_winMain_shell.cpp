@@ -435,14 +435,16 @@ void winMain::fMenuClok()
         fWindLogoFade();
     else if (gMenuTick == 3) {
         fWindLogoHide();
-        // A show that did not end in order is offered back first.
-        fJourStar();
         fNextShow();
-        // The file of the command line opens once the logo has gone, after this tick: its
-        // questions are modal boxes, and a box opened from within the tick would hold the
-        // clock's timer until it is answered.
-        if (!gArgsFile.isEmpty())
-            QTimer::singleShot(0, this, [this] { fFileOpen(std::exchange(gArgsFile, QString())); });
+        // Once the logo has gone, after this tick, a show that did not end in order is
+        // offered back, then the file of the command line opens: their questions are modal
+        // boxes, and a box opened from within the tick would hold the clock's timer until
+        // it is answered.
+        QTimer::singleShot(0, this, [this] {
+            fJourStar();
+            if (!gArgsFile.isEmpty())
+                fFileOpen(std::exchange(gArgsFile, QString()));
+        });
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSemaphore>
 #include <QTableWidget>
@@ -107,11 +108,14 @@ private slots:
         QTest::addColumn<bool>("edit");      // the edit comes back
         QTest::addColumn<bool>("chan");      // the question says the file changed
         QTest::addColumn<QString>("cell");   // line 1 of subtitle 2 after the resume
+        QTest::addColumn<bool>("pani");      // the show ended in panic
         // clang-format off
-        QTest::newRow("file as it was")              << cFilm << 1.0 << true << false << QStringLiteral("Two is here now");
-        QTest::newRow("clock faster")                << cFilm << 1.5 << true << false << QStringLiteral("Two is here now");
-        QTest::newRow("changed elsewhere: edit back") << QByteArray(cFilm).replace("Four", "Four, longer") << 1.0 << true << true << QStringLiteral("Two is here now");
-        QTest::newRow("edited text changed: file's") << QByteArray(cFilm).replace("Two is here", "Two, rewritten") << 1.0 << false << true << QStringLiteral("Two, rewritten");
+        QTest::newRow("file as it was")              << cFilm << 1.0 << true << false << QStringLiteral("Two is here now") << false;
+        QTest::newRow("clock faster")                << cFilm << 1.5 << true << false << QStringLiteral("Two is here now") << false;
+        QTest::newRow("changed elsewhere: edit back") << QByteArray(cFilm).replace("Four", "Four, longer") << 1.0 << true << true << QStringLiteral("Two is here now") << false;
+        QTest::newRow("edited text changed: file's") << QByteArray(cFilm).replace("Two is here", "Two, rewritten") << 1.0 << false << true << QStringLiteral("Two, rewritten") << false;
+        // In panic: the output stays black and the clock stays where it was stopped.
+        QTest::newRow("ended in panic")              << cFilm << 1.0 << true << false << QStringLiteral("Two is here now") << true;
         // clang-format on
     }
 
@@ -122,12 +126,16 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(bool, chan);
         QFETCH(QString, cell);
+        QFETCH(bool, pani);
         objJourDirx oDirx;
         const QString sFile = oDirx.fPath(QStringLiteral("film.srt"));
         fWrit(sFile, cFilm);
         const qint64 iWall = QDateTime(QDate(2026, 12, 19), QTime(20, 0)).toMSecsSinceEpoch();
         QString sErro;
-        QVERIFY(melvoJour::fJourSave(melvoJour::fJourName(), fJour(sFile, iWall, fact), sErro));
+        objJour oJour = fJour(sFile, iWall, fact);
+        // A panic pauses the clock; a journal that says both is taken as paused.
+        oJour.pani = pani;
+        QVERIFY(melvoJour::fJourSave(melvoJour::fJourName(), oJour, sErro));
         const QByteArray sFlog = "[Edit] Row 2 Col 3 : [Two is here]\xe2\x86\x92 [Two is here now]\n";
         fWrit(oDirx.fPath(QStringLiteral("film.log")), sFlog);
         if (now != cFilm) {
@@ -156,9 +164,11 @@ private slots:
         QCOMPARE(w.gGridSave, edit);
         QCOMPARE(fCell(w, 3, 0), QStringLiteral("I"));
         QCOMPARE(w.griText->currentRow(), 3);
-        // Running, at the clock of the journal plus the 4 s since, at its speed.
-        QVERIFY(w.gPlay);
-        QCOMPARE(w.fAutoClokNano(w.fAutoNano()) / 1000000, qint64(6000 + 4000 * fact));
+        // Running, at the clock of the journal plus the 4 s since, at its speed; in panic,
+        // black and paused at the clock of the journal.
+        QCOMPARE(w.gPlay, !pani);
+        QCOMPARE(w.bPaniOutp, pani);
+        QCOMPARE(w.fAutoClokNano(w.fAutoNano()) / 1000000, pani ? qint64(6000) : qint64(6000 + 4000 * fact));
         QCOMPARE(w.fAutoFact(), fact);
 
         // The log: what it held, the resume line, then the show as it stands.
@@ -175,15 +185,40 @@ private slots:
         QCOMPARE(oRead.stat, melvoJour::Stat::Good);
         QCOMPARE(oRead.jour.edit.size(), edit ? 1 : 0);
         QCOMPARE(oRead.jour.flag, QList<int>{3});
+        QCOMPARE(oRead.jour.pani, pani);
 
         // Paused, undo takes the edit back as any other.
-        w.fAutoStar();
+        if (w.gPlay)
+            w.fAutoStar();
         QVERIFY(!w.gPlay);
         w.fGridUndo();
         QCOMPARE(fCell(w, 2, 3), edit ? QStringLiteral("Two is here") : cell);
         QCOMPARE(w.gGridModi, 0);
         QVERIFY(!w.gGridSave);
         QCOMPARE(fCell(w, 3, 0), QStringLiteral("I"));
+    }
+
+    // The question comes after the tick that takes the logo away, never inside it: the tick
+    // is over before the question opens, and the clock's timer goes on while it waits.
+    void askedAfterTheTick()
+    {
+        objJourDirx oDirx;
+        const QString sFile = oDirx.fPath(QStringLiteral("film.srt"));
+        fWrit(sFile, cFilm);
+        QString sErro;
+        QVERIFY(melvoJour::fJourSave(melvoJour::fJourName(), fJour(sFile, 1000, 1.0), sErro));
+        winMain w;
+        fJourOnxx(w, 5000);
+        w.tmrClok->stop();
+        objTestModa oMess({objTestAnsw::Esca});
+        for (int i = 0; i < 3; ++i)
+            w.fMenuClok();
+        QVERIFY(!w.labLogo->isVisible());
+        QVERIFY(!w.gJourAskd);
+        QCOMPARE(oMess.lText.size(), 0);
+        QTRY_COMPARE(oMess.lText.size(), 1);
+        QVERIFY(w.gJourAskd);
+        QTRY_COMPARE(oDirx.fAsid().size(), 1);
     }
 
     // No (Escape): nothing is loaded and the journal is kept aside under its date.
