@@ -161,6 +161,7 @@ void winMain::fPaniKeys()
         fAutoStar();
     fOutpPrev();
     fNextShow();
+    fJourMark();
 }
 
 // ---- Escape: the open window first ----

@@ -4,6 +4,7 @@
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
 
+#include "melvoFile.h"
 #include "melvoFlog.h"
 #include "melvoGrid.h"
 #include "melvoJour.h"
@@ -12,7 +13,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QIcon>
@@ -63,6 +63,7 @@ melvoJour::objJour winMain::fJourStat()
     o.blan = objRow1.text.isEmpty() && objRow2.text.isEmpty() && objRow3.text.isEmpty() && objRow4.text.isEmpty();
     o.show = sShow;
     o.held = bHoldOutp;
+    o.pani = bPaniOutp;
     o.wall = fJourWall();
     const qint64 iNano = gAuto ? fAutoNano() : 0;
     o.clok = gAuto ? qBound<qint64>(0, fAutoClokNano(iNano) / 1000000, melvoJour::nJourClok) : 0;
@@ -229,13 +230,8 @@ QString fJourFlogRead(const QString& sFile)
 {
     if (sFile.isEmpty() || melvoFlog::fFlogSame(sFile))
         return QString();
-    const QFileInfo oInfo(melvoFlog::fFlogName(sFile));
-    if (!oInfo.isFile() || oInfo.size() > melvoJour::nJourByte)
-        return QString();
-    QFile oFile(oInfo.filePath());
-    if (!oFile.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(oFile.read(melvoJour::nJourByte));
+    const melvoFile::Read oRead = melvoFile::fFileRead(melvoFlog::fFlogName(sFile), melvoJour::nJourByte);
+    return oRead.eKind == melvoFile::Good ? QString::fromUtf8(oRead.bByte) : QString();
 }
 } // namespace
 
@@ -309,9 +305,14 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
     gRows = qBound(0, pJour.play, gRowsMaxi);
     gShow = pJour.step;
     gShowButt = pJour.butt;
+    // A show that ended in panic comes back in panic: the output black and the clock where
+    // it stopped, until the operator shows the display again.
+    const bool bRuns = pJour.runs && !pJour.pani;
     if (gAuto) {
         fAutoFactSet(pJour.fact);
-        timAuto = melvoJour::fJourClok(pJour, fJourWall());
+        melvoJour::objJour oClok = pJour;
+        oClok.runs = bRuns;
+        timAuto = melvoJour::fJourClok(oClok, fJourWall());
         fAutoElapStar();
         if (labTime)
             labTime->setText(melvoTime::fTimeShow(timAuto));
@@ -325,13 +326,15 @@ bool winMain::fJourResu(const melvoJour::objJour& pJour, bool pResu)
     }
     if (pJour.blan)
         fRowsClear();
-    if (gAuto && pJour.runs) {
+    if (gAuto && bRuns) {
         gPlay = false;
         fAutoStar();
     }
     fRowsShow(pJour.show ? 1 : 0);
     // A held output holds the picture of the show put back.
-    if (pJour.held != bHoldOutp)
+    if (pJour.pani)
+        fPaniKeys();
+    else if (pJour.held != bHoldOutp)
         fHoldTogg();
     // The output screen the show was on, by its name, when it was changed since start-up.
     const QString sOutp = melvoRoom::fRoomTidy(pJour.outp);

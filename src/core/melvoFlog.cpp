@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoFlog.h"
 
+#include "melvoFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,21 +43,22 @@ bool fFlogKeep(const QString& pName, objFlogKept& pKept)
 {
     if (pKept.held)
         return true;
-    const QFileInfo oInfo(pName);
-    if (!oInfo.exists() || !oInfo.isFile()) {
-        pKept.held = true;
-        return true;
+    // One open for the look and the read: a pipe put in the log's place is never waited on.
+    melvoFile::Read oRead = melvoFile::fFileRead(pName, cFlogKeptMaxi);
+    switch (oRead.eKind) {
+    case melvoFile::Good:
+        pKept.data = std::move(oRead.bByte);
+        pKept.exis = true;
+        break;
+    case melvoFile::Dire:
+    case melvoFile::Irre: break;
+    case melvoFile::Open:
+        if (!melvoFile::fFileNone(oRead))
+            return false;
+        break;
+    case melvoFile::Size:
+    case melvoFile::Fail: return false;
     }
-    if (oInfo.size() > cFlogKeptMaxi)
-        return false;
-    QFile oFile(pName);
-    if (!oFile.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray baData = oFile.readAll();
-    if (oFile.error() != QFileDevice::NoError)
-        return false;
-    pKept.data = std::move(baData);
-    pKept.exis = true;
     pKept.held = true;
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melvoJour.h"
 
+#include "melvoFile.h"
 #include "melvoWrit.h"
 
 #include <QDateTime>
@@ -128,6 +129,8 @@ bool fJourLine(const QString& sKeyx, const QString& sValu, objJour& o, bool& bFi
         return fJourBoolRead(sValu, o.show);
     if (sKeyx == QLatin1String("held"))
         return fJourBoolRead(sValu, o.held);
+    if (sKeyx == QLatin1String("pani"))
+        return fJourBoolRead(sValu, o.pani);
     if (sKeyx == QLatin1String("clok"))
         return fJourInte(sValu, 0, nJourClok, o.clok);
     if (sKeyx == QLatin1String("wall"))
@@ -209,6 +212,7 @@ QByteArray fJourText(const objJour& o)
     l << QStringLiteral("blan=") + fJourBool(o.blan);
     l << QStringLiteral("show=") + fJourBool(o.show);
     l << QStringLiteral("held=") + fJourBool(o.held);
+    l << QStringLiteral("pani=") + fJourBool(o.pani);
     l << QStringLiteral("clok=") + QString::number(o.clok);
     l << QStringLiteral("wall=") + QString::number(o.wall);
     l << QStringLiteral("runs=") + fJourBool(o.runs);
@@ -285,29 +289,24 @@ objJourRead fJourPars(const QByteArray& pText)
 objJourRead fJourRead(const QString& pPath)
 {
     objJourRead r;
-    const QFileInfo oInfo(pPath);
-    if (!oInfo.exists() && !oInfo.isSymLink())
-        return r;
-    // A pipe would block the start-up until someone writes into it.
-    if (!oInfo.isFile()) {
-        r.stat = Stat::Kind;
-        return r;
+    // One open for the look and the read: what is read is what was looked at, and a pipe
+    // (which would hold the start-up until someone writes into it) is never waited on.
+    const melvoFile::Read oRead = melvoFile::fFileRead(pPath, nJourByte);
+    switch (oRead.eKind) {
+    case melvoFile::Good: return fJourPars(oRead.bByte);
+    case melvoFile::Dire:
+    case melvoFile::Irre: r.stat = Stat::Kind; break;
+    case melvoFile::Size: r.stat = Stat::Larg; break;
+    case melvoFile::Open:
+        // A link that leads nowhere is there all the same, and no journal.
+        if (melvoFile::fFileNone(oRead))
+            r.stat = QFileInfo(pPath).isSymLink() ? Stat::Kind : Stat::None;
+        else
+            r.stat = Stat::Brok;
+        break;
+    case melvoFile::Fail: r.stat = Stat::Brok; break;
     }
-    if (oInfo.size() > nJourByte) {
-        r.stat = Stat::Larg;
-        return r;
-    }
-    QFile oFile(pPath);
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        r.stat = Stat::Brok;
-        return r;
-    }
-    const QByteArray sText = oFile.read(nJourByte + 1);
-    if (sText.size() > nJourByte) {
-        r.stat = Stat::Larg;
-        return r;
-    }
-    return fJourPars(sText);
+    return r;
 }
 
 qint64 fJourClok(const objJour& pJour, qint64 pWall)

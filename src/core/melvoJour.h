@@ -57,6 +57,7 @@ struct objJour
     bool blan = false;    // the display lines are empty
     bool show = true;     // the display frame is shown (not hidden)
     bool held = false;    // the audience output is held
+    bool pani = false;    // the audience output is black (panic), the clock paused
     qint64 clok = 0;      // the playback clock (ms) at the instant wall
     qint64 wall = 0;      // the instant of the writing, ms since the epoch
     bool runs = false;    // the clock runs

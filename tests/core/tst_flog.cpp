@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lines of the log file and its name.
+// The lines of the log file, its name, and the older log held aside.
 
 #include "melvoFlog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_flog : public QObject
 {
@@ -64,6 +69,57 @@ private slots:
         QFETCH(bool, same);
         QCOMPARE(melvoFlog::fFlogName(file), log);
         QCOMPARE(melvoFlog::fFlogSame(file), same);
+    }
+
+    // What stands at the log's name before the first rewrite: a log is held, nothing or
+    // something that is not a file is no log to keep (a pipe is never waited on), and a log
+    // that cannot be held must not be rewritten.
+    void keep_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("take"); // the log may be rewritten
+        QTest::addColumn<bool>("exis"); // an older log is held
+        // clang-format off
+        QTest::newRow("nothing there")    << QStringLiteral("none") << true  << false;
+        QTest::newRow("an older log")     << QStringLiteral("file") << true  << true;
+        QTest::newRow("a folder")         << QStringLiteral("dire") << true  << false;
+        QTest::newRow("a pipe")           << QStringLiteral("fifo") << true  << false;
+        QTest::newRow("a link to a pipe") << QStringLiteral("lnfi") << true  << false;
+        QTest::newRow("over 64 MB")       << QStringLiteral("larg") << false << false;
+        // clang-format on
+    }
+    void keep()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, take);
+        QFETCH(bool, exis);
+        QTemporaryDir oDir;
+        QVERIFY(oDir.isValid());
+        const QString sName = oDir.filePath(QStringLiteral("show.log"));
+        const QByteArray bName = QFile::encodeName(sName);
+        QFile oFile(sName);
+        if (kind == QLatin1String("file")) {
+            QVERIFY(oFile.open(QIODevice::WriteOnly));
+            QCOMPARE(oFile.write("[Flag] Row 3\n"), qint64(13));
+            oFile.close();
+        } else if (kind == QLatin1String("dire")) {
+            QVERIFY(QDir().mkdir(sName));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(bName.constData(), 0600), 0);
+        } else if (kind == QLatin1String("lnfi")) {
+            const QString sFifo = oDir.filePath(QStringLiteral("pipe"));
+            QCOMPARE(mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(sFifo, sName));
+        } else if (kind == QLatin1String("larg")) {
+            QVERIFY(oFile.open(QIODevice::WriteOnly));
+            QVERIFY(oFile.resize(melvoFlog::cFlogKeptMaxi + 1));
+            oFile.close();
+        }
+        melvoFlog::objFlogKept oKept;
+        QCOMPARE(melvoFlog::fFlogKeep(sName, oKept), take);
+        QCOMPARE(oKept.held, take);
+        QCOMPARE(oKept.exis, exis);
+        QCOMPARE(oKept.data, exis ? QByteArray("[Flag] Row 3\n") : QByteArray());
     }
 };
 

@@ -39,6 +39,7 @@ objJour fJourFull()
     o.blan = true;
     o.show = false;
     o.held = true;
+    o.pani = true;
     o.clok = 3723000;
     o.wall = 1766172000456;
     o.runs = true;
@@ -95,6 +96,7 @@ void fJourComp(const objJour& a, const objJour& b)
     QCOMPARE(a.blan, b.blan);
     QCOMPARE(a.show, b.show);
     QCOMPARE(a.held, b.held);
+    QCOMPARE(a.pani, b.pani);
     QCOMPARE(a.clok, b.clok);
     QCOMPARE(a.wall, b.wall);
     QCOMPARE(a.runs, b.runs);
@@ -137,7 +139,7 @@ private slots:
         fJourComp(r.jour, o);
         // Every text stays on its line: one line per field, flag and edit.
         const QByteArray sText = melvoJour::fJourText(o);
-        QCOMPARE(sText.count('\n'), 20 + 2 + 3 + 3 + 1);
+        QCOMPARE(sText.count('\n'), 21 + 2 + 3 + 3 + 1);
         QVERIFY(sText.startsWith("Melvo show journal 1\n"));
     }
 
@@ -155,8 +157,8 @@ private slots:
         QTest::newRow("another version, one line")        << QByteArray("Melvo show journal 17") << Stat::Vers << 1;
         QTest::newRow("not a journal")                    << QByteArray("[English]\nbutOkOk Ok\n") << Stat::Brok << 1;
         QTest::newRow("no seal")                          << sGood.left(sGood.lastIndexOf("end=")) << Stat::Brok << 0;
-        QTest::newRow("seal counts other lines")          << QByteArray(sGood).replace("end=28", "end=27") << Stat::Brok << 29;
-        QTest::newRow("a line after the seal")            << sGood + "flag=3\n" << Stat::Brok << 29;
+        QTest::newRow("seal counts other lines")          << QByteArray(sGood).replace("end=29", "end=28") << Stat::Brok << 30;
+        QTest::newRow("a line after the seal")            << sGood + "flag=3\n" << Stat::Brok << 30;
         QTest::newRow("last line without its line feed")  << sGood.chopped(1) << Stat::Brok << 1;
         QTest::newRow("no file line")                     << fJourWith("file", "") << Stat::Brok << 0;
         QTest::newRow("relative file path")               << fJourWith("file", "file=film.srt") << Stat::Brok << 2;
@@ -165,25 +167,27 @@ private slots:
         QTest::newRow("negative playback row")            << fJourWith("play", "play=-412") << Stat::Brok << 7;
         QTest::newRow("row past any table")               << fJourWith("rows", "rows=999999999") << Stat::Brok << 6;
         QTest::newRow("row not a number")                 << fJourWith("rows", "rows=4x") << Stat::Brok << 6;
-        QTest::newRow("negative clock")                   << fJourWith("clok", "clok=-5") << Stat::Brok << 13;
-        QTest::newRow("clock past 1000 hours")            << fJourWith("clok", "clok=3600000001") << Stat::Brok << 13;
-        QTest::newRow("clock past 64 bits")               << fJourWith("clok", "clok=99999999999999999999999") << Stat::Brok << 13;
-        QTest::newRow("instant past the year 9999")       << fJourWith("wall", "wall=9223372036854775807") << Stat::Brok << 14;
-        QTest::newRow("speed zero")                       << fJourWith("fact", "fact=0") << Stat::Brok << 17;
-        QTest::newRow("speed not a number")               << fJourWith("fact", "fact=nan") << Stat::Brok << 17;
-        QTest::newRow("speed infinite")                   << fJourWith("fact", "fact=inf") << Stat::Brok << 17;
-        QTest::newRow("speed above the fastest")          << fJourWith("fact", "fact=9.5") << Stat::Brok << 17;
-        QTest::newRow("boolean other than 0 or 1")        << fJourWith("runs", "runs=yes") << Stat::Brok << 15;
-        QTest::newRow("sync with a negative row")         << fJourWith("sync", "sync=1 2 -3") << Stat::Brok << 18;
-        QTest::newRow("output screen with a bad escape")  << fJourWith("outp", "outp=\\q") << Stat::Brok << 19;
-        QTest::newRow("flag on row 0")                    << fJourWith("flag", "flag=0") << Stat::Brok << 23;
-        QTest::newRow("flag on a negative row")           << fJourWith("flag", "flag=-7") << Stat::Brok << 23;
-        QTest::newRow("edit on a negative row")           << fJourWith("edit", "edit=-4\t3\t4\ta\tb") << Stat::Brok << 26;
-        QTest::newRow("edit in column 7")                 << fJourWith("edit", "edit=4\t7\t4\ta\tb") << Stat::Brok << 26;
-        QTest::newRow("edit in the mark column")          << fJourWith("edit", "edit=4\t0\t4\ta\tb") << Stat::Brok << 26;
-        QTest::newRow("edit with a field missing")        << fJourWith("edit", "edit=4\t3\t4\ta") << Stat::Brok << 26;
-        QTest::newRow("edit text with a lone backslash")  << fJourWith("edit", "edit=4\t3\t4\ta\\\tb") << Stat::Brok << 26;
-        QTest::newRow("edit text with an unknown escape") << fJourWith("edit", "edit=4\t3\t4\ta\\x\tb") << Stat::Brok << 26;
+        QTest::newRow("negative clock")                   << fJourWith("clok", "clok=-5") << Stat::Brok << 14;
+        QTest::newRow("clock past 1000 hours")            << fJourWith("clok", "clok=3600000001") << Stat::Brok << 14;
+        QTest::newRow("clock past 64 bits")               << fJourWith("clok", "clok=99999999999999999999999") << Stat::Brok << 14;
+        QTest::newRow("instant past the year 9999")       << fJourWith("wall", "wall=9223372036854775807") << Stat::Brok << 15;
+        QTest::newRow("speed zero")                       << fJourWith("fact", "fact=0") << Stat::Brok << 18;
+        QTest::newRow("speed not a number")               << fJourWith("fact", "fact=nan") << Stat::Brok << 18;
+        QTest::newRow("speed infinite")                   << fJourWith("fact", "fact=inf") << Stat::Brok << 18;
+        QTest::newRow("speed above the fastest")          << fJourWith("fact", "fact=9.5") << Stat::Brok << 18;
+        QTest::newRow("boolean other than 0 or 1")        << fJourWith("runs", "runs=yes") << Stat::Brok << 16;
+        QTest::newRow("sync with a negative row")         << fJourWith("sync", "sync=1 2 -3") << Stat::Brok << 19;
+        QTest::newRow("output screen with a bad escape")  << fJourWith("outp", "outp=\\q") << Stat::Brok << 20;
+        QTest::newRow("flag on row 0")                    << fJourWith("flag", "flag=0") << Stat::Brok << 24;
+        QTest::newRow("flag on a negative row")           << fJourWith("flag", "flag=-7") << Stat::Brok << 24;
+        QTest::newRow("edit on a negative row")           << fJourWith("edit", "edit=-4\t3\t4\ta\tb") << Stat::Brok << 27;
+        QTest::newRow("edit in column 7")                 << fJourWith("edit", "edit=4\t7\t4\ta\tb") << Stat::Brok << 27;
+        QTest::newRow("edit in the mark column")          << fJourWith("edit", "edit=4\t0\t4\ta\tb") << Stat::Brok << 27;
+        QTest::newRow("edit with a field missing")        << fJourWith("edit", "edit=4\t3\t4\ta") << Stat::Brok << 27;
+        QTest::newRow("edit text with a lone backslash")  << fJourWith("edit", "edit=4\t3\t4\ta\\\tb") << Stat::Brok << 27;
+        QTest::newRow("edit text with an unknown escape") << fJourWith("edit", "edit=4\t3\t4\ta\\x\tb") << Stat::Brok << 27;
+        QTest::newRow("panic other than 0 or 1")          << fJourWith("pani", "pani=2") << Stat::Brok << 13;
+        QTest::newRow("no panic line: not in panic")      << fJourWith("pani", "") << Stat::Good << 0;
         QTest::newRow("line without =")                   << fJourWith("held", "held") << Stat::Brok << 12;
         QTest::newRow("text not UTF-8")                   << fJourWith("file", "file=/tmp/\xff.srt") << Stat::Brok << 2;
         QTest::newRow("kind neither srt nor txt")         << fJourWith("kind", "kind=exe") << Stat::Brok << 5;
@@ -240,6 +244,11 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
         QCOMPARE(melvoJour::fJourRead(sFifo).stat, Stat::Kind);
         QCOMPARE(melvoJour::fJourRead(oDir.path()).stat, Stat::Kind);
+        const QString sLink = oDir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(sFifo, sLink));
+        QCOMPARE(melvoJour::fJourRead(sLink).stat, Stat::Kind);
+        QVERIFY(QFile::link(oDir.filePath(QStringLiteral("nowhere")), oDir.filePath(QStringLiteral("gone.txt"))));
+        QCOMPARE(melvoJour::fJourRead(oDir.filePath(QStringLiteral("gone.txt"))).stat, Stat::Kind);
 
         const QString sLarg = oDir.filePath(QStringLiteral("large.txt"));
         {
