@@ -584,9 +584,9 @@ void fKeysAll(const char* sSelf)
     std::printf("BENCH|Down key to display pixels, outline 4, 4 lines (XTest to XDamage, median)|%.2f ms|"
                 "<= 1.5 x minimal Qt window|minimal Qt window: %.2f ms (x%.2f)|%s\n",
                 dMelv, dPeer, dMelv / dPeer, fMet(dMelv <= 1.5 * dPeer && oMelv.iMiss == 0));
-    std::printf("BENCH|Down key to display pixels, cores twice oversubscribed (p99)|%.2f ms|< 16 ms|"
-                "minimal Qt window: %.2f ms|%s\n",
-                dMelvBusy, dPeerBusy, fMet(dMelvBusy < 16 && oMelvBusy.iMiss == 0));
+    std::printf("BENCH|Down key to display pixels, cores twice oversubscribed (p99)|%.2f ms|"
+                "<= minimal Qt window + 2 ms, < 16 ms|minimal Qt window: %.2f ms|%s\n",
+                dMelvBusy, dPeerBusy, fMet(dMelvBusy <= dPeerBusy + 2 && dMelvBusy < 16 && oMelvBusy.iMiss == 0));
 }
 
 // ---- the film's timecode: a private sound server, the timecode played into it ----

@@ -780,33 +780,26 @@ void winMain::fSettCrea()
     tabSett->setCursor(Qt::ArrowCursor);
     tabSett->setStyleSheet(QStringLiteral("border:none;"));
 
+    // Each page goes into the tab widget before its controls are made: a page moved there
+    // full would have every control's style worked out again (a third of the start-up).
     const QString sPage = QStringLiteral("border:none;background-color:#151515;");
-    tabRows = new QWidget();
-    tabRows->setObjectName(QStringLiteral("tabRows"));
-    tabRows->setStyleSheet(sPage);
+    auto page = [this, &sPage](const char* sName, const char* sTitl) {
+        auto* wPage = new QWidget();
+        wPage->setObjectName(QString::fromLatin1(sName));
+        wPage->setStyleSheet(sPage);
+        tabSett->addTab(wPage, fL(QString::fromLatin1(sTitl)));
+        return wPage;
+    };
+    tabRows = page("tabRows", "tabSett0");
     fSettCreaRows();
-    tabGene = new QWidget();
-    tabGene->setObjectName(QStringLiteral("tabGene"));
-    tabGene->setStyleSheet(sPage);
+    tabGene = page("tabGene", "tabSett1");
     fSettCreaGene();
-    tabShed = new QWidget();
-    tabShed->setObjectName(QStringLiteral("tabShed"));
-    tabShed->setStyleSheet(sPage);
+    tabShed = page("tabShed", "tabSett2");
     fSettCreaShed();
-    tabSave = new QWidget();
-    tabSave->setObjectName(QStringLiteral("tabSave"));
-    tabSave->setStyleSheet(sPage);
+    tabSave = page("tabSave", "tabSett3");
     fSettCreaSave();
-    tabNetx = new QWidget();
-    tabNetx->setObjectName(QStringLiteral("tabNetx"));
-    tabNetx->setStyleSheet(sPage);
+    tabNetx = page("tabNetx", "tabSett4");
     fSettCreaNetx(tabNetx);
-
-    tabSett->addTab(tabRows, fL(QStringLiteral("tabSett0")));
-    tabSett->addTab(tabGene, fL(QStringLiteral("tabSett1")));
-    tabSett->addTab(tabShed, fL(QStringLiteral("tabSett2")));
-    tabSett->addTab(tabSave, fL(QStringLiteral("tabSett3")));
-    tabSett->addTab(tabNetx, fL(QStringLiteral("tabSett4")));
     fSettNoFo(diaSett);
     diaSett->hide();
 }
