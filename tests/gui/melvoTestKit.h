@@ -4,7 +4,8 @@
 
 // What the GUI tests share: answering the modal boxes and dialogs the program opens, from
 // inside their own event loops, while keeping what they said; the main window with its key
-// table replaced by a recorder; the subtitle table filled as a reader fills it.
+// table replaced by a recorder; the subtitle table filled as a reader fills it; the
+// fixtures copied out of the source tree before they are loaded.
 
 #include "Melvo_winMain.h"
 #include "melvoForm.h"
@@ -12,10 +13,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +132,18 @@ inline void fModaDo(std::function<void(QMessageBox*)> pDo, bool* bSeen)
             other->close();
     });
 }
+
+#ifdef MELVO_TEST_DATA
+// A copy of the fixture sName of tests/data in pDir, named pAs (its own name by default):
+// a load writes beside its file (the log of a file with problems), and never into the
+// source tree. Empty when it could not be copied.
+inline QString fDataCopy(const QTemporaryDir& pDir, const QString& sName, const QString& pAs = QString())
+{
+    const QString sCopy = pDir.filePath(pAs.isEmpty() ? sName : pAs);
+    QFile::remove(sCopy);
+    return QFile::copy(QStringLiteral(MELVO_TEST_DATA "/") + sName, sCopy) ? sCopy : QString();
+}
+#endif
 
 // Fills the subtitle table as a reader leaves it, through the readers' own storing path:
 // the mode of the file kind and an empty table (fFileReadInit), each subtitle stored and

@@ -30,9 +30,8 @@ class tst_cue : public QObject
     std::unique_ptr<winMain> fWindLoad(const char* sData)
     {
         QDir::setCurrent(oDir.path());
-        const QString sFile = oDir.filePath(QString::fromLatin1(sData));
-        QFile::remove(sFile);
-        if (!QFile::copy(QStringLiteral(MELVO_TEST_DATA "/") + QString::fromLatin1(sData), sFile))
+        const QString sFile = melvoTestKit::fDataCopy(oDir, QString::fromLatin1(sData));
+        if (sFile.isEmpty())
             return nullptr;
         auto w = std::make_unique<winMain>();
         w->show();
@@ -176,7 +175,7 @@ private slots:
         QVERIFY(w.fraNext->bHint);
         QCOMPARE(w.fraNext->sText, w.fL(QStringLiteral("labNextHint")));
         QVERIFY(!w.fraRows->isAncestorOf(w.fraNext));
-        QVERIFY(QFile::copy(QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt"), oDir.filePath(QStringLiteral("h.txt"))));
+        QVERIFY(!melvoTestKit::fDataCopy(oDir, QStringLiteral("e2e-four.txt"), QStringLiteral("h.txt")).isEmpty());
         w.fFileDialRepo(oDir.filePath(QStringLiteral("h.txt")));
         QVERIFY(!w.fraNext->bHint);
     }

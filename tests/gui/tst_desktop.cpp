@@ -20,9 +20,15 @@
 #include <QUrl>
 
 namespace {
+// A fixture is opened from a copy in a folder of the run's own (a missing one stays
+// missing there).
 QString fData(const QString& sName)
 {
-    return QStringLiteral(MELVO_TEST_DATA "/") + sName;
+    static QTemporaryDir oCopy;
+    const QString sCopy = oCopy.filePath(sName);
+    if (!QFileInfo::exists(sCopy))
+        melvoTestKit::fDataCopy(oCopy, sName);
+    return sCopy;
 }
 
 QMimeData* fMime(const QList<QUrl>& lUrls)

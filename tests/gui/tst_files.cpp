@@ -34,9 +34,7 @@ QString fData(const QString& sName)
 {
     static QTemporaryDir oCopy;
     const QString sCopy = oCopy.filePath(sName);
-    if (!QFileInfo::exists(sCopy))
-        QFile::copy(QStringLiteral(MELVO_TEST_DATA "/") + sName, sCopy);
-    return sCopy;
+    return QFileInfo::exists(sCopy) ? sCopy : melvoTestKit::fDataCopy(oCopy, sName);
 }
 
 QString fCell(winMain& w, int iR, int iC)

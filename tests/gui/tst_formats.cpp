@@ -26,13 +26,6 @@ QByteArray fRead(const QString& sFile)
     return oFile.open(QIODevice::ReadOnly) ? oFile.readAll() : QByteArray();
 }
 
-// A copy of a fixture in a folder of the test's own, so that no log lands in tests/data.
-QString fCopy(const QTemporaryDir& oDir, const QString& sName)
-{
-    const QString sCopy = oDir.filePath(sName);
-    QFile::copy(QStringLiteral(MELVO_TEST_DATA "/") + sName, sCopy);
-    return sCopy;
-}
 } // namespace
 
 class tst_formats : public QObject
@@ -77,7 +70,7 @@ void tst_formats::fLoad()
     QTemporaryDir oDir;
     winMain w;
     objTestModa oMess;
-    w.fFileDialRepo(fCopy(oDir, sName));
+    w.fFileDialRepo(melvoTestKit::fDataCopy(oDir, sName));
     QVERIFY(w.gFormKind != melvoCuex::None);
     // Timed, as SubRip: the clock plays the rows by their times.
     QCOMPARE(w.gSrtx, true);
@@ -119,7 +112,7 @@ void tst_formats::fLogx()
     QFETCH(QString, sName);
     QFETCH(QByteArray, bLogx);
     QTemporaryDir oDir;
-    const QString sFile = fCopy(oDir, sName);
+    const QString sFile = melvoTestKit::fDataCopy(oDir, sName);
     winMain w;
     objTestModa oMess;
     w.fFileDialRepo(sFile);
@@ -137,7 +130,7 @@ void tst_formats::fKeep()
     QTemporaryDir oDir;
     winMain w;
     objTestModa oMess;
-    w.fFileDialRepo(fCopy(oDir, QStringLiteral("form-stlx-broken.stl")));
+    w.fFileDialRepo(melvoTestKit::fDataCopy(oDir, QStringLiteral("form-stlx-broken.stl")));
     QCOMPARE(w.gRowsMaxi - 1, 1);
     w.gSrtxOnce = true;
     w.fFileDialRepo(w.gFile);
@@ -150,7 +143,7 @@ void tst_formats::fKeep()
 void tst_formats::fSave()
 {
     QTemporaryDir oDir;
-    const QString sFile = fCopy(oDir, QStringLiteral("form-vttx.vtt"));
+    const QString sFile = melvoTestKit::fDataCopy(oDir, QStringLiteral("form-vttx.vtt"));
     const QByteArray bOrig = fRead(sFile);
     winMain w;
     objTestModa oMess;

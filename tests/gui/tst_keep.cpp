@@ -41,12 +41,10 @@ const QString sStri = fE(1, 2, sLeng) + fE(1, 2, QStringLiteral("STOPPED BEFORE 
 const QString sKeep = fE(1, 2, sLeng) + fE(1, 2, QStringLiteral("SKIPPED TO FILE LINE 5")) + fE(3, 15, sBlan) +
                       fE(3, 15, QStringLiteral("SKIPPED TO FILE LINE 17"));
 
-// Copies the broken fixture into a scratch folder, where its log may be written.
+// The broken fixture in a scratch folder, where its log may be written.
 QString fCopy(const QTemporaryDir& oDir)
 {
-    const QString sPath = oDir.filePath(QStringLiteral("broken.srt"));
-    QFile::copy(QStringLiteral(MELVO_TEST_DATA "/srt-broken-blocks.srt"), sPath);
-    return sPath;
+    return melvoTestKit::fDataCopy(oDir, QStringLiteral("srt-broken-blocks.srt"), QStringLiteral("broken.srt"));
 }
 
 // The rows of the whole file read on past both broken blocks.
@@ -163,9 +161,10 @@ private slots:
     void noButtonWithoutStop()
     {
         QFETCH(QString, sName);
+        QTemporaryDir oDir;
         winMain w;
         objTestModa oMess;
-        w.fFileDialRepo(QStringLiteral(MELVO_TEST_DATA "/") + sName);
+        w.fFileDialRepo(melvoTestKit::fDataCopy(oDir, sName));
         QVERIFY(w.gGridShow);
         QCOMPARE(w.gSrtxHalt, false);
         w.fFileInfoDial();

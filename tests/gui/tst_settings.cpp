@@ -1112,8 +1112,8 @@ void tst_settings::escapeAfterStep()
 {
     w->setGeometry(0, 0, 1280, 1024);
     w->show();
-    const QString sPath = QStringLiteral(MELVO_TEST_DATA "/e2e-four.txt");
-    w->fFileDialRepo(sPath);
+    QTemporaryDir oDir;
+    w->fFileDialRepo(melvoTestKit::fDataCopy(oDir, QStringLiteral("e2e-four.txt")));
     QVERIFY(w->gGridShow);
     w->fSettShow();
     QVERIFY(QTest::qWaitForWindowExposed(w->winWind));
