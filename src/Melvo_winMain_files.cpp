@@ -88,16 +88,19 @@ bool winMain::fFileLoad(std::unique_ptr<melvoEnco::Text>& oText, objLoadPump& fP
     const QString sFile = gFile;
     melvoFile::Read oRead;
     melvoEnco::Enco eEnco = melvoEnco::Ansi;
-    fPump.fWork([&](const std::function<bool(int)>&) {
-        // Line ends are split here, not by a text-mode device, which would drop lone CRs.
-        oRead = melvoFile::fFileRead(sFile);
-        if (oRead.eKind != melvoFile::Good)
-            return false;
-        eEnco = melvoEnco::fEncoProb(oRead.bByte);
-        // Decoded and split as the reader goes.
-        oText = std::make_unique<melvoEnco::Text>(std::move(oRead.bByte), eEnco);
-        return true;
-    });
+    {
+        const QScopedValueRollback<bool> oBusy(gFileBusy, true);
+        fPump.fWork([&](const std::function<bool(int)>&) {
+            // Line ends are split here, not by a text-mode device, which would drop lone CRs.
+            oRead = melvoFile::fFileRead(sFile);
+            if (oRead.eKind != melvoFile::Good)
+                return false;
+            eEnco = melvoEnco::fEncoProb(oRead.bByte);
+            // Decoded and split as the reader goes.
+            oText = std::make_unique<melvoEnco::Text>(std::move(oRead.bByte), eEnco);
+            return true;
+        });
+    }
     if (oRead.eKind != melvoFile::Good) {
         fPump.fHide();
         fFileFail(fFileReadErro(oRead));
@@ -282,11 +285,11 @@ void winMain::fFileRead()
     if (!griText)
         return;
     std::unique_ptr<QProgressBar> pProg(fFileProg(1));
-    const QScopedValueRollback<bool> oBusy(gFileBusy, true);
     objLoadPump fPump(pProg.get());
     std::unique_ptr<melvoEnco::Text> oText;
     if (!fFileLoad(oText, fPump))
         return;
+    const QScopedValueRollback<bool> oBusy(gFileBusy, true);
     fFileReadInit(false);
     // All lines are read first, then stored in their order, each question at its line.
     const melvoForm::Carry oCarr{bB, bI, bU};
@@ -357,11 +360,8 @@ void winMain::fFileReadSrtx()
     std::unique_ptr<QProgressBar> pProg(fFileProg(1));
     objLoadPump fPump(pProg.get());
     std::unique_ptr<melvoEnco::Text> oText;
-    {
-        const QScopedValueRollback<bool> oBusy(gFileBusy, true);
-        if (!fFileLoad(oText, fPump))
-            return;
-    }
+    if (!fFileLoad(oText, fPump))
+        return;
     const int iPrev = gSrtxPrev;
     const melvoForm::Carry oCarr{bB, bI, bU};
     fFileReadTime(fPump, [&](const std::function<bool(int)>& fStop, bool bKeep) {
