@@ -4,6 +4,7 @@
 #include "Melvo_cueSkin.h"
 #include "Melvo_diaGrid.h"
 #include "Melvo_diaSkin.h"
+#include "Melvo_loadPump.h"
 #include "Melvo_outSkin.h"
 #include "Melvo_widtMeas.h"
 
@@ -11,6 +12,7 @@
 #include "melvoEnco.h"
 #include "melvoFile.h"
 #include "melvoFlog.h"
+#include "melvoLang.h"
 #include "melvoRows.h"
 #include "melvoSsax.h"
 #include "melvoStlx.h"
@@ -22,7 +24,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -78,8 +82,18 @@ void winMain::fLan2DialRepo(QString sFile)
 
 bool winMain::fLan2Read(const QString& sFile)
 {
-    melvoFile::Read oRead = melvoFile::fFileRead(sFile);
+    // Read as the first file is: on the reading's thread, with the progress bar, and
+    // Escape stops it (nothing of it is kept then).
+    std::unique_ptr<QProgressBar> pProg(fFileProg(1));
+    objLoadPump fPump(pProg.get());
+    const QScopedValueRollback<bool> oBusy(gFileBusy, true);
+    melvoFile::Read oRead;
+    fPump.fWork([&](const std::function<bool(int)>&) {
+        oRead = melvoFile::fFileRead(sFile);
+        return true;
+    });
     if (oRead.eKind != melvoFile::Good) {
+        fPump.fHide();
         messSkin oMess;
         oMess.fMess(winWind, fraMenu,
                     fL(QStringLiteral("FileProbWarnMess")) + QStringLiteral("|%1|%2").arg(sFile, fFileReadErro(oRead)),
@@ -87,27 +101,38 @@ bool winMain::fLan2Read(const QString& sFile)
         return false;
     }
     const QByteArray bByte = std::move(oRead.bByte);
-    const melvoCuex::Look fLook = [this](const QString& sKeyx) { return fL(sKeyx); };
-    const melvoForm::Carry oCarr;
-    melvoSrtx::Resu oResu;
-    bool bTime = true;
-    switch (melvoCuex::fKind(sFile)) {
-    case melvoCuex::Vttx: oResu = melvoVttx::fReadAll(bByte, 0, oCarr, {}, gSrtxKeep, fLook); break;
-    case melvoCuex::Ssax: oResu = melvoSsax::fReadAll(bByte, 0, oCarr, {}, gSrtxKeep, fLook); break;
-    case melvoCuex::Stlx: oResu = melvoStlx::fReadAll(bByte, 0, oCarr, {}, gSrtxKeep, fLook); break;
-    case melvoCuex::Dcpx: oResu = melvoDcpx::fReadAll(bByte, 0, oCarr, {}, gSrtxKeep, fLook); break;
-    case melvoCuex::None: {
-        const melvoEnco::Text oText(bByte, melvoEnco::fEncoProb(bByte));
-        if (QFileInfo(sFile).suffix().toLower() == QLatin1String("srt")) {
-            oResu = melvoSrtx::fReadAll(oText, 0, oCarr, {}, gSrtxKeep);
-        } else {
-            melvoForm::TextResu oText1 = melvoForm::fTextRead(oText, oCarr);
-            oResu.lBloc = std::move(oText1.lSubt);
-            bTime = false;
+    const melvoCuex::Kind eKind = melvoCuex::fKind(sFile);
+    const bool bSrtx = QFileInfo(sFile).suffix().toLower() == QLatin1String("srt");
+    const bool bTime = eKind != melvoCuex::None || bSrtx;
+    // The bar counts blocks in EBU STL, lines in the others.
+    fPump.fRang(eKind == melvoCuex::Stlx ? int(qMin(bByte.size() / 128 + 1, qsizetype(1) << 30))
+                                         : int(qMin(bByte.count('\n') + 1, qsizetype(1) << 30)));
+    // The reading's thread touches nothing of the window: the texts from a copy of the table.
+    const melvoCuex::Look fLook = [lCode = gLangCode, lText = gLangText](const QString& sKeyx) {
+        return melvoLang::fLangFind(lCode, lText, sKeyx);
+    };
+    const bool bKeep = gSrtxKeep;
+    melvoSrtx::Resu oResu = fPump.fWork([&](const std::function<bool(int)>& fStop) {
+        const melvoForm::Carry oCarr;
+        switch (eKind) {
+        case melvoCuex::Vttx: return melvoVttx::fReadAll(bByte, 0, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Ssax: return melvoSsax::fReadAll(bByte, 0, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Stlx: return melvoStlx::fReadAll(bByte, 0, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::Dcpx: return melvoDcpx::fReadAll(bByte, 0, oCarr, fStop, bKeep, fLook);
+        case melvoCuex::None: break;
         }
-        break;
-    }
-    }
+        const melvoEnco::Text oText(bByte, melvoEnco::fEncoProb(bByte));
+        if (bSrtx)
+            return melvoSrtx::fReadAll(oText, 0, oCarr, fStop, bKeep);
+        melvoForm::TextResu oText1 = melvoForm::fTextRead(oText, oCarr, fStop);
+        melvoSrtx::Resu oPlai;
+        oPlai.bStop = oText1.bStop;
+        oPlai.lBloc = std::move(oText1.lSubt);
+        return oPlai;
+    });
+    fPump.fHide();
+    if (oResu.bStop || fPump.bStop)
+        return false;
     gLan2Trac.fTake(oResu.lBloc, bTime);
     gLan2File = sFile;
     gLan2Show = -1;

@@ -12,6 +12,7 @@
 #include "Melvo_widtMeas.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,8 @@ private slots:
     void fGridColu();
     void fScreAway();
     void fFramWidt();
+    void fLoadEscape_data();
+    void fLoadEscape();
 };
 
 void tst_lang2::fGridColu_data()
@@ -169,6 +172,71 @@ void tst_lang2::fFramWidt()
     // A font change fits the frame again, to both files' lines.
     w.fRowsFontChan();
     QVERIFY(w.fraRows->iW >= iNeed);
+}
+
+void tst_lang2::fLoadEscape_data()
+{
+    QTest::addColumn<QString>("sName");
+    QTest::newRow("SubRip") << "long.srt";
+    QTest::newRow("plain text") << "long.txt";
+    QTest::newRow("WebVTT") << "long.vtt";
+}
+
+// A long second file loads with the first's progress bar, and Escape stops it: nothing of
+// it is kept, no question, no bar left; the first file plays on as it was.
+void tst_lang2::fLoadEscape()
+{
+    QFETCH(QString, sName);
+    QTemporaryDir oDir;
+    QByteArray bByte = sName.endsWith(QLatin1String(".vtt")) ? "WEBVTT\n\n" : "";
+    for (int i = 1; i <= 400000; ++i) {
+        if (sName.endsWith(QLatin1String(".srt")))
+            bByte += QByteArray::number(i) + "\n00:00:01,000 --> 00:00:02,000\nline " + QByteArray::number(i) + "\n\n";
+        else if (sName.endsWith(QLatin1String(".vtt")))
+            bByte += "00:00:01.000 --> 00:00:02.000\nline " + QByteArray::number(i) + "\n\n";
+        else
+            bByte += "line " + QByteArray::number(i) + "\\second\n";
+    }
+    const QString sLong = oDir.filePath(sName);
+    QFile oFile(sLong);
+    QVERIFY(oFile.open(QIODevice::WriteOnly));
+    oFile.write(bByte);
+    oFile.close();
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    objTestModa oMess;
+    w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 3, QStringLiteral("ALPHA")));
+    QVERIFY(w.gGridShow);
+    const int iNumb = w.objRowsNumb.valu;
+
+    bool bSent = false;
+    QTimer::singleShot(0, &w, [&] {
+        bSent = true;
+        QTest::keyClick(w.fraMenu, Qt::Key_Escape);
+    });
+    struct objPainCoun : QObject
+    {
+        int iCoun = 0;
+        bool eventFilter(QObject* pObje, QEvent* pEven) override
+        {
+            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
+            return false;
+        }
+    } oPain;
+    qApp->installEventFilter(&oPain);
+    w.fLan2DialRepo(sLong);
+    qApp->removeEventFilter(&oPain);
+    QVERIFY2(bSent, "the load ended before it could be stopped");
+    QVERIFY(oPain.iCoun > 0);
+    QVERIFY(w.gLan2Trac.fEmpt());
+    QCOMPARE(w.gLan2File, QString());
+    QCOMPARE(w.griText->columnCount(), 7);
+    QCOMPARE(w.objRowsNumb.valu, iNumb);
+    QCOMPARE(oMess.lLine, QStringList());
+    QCOMPARE(w.winWind->findChildren<QProgressBar*>().size(), 0);
+    QVERIFY(w.gGridShow);
+    QVERIFY(!w.bPaniOutp);
 }
 
 QTEST_MAIN(tst_lang2)
