@@ -11,9 +11,11 @@
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QtMath>
 
 #include <limits>
+#include <thread>
 
 // The advances of the characters of one font, each measured once, when first met. Tables
 // live as long as the program: a font met once is met again at the next load.
@@ -271,6 +273,96 @@ int objWidtMeas::fGridHigh(const QString& sCell)
         dSum += pGrid->fAdva(c.unicode());
     }
     return melvoWidt::fWidtHigh(dSum);
+}
+
+void objWidtMeas::fExacMany(std::vector<Exac>& lExac)
+{
+    // What each thread shapes: the measured text in the font of a table, the reach of the
+    // last glyph (known here) added after.
+    struct Shap
+    {
+        Exac* pExac;
+        size_t iTabl;
+        bool bGrid;
+        double dOver;
+    };
+    std::vector<Shap> lShap;
+    std::vector<Tabl*> lTabl;
+    auto fTablIndx = [&lTabl](Tabl* pTabl) {
+        for (size_t i = 0; i < lTabl.size(); ++i)
+            if (lTabl[i] == pTabl)
+                return i;
+        lTabl.push_back(pTabl);
+        return lTabl.size() - 1;
+    };
+    for (Exac& oExac : lExac) {
+        if (oExac.iLine < 0) {
+            const QString sForm = fWidtGrid(oExac.sText);
+            if (sForm.size() > 4096) {
+                oExac.iWidt = fGridExac(oExac.sText);
+                continue;
+            }
+            oExac.sText = sForm;
+            lShap.push_back({&oExac, fTablIndx(pGrid), true, 0.0});
+            continue;
+        }
+        const QString sForm = fWidtRows(oExac.sText);
+        if (sForm.isEmpty() || sForm.size() > 4096 || !fWidtPlai(sForm)) {
+            oExac.iWidt = fRowsExac(oExac.sText, oExac.iLine);
+            continue;
+        }
+        Tabl* pTabl = fRowsTabl(oExac.iLine, 0);
+        oExac.sText = sForm;
+        lShap.push_back({&oExac, fTablIndx(pTabl), false, fWidtOver(pTabl, sForm)});
+    }
+    const int iThre = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), 8));
+    // Few lines are not worth the threads; each thread shapes in fonts no other thread
+    // touches, copies made here that share nothing with the tables' own.
+    const int iUsed = lShap.size() < 64 ? 1 : int(qMin<size_t>(size_t(iThre), lShap.size() / 32));
+    std::vector<std::vector<QFont>> lFont(static_cast<size_t>(iUsed));
+    bool bSame = true;
+    for (int t = 1; t < iUsed; ++t)
+        for (Tabl* pTabl : lTabl) {
+            QFont oFont(pTabl->oFont);
+            // A change made and undone gives the copy its own data.
+            oFont.setKerning(!oFont.kerning());
+            oFont.setKerning(pTabl->oFont.kerning());
+            bSame = bSame && oFont == pTabl->oFont;
+            lFont[size_t(t)].push_back(oFont);
+        }
+    auto fShapPart = [&](int t, int n) {
+        std::vector<std::unique_ptr<QFontMetricsF>> lMetr(lTabl.size());
+        std::vector<std::unique_ptr<QFontMetrics>> lMetI(lTabl.size());
+        for (size_t i = size_t(t); i < lShap.size(); i += size_t(n)) {
+            const Shap& o = lShap[i];
+            if (t == 0) {
+                Tabl* pTabl = lTabl[o.iTabl];
+                o.pExac->iWidt = o.bGrid ? pTabl->oMetI.horizontalAdvance(o.pExac->sText)
+                                         : fWidtPixe(pTabl->oMetr.horizontalAdvance(o.pExac->sText) + o.dOver);
+                continue;
+            }
+            const QFont& oFont = lFont[size_t(t)][o.iTabl];
+            if (o.bGrid) {
+                if (!lMetI[o.iTabl])
+                    lMetI[o.iTabl] = std::make_unique<QFontMetrics>(oFont);
+                o.pExac->iWidt = lMetI[o.iTabl]->horizontalAdvance(o.pExac->sText);
+            } else {
+                if (!lMetr[o.iTabl])
+                    lMetr[o.iTabl] = std::make_unique<QFontMetricsF>(oFont);
+                o.pExac->iWidt = fWidtPixe(lMetr[o.iTabl]->horizontalAdvance(o.pExac->sText) + o.dOver);
+            }
+        }
+    };
+    if (iUsed <= 1 || !bSame) {
+        fShapPart(0, 1);
+        return;
+    }
+    std::vector<std::thread> lThre;
+    for (int t = 1; t < iUsed; ++t)
+        lThre.emplace_back(fShapPart, t, iUsed);
+    fShapPart(0, iUsed);
+    for (std::thread& oThre : lThre)
+        oThre.join();
 }
 
 int objWidtMeas::fGridExac(const QString& sCell)

@@ -38,6 +38,17 @@ public:
     int fGridHigh(const QString& sForm);
     int fGridExac(const QString& sForm);
 
+    // Many exact widths at once: each one's figure as fRowsExac (iLine 0 to 4) or fGridExac
+    // (iLine -1) gives it, the plain lines shaped on as many threads as the machine has
+    // cores for (each with fonts of its own), the others here.
+    struct Exac
+    {
+        QString sText;
+        int iLine = 0;
+        int iWidt = 0;
+    };
+    void fExacMany(std::vector<Exac>& lExac);
+
     struct Tabl;
 
 private:

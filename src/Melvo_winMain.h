@@ -803,12 +803,27 @@ public:
     // it, by one measuring object made from the current fonts.
     objWidtMeas* fFileWidtMeas();
     int fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sDraw) const;
-    // pHigh: the line's bound on its display line (objWidtMeas::fRowsHigh), given by the one
-    // and taken by the other when known already (cWidtNone: not known).
+    // pHigh: the line's bound on its display line (objWidtMeas::fRowsHigh), pExac its exact
+    // width there, pGrdH and pGrid its bound and exact width in the grid, each given by the
+    // one and taken by the other when known already (cWidtNone: not known).
     static constexpr int cWidtNone = std::numeric_limits<int>::min();
-    bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh = nullptr);
+    // The characters shaped at once between two calls of the load's pump.
+    static constexpr qsizetype cWidtPartChar = 1 << 17;
+    bool fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh = nullptr,
+                       int* pExac = nullptr);
     bool fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine, bool bAsk,
-                       int pHigh = cWidtNone);
+                       int pHigh = cWidtNone, int pExac = cWidtNone, int pGrdH = cWidtNone, int pGrid = cWidtNone);
+    // The four figures above for the lines of subtitles iFrom to iUpto - 1 of a load (lMeas:
+    // four lines of four figures a subtitle, from subtitle iFrom): both bounds, and the exact
+    // display width of the lines the too-wide rule asks for, shaped all at once. fPump is
+    // told the file line reached; true: it stopped the load.
+    bool fFileWidtPart(objWidtMeas& oMeas, const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto,
+                       std::vector<int>& lMeas, const std::function<bool(int)>& fPump);
+    // The exact widths the statistics, as they stand now, may ask for, of the lines of
+    // subtitles iFrom to at most iUpto - 1 (lMeas from subtitle iBase), shaped all at once;
+    // returns the subtitle after the last one done.
+    size_t fFileWidtStat(objWidtMeas& oMeas, const std::vector<melvoForm::Subt>& lSubt, size_t iBase, size_t iFrom,
+                         size_t iUpto, std::vector<int>& lMeas);
     // An edited cell measured as a loaded line is: its place in the statistics, the too-wide
     // question (false: the operator refused the line), and a display frame wide enough for it.
     bool fGridEditMeas(int iRows, int iC);

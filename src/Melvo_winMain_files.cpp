@@ -195,21 +195,28 @@ bool winMain::fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString&
     const QString sKeyx = fFileWidtKeyx();
     // Rows go in a part at a time, and the screen is kept alive between two parts.
     constexpr size_t cPart = 2048;
-    // The bounds the look-ahead finds, per subtitle and line, serve the statistics after.
-    std::vector<int> lHigh;
+    // The widths of a part, found before it is stored, serve the look-ahead and the
+    // statistics after: no line is shaped twice.
+    std::vector<int> lMeas;
     qsizetype iErro = 0;
+    // The statistics' exact widths are shaped a batch of subtitles at a time, as the lists
+    // stand at its first: batches start small, while the lists fill, and grow.
+    size_t iStep = 16;
     for (size_t j = 0; j < lSubt.size();) {
         const size_t iPart = qMin(lSubt.size(), j + cPart);
+        const size_t iBase = j;
+        if (fFileWidtPart(*oMeas, lSubt, iBase, iPart, lMeas, fPump))
+            return true;
+        auto fMeas = [&lMeas, iBase](size_t s, int k) { return &lMeas[((s - iBase) * 4 + size_t(k)) * 4]; };
         while (j < iPart) {
-            const size_t iFrom = j;
             size_t iUpto = j;
             bool bWide = false;
-            lHigh.assign((iPart - iFrom) * 4, cWidtNone);
             while (iUpto < iPart && !bWide) {
                 const melvoForm::Subt& oNext = lSubt[iUpto];
                 for (int k = 0; k < oNext.iMeas && !bWide; ++k) {
-                    bWide = fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty(),
-                                          &lHigh[(iUpto - iFrom) * 4 + size_t(k)]);
+                    int* pMeas = fMeas(iUpto, k);
+                    bWide =
+                        fFileWidtWide(*oMeas, k + 3, oNext.sText[k], oNext.sText[1].isEmpty(), &pMeas[0], &pMeas[1]);
                     // A line of megabytes takes a while to measure: the pump is told of each.
                     if (fPump(oNext.iRows))
                         return true;
@@ -217,15 +224,21 @@ bool winMain::fFileRowsStore(std::vector<melvoForm::Subt>& lSubt, const QString&
                 ++iUpto;
             }
             fFileRowsFill(lSubt, j, iUpto);
+            size_t iStat = j;
             for (; j < iUpto; ++j) {
+                if (j >= iStat) {
+                    iStat = fFileWidtStat(*oMeas, lSubt, iBase, j, qMin(iUpto, j + iStep), lMeas);
+                    iStep = qMin(cPart, iStep * 2);
+                }
                 const melvoForm::Subt& oSubt = lSubt[j];
                 gFileErro += QStringView(sErro).mid(iErro, oSubt.iErro - iErro);
                 iErro = oSubt.iErro;
                 if (fPump(oSubt.iRows))
                     return true;
                 for (int k = 0; k < oSubt.iMeas; ++k) {
+                    const int* pMeas = fMeas(j, k);
                     if (fFileMaxiCell(*oMeas, k + 3, oSubt.sText[k], oSubt.sText[1].isEmpty(), int(j) + 1, oSubt.iLine,
-                                      true, lHigh[(j - iFrom) * 4 + size_t(k)])) {
+                                      true, pMeas[0], pMeas[1], pMeas[2], pMeas[3])) {
                         fFileTagsTake(oSubt.oCarr[k]);
                         if (gSrtx)
                             gSrtxPrev = oSubt.iPrev;

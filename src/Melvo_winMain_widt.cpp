@@ -84,18 +84,103 @@ int winMain::fFileWidtLine(int iC, const QString& sForm, bool bAlon, QString& sD
 
 // The too-wide rule on a line as the display draws it: only a line whose bound passes the
 // usable width is shaped.
-bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh)
+bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int* pHigh, int* pExac)
 {
     if (sForm.isEmpty())
         return false;
     QString sDraw;
     const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
-    const int iHigh = oMeas.fRowsHigh(sDraw, iL);
+    const int iHigh = pHigh && *pHigh != cWidtNone ? *pHigh : oMeas.fRowsHigh(sDraw, iL);
     if (pHigh)
         *pHigh = iHigh;
     if (iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))
         return false;
-    return melvoMaxi::fMaxiWide(oMeas.fRowsExac(sDraw, iL), objWind.basW);
+    const int iExac = pExac && *pExac != cWidtNone ? *pExac : oMeas.fRowsExac(sDraw, iL);
+    if (pExac)
+        *pExac = iExac;
+    return melvoMaxi::fMaxiWide(iExac, objWind.basW);
+}
+
+bool winMain::fFileWidtPart(objWidtMeas& oMeas, const std::vector<melvoForm::Subt>& lSubt, size_t iFrom, size_t iUpto,
+                            std::vector<int>& lMeas, const std::function<bool(int)>& fPump)
+{
+    lMeas.assign((iUpto - iFrom) * 16, cWidtNone);
+    std::vector<objWidtMeas::Exac> lExac;
+    std::vector<int*> lDest;
+    qsizetype iChar = 0;
+    int iRows = 0;
+    auto fShap = [&]() {
+        oMeas.fExacMany(lExac);
+        for (size_t i = 0; i < lExac.size(); ++i)
+            *lDest[i] = lExac[i].iWidt;
+        lExac.clear();
+        lDest.clear();
+        iChar = 0;
+        // Shaping takes a while: the pump is told after each batch.
+        return fPump(iRows);
+    };
+    for (size_t s = iFrom; s < iUpto; ++s) {
+        const melvoForm::Subt& oSubt = lSubt[s];
+        iRows = oSubt.iRows;
+        for (int k = 0; k < oSubt.iMeas; ++k) {
+            const QString& sForm = oSubt.sText[k];
+            if (sForm.isEmpty())
+                continue;
+            int* pMeas = &lMeas[((s - iFrom) * 4 + size_t(k)) * 4];
+            QString sDraw;
+            const int iL = fFileWidtLine(k + 3, sForm, oSubt.sText[1].isEmpty(), sDraw);
+            pMeas[0] = oMeas.fRowsHigh(sDraw, iL);
+            pMeas[2] = oMeas.fGridHigh(sForm);
+            if (pMeas[0] < 0 || !melvoWidt::fWidtFits(pMeas[0], objWind.basW)) {
+                iChar += sDraw.size();
+                lExac.push_back({sDraw, iL, 0});
+                lDest.push_back(&pMeas[1]);
+            }
+            // A line of megabytes takes a while to measure: the pump is told of each.
+            if (fPump(oSubt.iRows))
+                return true;
+            if (iChar >= cWidtPartChar && fShap())
+                return true;
+        }
+    }
+    return !lExac.empty() && fShap();
+}
+
+size_t winMain::fFileWidtStat(objWidtMeas& oMeas, const std::vector<melvoForm::Subt>& lSubt, size_t iBase, size_t iFrom,
+                              size_t iUpto, std::vector<int>& lMeas)
+{
+    // The ninth width of the list and the column maxima only rise: a line they do not let
+    // in now, they let in at no later line either.
+    const melvoMaxi::List oList = fFileMaxiList(*this);
+    std::vector<objWidtMeas::Exac> lExac;
+    std::vector<int*> lDest;
+    qsizetype iChar = 0;
+    size_t s = iFrom;
+    for (; s < iUpto && (s == iFrom || iChar < cWidtPartChar); ++s) {
+        const melvoForm::Subt& oSubt = lSubt[s];
+        for (int k = 0; k < oSubt.iMeas; ++k) {
+            const QString& sForm = oSubt.sText[k];
+            int* pMeas = &lMeas[((s - iBase) * 4 + size_t(k)) * 4];
+            if (sForm.isEmpty() || pMeas[0] == cWidtNone)
+                continue;
+            if (pMeas[1] == cWidtNone && (pMeas[0] < 0 || melvoMaxi::fMaxiNeed(oList, pMeas[0]))) {
+                QString sDraw;
+                const int iL = fFileWidtLine(k + 3, sForm, oSubt.sText[1].isEmpty(), sDraw);
+                iChar += sDraw.size();
+                lExac.push_back({sDraw, iL, 0});
+                lDest.push_back(&pMeas[1]);
+            }
+            if (pMeas[3] == cWidtNone && (pMeas[2] < 0 || melvoMaxi::fMaxiNeedColu(oList, pMeas[2], k + 3))) {
+                iChar += sForm.size();
+                lExac.push_back({sForm, -1, 0});
+                lDest.push_back(&pMeas[3]);
+            }
+        }
+    }
+    oMeas.fExacMany(lExac);
+    for (size_t i = 0; i < lExac.size(); ++i)
+        *lDest[i] = lExac[i].iWidt;
+    return s;
 }
 
 // Offers one cell to the statistics, measured as drawn; with bAsk a too-wide line asks
@@ -103,33 +188,35 @@ bool winMain::fFileWidtWide(objWidtMeas& oMeas, int iC, const QString& sForm, bo
 // when its bound can reach the list or its column's maximum; what is recorded is the
 // same as if every line were shaped.
 bool winMain::fFileMaxiCell(objWidtMeas& oMeas, int iC, const QString& sForm, bool bAlon, int iRows, int iLine,
-                            bool bAsk, int pHigh)
+                            bool bAsk, int pHigh, int pExac, int pGrdH, int pGrid)
 {
     if (sForm.isEmpty())
         return false;
     QString sDraw;
     const int iL = fFileWidtLine(iC, sForm, bAlon, sDraw);
     const int iHigh = pHigh != cWidtNone ? pHigh : oMeas.fRowsHigh(sDraw, iL);
+    auto fExac = [&]() { return pExac != cWidtNone ? pExac : oMeas.fRowsExac(sDraw, iL); };
+    auto fGrid = [&]() { return pGrid != cWidtNone ? pGrid : oMeas.fGridExac(sForm); };
     int iLeng = -1;
     if (bAsk && !(iHigh >= 0 && melvoWidt::fWidtFits(iHigh, objWind.basW))) {
-        iLeng = oMeas.fRowsExac(sDraw, iL);
+        iLeng = fExac();
         if (melvoMaxi::fMaxiWide(iLeng, objWind.basW))
-            return fFileTextMaxi(oMeas.fGridExac(sForm), iLeng, oMeas.fRowsChar(sDraw, iL), iRows, iLine, iC);
+            return fFileTextMaxi(fGrid(), iLeng, oMeas.fRowsChar(sDraw, iL), iRows, iLine, iC);
     }
     const melvoMaxi::List oList = fFileMaxiList(*this);
     const bool bLeng = iHigh < 0 || melvoMaxi::fMaxiNeed(oList, iHigh);
-    const int iGrdH = oMeas.fGridHigh(sForm);
+    const int iGrdH = pGrdH != cWidtNone ? pGrdH : oMeas.fGridHigh(sForm);
     const bool bColu = iC >= 3 && iC <= 6 && (iGrdH < 0 || melvoMaxi::fMaxiNeedColu(oList, iGrdH, iC));
     if (!bLeng && !bColu)
         return false;
     if (!bLeng)
         iLeng = 0;
     else if (iLeng < 0)
-        iLeng = oMeas.fRowsExac(sDraw, iL);
+        iLeng = fExac();
     const bool bList = melvoMaxi::fMaxiSlot(oList.pLeng, iLeng) >= 0;
     if (!bList && !bColu)
         return false;
-    const int iGrid = oMeas.fGridExac(sForm);
+    const int iGrid = fGrid();
     melvoMaxi::fMaxiNote(oList, iGrid, iLeng, bList ? oMeas.fRowsChar(sDraw, iL) : 0, iRows, iLine, iC);
     return false;
 }

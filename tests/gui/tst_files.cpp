@@ -612,6 +612,8 @@ void tst_files::fMaxiAsMeasured_data()
     QTest::addColumn<int>("iWide");     // too-wide questions answered Yes
     QTest::newRow("SubRip, numbered from 10 with gaps") << "gene.srt" << 1;
     QTest::newRow("plain text in parts") << "gene.txt" << 1;
+    // Lines of two widths only: the lists never fill, every line is shaped, many at once.
+    QTest::newRow("same widths, shaped on threads") << "same.srt" << 0;
     QTest::newRow("timed fixture") << "e2e-timed.srt" << 0;
     QTest::newRow("four lines") << "e2e-four.txt" << 0;
     QTest::newRow("wide drawn") << "e2e-wide-drawn.srt" << 0;
@@ -646,6 +648,16 @@ void tst_files::fMaxiAsMeasured()
             else
                 bByte += sText.toUtf8() + "\n";
         }
+        sFile = oDir.filePath(sName);
+        fWrit(sFile, bByte);
+    } else if (sName == QLatin1String("same.srt")) {
+        QByteArray bByte;
+        for (int i = 0; i < 6000; ++i)
+            bByte += QByteArray::number(i + 1) + "\n00:" + QByteArray::number(10 + i / 600) + ":" +
+                     QByteArray::number(10 + i / 10 % 60) + "," + QByteArray::number(100 + i % 10 * 50) +
+                     " --> 00:" + QByteArray::number(10 + i / 600) + ":" + QByteArray::number(10 + i / 10 % 60) + "," +
+                     QByteArray::number(120 + i % 10 * 50) + "\nLine " + QByteArray::number(100000 + i) +
+                     (i % 3 ? "\n- and " + QByteArray::number(1000 + i % 9000) : QByteArray()) + "\n\n";
         sFile = oDir.filePath(sName);
         fWrit(sFile, bByte);
     }
