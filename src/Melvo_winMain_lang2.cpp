@@ -276,12 +276,18 @@ void winMain::fLan2Plac()
     } else {
         if (winLan2)
             winLan2->hide();
-        // Asked for a screen that is not there: told once, until it comes.
-        if (bWant && !gLan2Away && gGridShow)
-            fNotiShow(gLan2Scre.isEmpty() ? fL(QStringLiteral("msgLan2None"))
-                                          : fL(QStringLiteral("msgLan2Away")).arg(gLan2Scre));
+        // Asked for a screen it cannot have: told once, until it has it.
+        if (bWant && !gLan2Away && gGridShow) {
+            bool bThere = false;
+            for (const QScreen* oHave : lScre)
+                bThere = bThere || oHave->name() == gLan2Scre.trimmed();
+            fNotiShow(gLan2Scre.trimmed().isEmpty() ? fL(QStringLiteral("msgLan2None"))
+                      : bThere                      ? fL(QStringLiteral("msgLan2Take")).arg(gLan2Scre.trimmed())
+                                                    : fL(QStringLiteral("msgLan2Away")).arg(gLan2Scre.trimmed()));
+        }
         gLan2Away = bWant;
     }
+    fLan2List();
     fLan2Numb();
     fLan2Fits();
     fLan2Draw(true);

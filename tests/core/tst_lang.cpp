@@ -257,10 +257,11 @@ void tst_lang::builtInFile()
         "msgFileLinkProb",  "msgFileLinkAsks",  "msgFileNewrAsks",  "msgFileFoldGone",  "msgOwnxSizeProb",
         "diaFileFilt",      "msgFormSaveDone",  "VttxProbHead",     "StlxProbCoun",     "DcpxProbDtdx",
         "diaLan2",          "Lan2ClosMess",     "Lan2ProbMess",     "labLan2Plac",      "radLan2Belo",
-        "radLan2Ownx",      "labLan2Scre",      "cmbLan2None",      "msgLan2Away",      "msgLan2None"};
+        "radLan2Ownx",      "labLan2Scre",      "cmbLan2None",      "msgLan2Away",      "msgLan2None",
+        "msgLan2Take"};
     for (const QString& sKeyx : sKeys)
         QVERIFY2(oLang.code.contains(sKeyx), qPrintable(sKeyx));
-    QCOMPARE(oLang.code.size(), 272);
+    QCOMPARE(oLang.code.size(), 273);
 }
 
 // A key the program asks for but the table lacks shows on screen as the bare key.

@@ -11,8 +11,10 @@
 
 #include "Melvo_widtMeas.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +58,7 @@ class tst_lang2 : public QObject
 private slots:
     void fGridColu_data();
     void fGridColu();
+    void fScreAway_data();
     void fScreAway();
     void fFramWidt();
     void fLoadEscape_data();
@@ -128,18 +131,35 @@ void tst_lang2::fGridColu()
 
 // Place 1 on a machine of one screen: its lines go below the first's, the notice strip says
 // so once, and the first's frame alone again once the place is 0.
+void tst_lang2::fScreAway_data()
+{
+    QTest::addColumn<QString>("sScre");
+    QTest::addColumn<QString>("sKeyx");
+    QTest::newRow("none chosen") << ""
+                                 << "msgLan2None";
+    QTest::newRow("not connected") << "PROJ2"
+                                   << "msgLan2Away";
+    QTest::newRow("the console's own") << "*"
+                                       << "msgLan2Take";
+}
+
 void tst_lang2::fScreAway()
 {
+    QFETCH(QString, sScre);
+    QFETCH(QString, sKeyx);
+    if (sScre == QLatin1String("*"))
+        sScre = QGuiApplication::primaryScreen()->name();
     QTemporaryDir oDir;
     winMain w;
     objTestModa oMess;
     w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 3, QStringLiteral("ALPHA")));
     w.gLan2Plac = 1;
-    w.gLan2Scre = QStringLiteral("PROJ2");
+    w.gLan2Scre = sScre;
     w.fLan2DialRepo(fWrit(oDir, QStringLiteral("film.fr.srt"), 3, QStringLiteral("BRAVO")));
     QVERIFY(w.winLan2 == nullptr || w.winLan2->isHidden());
     QVERIFY(w.fraNoti);
-    QCOMPARE(w.fraNoti->lText, QStringList{w.fL(QStringLiteral("msgLan2Away")).arg(QStringLiteral("PROJ2"))});
+    const QString sText = w.fL(sKeyx);
+    QCOMPARE(w.fraNoti->lText, QStringList{sText.contains(QLatin1String("%1")) ? sText.arg(sScre) : sText});
     // Timed, the second's subtitle is the clock's.
     w.griText->setCurrentCell(1, 3);
     w.timAuto = 1200;
