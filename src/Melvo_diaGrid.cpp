@@ -356,9 +356,7 @@ void diaGridSkin::mousePressEvent(QMouseEvent* event)
     bSizL = oPosi.x() <= 5;
     bSizB = oPosi.y() >= iH - 5 && oPosi.y() <= iH;
     bSizR = oPosi.x() >= iW - 5;
-    const QPoint oGlob = event->globalPosition().toPoint();
-    iCx = oGlob.x();
-    iCy = oGlob.y();
+    fDragTake(event);
 }
 
 void diaGridSkin::mouseMoveEvent(QMouseEvent* event)

@@ -29,10 +29,6 @@ public:
     diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig);
     QLabel* labTitl = nullptr;
     QFrame* fraSizL = nullptr;
-    int iX = 0;
-    int iY = 0;
-    int iW = 0;
-    int iH = 0;
     bool bLink = true;
     int nColo = 0;
     int iWid3 = 0;
@@ -83,8 +79,6 @@ public:
     // The position a frame of this size may take: whole on the screen with a pixel's margin
     // at the left and top, and, bound, with room for its menu bar above and below.
     QPoint fGridKeep(int pX, int pY) const;
-signals:
-    void sMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -313,6 +313,54 @@ void framSkin::keyPressEvent(QKeyEvent* event)
     fKeysForw(parWin, event);
 }
 
+QLabel* framSkin::fDialInit(const QString& pStyl, const QString& pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
+{
+    fFramInit(this, parMen, pStyl, pWidt, pHeig, pLefx, pTopy, iPr, iPb, iPm);
+    QLabel* labTitl = fTitlCrea(this, pTitl, pWidt);
+    butClos = fClosCrea(this, pWidt);
+    connect(butClos, &QToolButton::clicked, this, &framSkin::fGridClos);
+    return labTitl;
+}
+
+void framSkin::fHostInit(QDialog* pDial)
+{
+    diaHost = pDial;
+    pDial->setWindowFlags(Qt::SubWindow);
+    pDial->setCursor(Qt::ArrowCursor);
+    pDial->move(1, 30);
+    connect(pDial, &QDialog::rejected, this, &framSkin::fGridClos);
+}
+
+void framSkin::fHostShow(QLabel* pTitl)
+{
+    fPickFits(this, diaHost, butClos, pTitl, parMen);
+    diaHost->show();
+    show();
+}
+
+void framSkin::fDragTake(QMouseEvent* event)
+{
+    const QPoint iGlob = event->globalPosition().toPoint();
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+}
+
+// One drag step of the display frame or the menu bar: the new corner is the old one plus
+// the mouse movement, kept 1 pixel inside the left and top edges and inside the right and
+// bottom limits.
+void framSkin::fDragKept(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const QPoint iGlob = event->globalPosition().toPoint();
+    iX = qMin(qMax(iX + iGlob.x() - iCx, 1), iPr - iW);
+    iY = qMin(qMax(iY + iGlob.y() - iCy, 1), iPb - iH);
+    move(iX, iY);
+    iCx = iGlob.x();
+    iCy = iGlob.y();
+    emit sMoved();
+}
+
 // ---------------------------------------------------------------------------
 // rowSkin: the display frame
 // ---------------------------------------------------------------------------
@@ -336,32 +384,15 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : framSkin(parent, nullp
     raise();
 }
 
+// A press neither raises the display frame nor takes the keyboard.
 void rowSkin::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint iGlob = event->globalPosition().toPoint();
-    iCx = iGlob.x();
-    iCy = iGlob.y();
-}
-
-// One drag step of the display frame or the menu bar: the new corner is the old one plus
-// the mouse movement, kept 1 pixel inside the left and top edges and inside the right and
-// bottom limits.
-static void fDragStep(int& pX, int& pY, int pDelX, int pDelY, int pW, int pH, int pR, int pB)
-{
-    pX = qMin(qMax(pX + pDelX, 1), pR - pW);
-    pY = qMin(qMax(pY + pDelY, 1), pB - pH);
+    fDragTake(event);
 }
 
 void rowSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton)
-        return;
-    const QPoint iGlob = event->globalPosition().toPoint();
-    fDragStep(iX, iY, iGlob.x() - iCx, iGlob.y() - iCy, iW, iH, iPr, iPb);
-    move(iX, iY);
-    iCx = iGlob.x();
-    iCy = iGlob.y();
-    emit sMoved();
+    fDragKept(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -393,26 +424,11 @@ menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) 
     raise();
 }
 
-void menuSkin::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint iGlob = event->globalPosition().toPoint();
-    iCx = iGlob.x();
-    iCy = iGlob.y();
-    raise();
-    setFocus();
-}
-
 void menuSkin::mouseMoveEvent(QMouseEvent* event)
 {
     // Bound to the grid frame, the bar moves only with it.
-    if (bLink || event->buttons() == Qt::NoButton)
-        return;
-    const QPoint iGlob = event->globalPosition().toPoint();
-    fDragStep(iX, iY, iGlob.x() - iCx, iGlob.y() - iCy, iW, iH, iPr, iPb);
-    move(iX, iY);
-    iCx = iGlob.x();
-    iCy = iGlob.y();
-    emit sMoved();
+    if (!bLink)
+        fDragKept(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,10 +438,7 @@ void menuSkin::mouseMoveEvent(QMouseEvent* event)
 diaSkin::diaSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
     : framSkin(parent, pMenu, &iMoveCoun)
 {
-    fFramInit(this, pMenu, fStylFram(), pWidt, pHeig, pLefx, pTopy, iPr, iPb, iPm);
-    labTitl = fTitlCrea(this, pTitl, pWidt);
-    QToolButton* butClos = fClosCrea(this, pWidt);
-    connect(butClos, &QToolButton::clicked, this, &diaSkin::fGridClos);
+    labTitl = fDialInit(fStylFram(), pTitl, pWidt, pHeig, pLefx, pTopy);
     hide();
 }
 
@@ -441,24 +454,12 @@ void diaSkin::fRePosi()
 diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString pColo)
     : framSkin(parent, pMenu, &iMoveCoun)
 {
-    const int iWidt = 500;
-    const int iHeig = 380;
-    int iLefx = -1;
-    int iTopy = -1;
-    fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
-    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
-    QToolButton* butClos = fClosCrea(this, iWidt);
-    connect(butClos, &QToolButton::clicked, this, &diaColoSkin::fGridClos);
-
+    QLabel* labTitl = fDialInit(fStylFram(), pTitl, 500, 380);
     diaColo = new QColorDialog(this);
-    diaHost = diaColo;
-    diaColo->setWindowFlags(Qt::SubWindow);
+    fHostInit(diaColo);
     diaColo->setOption(QColorDialog::DontUseNativeDialog, true);
     diaColo->setCurrentColor(QColor(pColo));
-    diaColo->setCursor(Qt::ArrowCursor);
-    diaColo->move(1, 30);
     connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
-    connect(diaColo, &QDialog::rejected, this, &diaColoSkin::fGridClos);
     diaColo->setStyleSheet(QStringLiteral("QColorDialog {background-color:#151515;border:none;}"
                                           "QWidget {border:none;}"
                                           "QLabel {background-color:#151515;}"
@@ -468,9 +469,7 @@ diaColoSkin::diaColoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
                                           "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
                                           "background-color:#eeeeee;color:#000000;}"
                                           "QFocusFrame {border:1px solid #eeeeee;}"));
-    fPickFits(this, diaColo, butClos, labTitl, pMenu);
-    diaColo->show();
-    show();
+    fHostShow(labTitl);
     setFocus();
 }
 
@@ -487,28 +486,16 @@ void diaColoSkin::fColorGet(QColor pColo)
 diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pFont)
     : framSkin(parent, pMenu, &iMoveCoun)
 {
-    const int iWidt = 505;
-    const int iHeig = 395;
-    int iLefx = -1;
-    int iTopy = -1;
-    fFramInit(this, pMenu,
-              QStringLiteral("background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"),
-              iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
-    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
-    QToolButton* butClos = fClosCrea(this, iWidt);
-    connect(butClos, &QToolButton::clicked, this, &diaFontSkin::fGridClos);
-
+    QLabel* labTitl =
+        fDialInit(QStringLiteral("background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"),
+                  pTitl, 505, 395);
     const QString sF = QStringLiteral("font:normal 11px ") + fFontFami();
     diaFont = new QFontDialog(this);
-    diaHost = diaFont;
-    diaFont->setWindowFlags(Qt::SubWindow);
+    fHostInit(diaFont);
     diaFont->setOption(QFontDialog::DontUseNativeDialog, true);
     diaFont->setCurrentFont(pFont);
     diaFont->setSizeGripEnabled(false);
-    diaFont->setCursor(Qt::ArrowCursor);
-    diaFont->move(1, 30);
     connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
-    connect(diaFont, &QDialog::rejected, this, &diaFontSkin::fGridClos);
     diaFont->setStyleSheet(
         QStringLiteral("QFontDialog {background-color:#151515;border:none;}"
                        "QWidget {border:none;}"
@@ -531,9 +518,7 @@ diaFontSkin::diaFontSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QFont pF
         QStringLiteral(";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
                        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
                        "selection-background-color:#0055aa;selection-color:#000000;}"));
-    fPickFits(this, diaFont, butClos, labTitl, pMenu);
-    diaFont->show();
-    show();
+    fHostShow(labTitl);
     setFocus();
 }
 
@@ -551,35 +536,21 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* pMenu, QString pTitl, QString 
                          QString pFilt)
     : framSkin(parent, pMenu, &iMoveCoun)
 {
-    const int iWidt = 643;
-    const int iHeig = 440;
-    int iLefx = -1;
-    int iTopy = -1;
-    fFramInit(this, pMenu, fStylFram(), iWidt, iHeig, iLefx, iTopy, iPr, iPb, iPm);
+    QLabel* labTitl = fDialInit(fStylFram(), pTitl, 643, 440);
     setAttribute(Qt::WA_DeleteOnClose);
-    QLabel* labTitl = fTitlCrea(this, pTitl, iWidt);
-    QToolButton* butClos = fClosCrea(this, iWidt);
-    connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
-
     diaFile = new QFileDialog(this, QString(), QDir::currentPath(), pFilt);
-    diaHost = diaFile;
-    diaFile->setWindowFlags(Qt::SubWindow);
+    fHostInit(diaFile);
     diaFile->setLabelText(QFileDialog::LookIn, pFold);
     diaFile->setLabelText(QFileDialog::FileName, pFile);
     diaFile->setLabelText(QFileDialog::FileType, pType);
     diaFile->setOption(QFileDialog::DontUseNativeDialog, true);
     diaFile->setSizeGripEnabled(false);
-    diaFile->setCursor(Qt::ArrowCursor);
     diaFile->setFileMode(QFileDialog::ExistingFile);
     diaFile->setViewMode(QFileDialog::Detail);
     diaFile->setAcceptMode(QFileDialog::AcceptOpen);
-    diaFile->move(1, 30);
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
-    connect(diaFile, &QDialog::rejected, this, &diaFileSkin::fGridClos);
     diaFile->setStyleSheet(fStylFile());
-    fPickFits(this, diaFile, butClos, labTitl, pMenu);
-    diaFile->show();
-    show();
+    fHostShow(labTitl);
     // The keyboard starts in the file-name field: a name and Return open the file, Tab
     // walks through the picker, Escape cancels it.
     if (auto* wName = diaFile->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
@@ -653,28 +624,14 @@ void diaFileSkin::fFileGone()
 diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy)
     : framSkin(parent, pMenu)
 {
-    const QRect iDesk = fDeskGeom();
-    iPr = iDesk.width() - 1;
-    iPb = iDesk.height() - 1;
-    iPm = iDesk.height() / 2;
-    pHeig = qBound(iMinH, pHeig, iMaxH);
-    if (pLefx == -1)
-        pLefx = fCalcPosX(pWidt);
-    if (pTopy == -1)
-        pTopy = fCalcPosY(pHeig, pMenu);
-    iX = pLefx;
-    iY = pTopy;
-    iW = pWidt;
-    iH = pHeig;
-    setStyleSheet(fStylFram());
+    labTitl = fDialInit(fStylFram(), pTitl, pWidt, qBound(iMinH, pHeig, iMaxH), pLefx, pTopy);
+    // Its height follows its edges, within the limits.
     setMinimumSize(pWidt, iMinH);
     setMaximumSize(pWidt, iMaxH);
-    setContentsMargins(0, 0, 0, 0);
-    setCursor(Qt::ArrowCursor);
-    setGeometry(iX, iY, iW, iH);
-    labTitl = fTitlCrea(this, pTitl, pWidt);
-    QToolButton* butClos = fClosCrea(this, pWidt);
-    connect(butClos, &QToolButton::clicked, this, &diaInfoSkin::fGridClos);
+    iX = x();
+    iY = y();
+    iW = width();
+    iH = height();
 
     QCursor iCurs = fCursImag(QStringLiteral(":/Imag/Melvo_size_vert.png"));
     if (iCurs.shape() == Qt::ArrowCursor)
@@ -732,9 +689,7 @@ void diaInfoSkin::mousePressEvent(QMouseEvent* event)
     const int iPosY = event->position().toPoint().y();
     bSizT = iPosY >= 0 && iPosY <= 5;
     bSizB = iPosY >= iH - 5 && iPosY <= iH;
-    const QPoint iGlob = event->globalPosition().toPoint();
-    iCx = iGlob.x();
-    iCy = iGlob.y();
+    fDragTake(event);
 }
 
 void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)

@@ -23,6 +23,7 @@ class QKeyEvent;
 class QShowEvent;
 class QDialog;
 class QScreen;
+class QToolButton;
 
 // The console's screen (the operator's: never the audience output's while there is
 // another). Every frame, picker and box is placed on it; positions inside the main
@@ -63,8 +64,15 @@ public:
     int iPr = 0;
     int iPb = 0;
     int iPm = 0;
+    // The corner and size kept by the frames that keep them (the display frame, the menu
+    // bar, the grid and the file information frames).
+    int iX = 0;
+    int iY = 0;
+    int iW = 0;
+    int iH = 0;
 signals:
     void sClosed();
+    void sMoved(); // a frame that keeps its corner was dragged to a new one
 public slots:
     virtual void fGridClos();
 
@@ -76,12 +84,25 @@ protected:
     QDialog* diaHost = nullptr;
     // Stops listening to the hosted dialog and closes it and the frame, without a signal.
     void fHostDone();
+    // A dialog frame's make-up: limits, place (-1: centred, above or below the menu bar),
+    // style and fixed size, the title (given back) and the close button, which closes it.
+    QLabel* fDialInit(const QString& pStyl, const QString& pTitl, int pWidt, int pHeig, int pLefx = -1, int pTopy = -1);
+    // Hosts one of the toolkit's dialogs below the title line (its rejection closes the
+    // frame), and shows it whole with the frame, which grows to hold it if it must.
+    void fHostInit(QDialog* pDial);
+    void fHostShow(QLabel* pTitl);
+    // The mouse's place at a press, for the drag steps that follow.
+    void fDragTake(QMouseEvent* event);
+    // One drag step of a frame that keeps its corner in iX/iY: moved on every move event,
+    // kept 1 pixel inside the left and top edges and inside the right and bottom limits.
+    void fDragKept(QMouseEvent* event);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int* pMoveCoun = nullptr;
+    QToolButton* butClos = nullptr;
 };
 
 // The display frame: moved on every move event, its corner kept in iX/iY; Escape is a key
@@ -91,12 +112,6 @@ class rowSkin : public framSkin
     Q_OBJECT
 public:
     rowSkin(QWidget* parent, int pWidt, int pHeig);
-    int iX = 1;
-    int iY = 1;
-    int iW = 0;
-    int iH = 0;
-signals:
-    void sMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -110,16 +125,9 @@ class menuSkin : public framSkin
     Q_OBJECT
 public:
     menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
-    int iX = 0;
-    int iY = 0;
-    int iW = 0;
-    int iH = 0;
     bool bLink = true;
-signals:
-    void sMoved();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
@@ -202,10 +210,6 @@ class diaInfoSkin : public framSkin
 public:
     diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
     QLabel* labTitl = nullptr;
-    int iX = 0;
-    int iY = 0;
-    int iW = 0;
-    int iH = 0;
     QFrame* fraSizT = nullptr;
     QFrame* fraSizB = nullptr;
     bool bSizT = false;
