@@ -15,9 +15,12 @@
 //   ltc:      the time source following linear timecode on an audio input: a sound server
 //             of the run's own (a PulseAudio null sink, its monitor remapped as the default
 //             input), 70 s of 25 fps timecode written into it by libltc's encoder, a change
-//             every 0.5 to 0.6 s; each change's damage against its time after the first
-//             sound, as a listener on the sink's monitor heard it. The target is 20 ms plus
-//             the input latency the program measured (it takes that latency off its clock).
+//             every 0.5 to 0.6 s; each change's damage against the moment the timecode
+//             of its time was heard, decoded from what a listener on the sink's monitor
+//             heard (a writer short of samples would stall the timecode itself: the
+//             reference is the timecode as played, not its nominal time). The target is
+//             20 ms plus the input latency the program measured (it takes that latency off
+//             its clock).
 //             Without the sound server the figure says why and is not met.
 // The program runs as a child of this process ("host" modes below); this process only
 // drives the keys and watches the damage. Every figure is printed as
@@ -48,6 +51,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -669,6 +673,54 @@ void fPulsStop(oPuls& o)
     o = oPuls();
 }
 
+// The timecode the ear heard: each frame decoded from its samples, with the time (ns of
+// timecode) and the moment (monotonic ns) its first sample was heard. A sample's moment is
+// taken from the earliest of the ear's hand-overs around it, as the program dates its own.
+std::vector<std::pair<qint64, qint64>> fLtcxHear(std::vector<short>& lEarx,
+                                                 const std::vector<std::pair<qint64, qint64>>& lHear, int iRate)
+{
+    auto fWall = [&](qint64 iSamp) {
+        const auto it = std::lower_bound(lHear.begin(), lHear.end(), iSamp,
+                                         [](const std::pair<qint64, qint64>& o, qint64 i) { return o.second < i; });
+        const size_t i = size_t(it - lHear.begin());
+        qint64 iBest = std::numeric_limits<qint64>::max();
+        for (size_t j = i > 250 ? i - 250 : 0; j < std::min(lHear.size(), i + 250); ++j)
+            iBest = std::min(iBest, lHear[j].first - (lHear[j].second - iSamp) * 1000000000LL / iRate);
+        return iBest;
+    };
+    std::vector<std::pair<qint64, qint64>> lHeard;
+    LTCDecoder* oDeco = ltc_decoder_create(iRate / 25, 32);
+    for (size_t iPos = 0; iPos < lEarx.size(); iPos += 1024) {
+        const size_t iLeng = std::min<size_t>(1024, lEarx.size() - iPos);
+        ltc_decoder_write_s16(oDeco, lEarx.data() + iPos, iLeng, ltc_off_t(iPos));
+        LTCFrameExt oExte;
+        while (ltc_decoder_read(oDeco, &oExte) > 0) {
+            SMPTETimecode oTime;
+            ltc_frame_to_time(&oTime, &oExte.ltc, 0);
+            const qint64 iTime = ((qint64(oTime.hours) * 60 + oTime.mins) * 60 + oTime.secs) * 1000000000LL +
+                                 qint64(oTime.frame) * 40000000LL;
+            lHeard.emplace_back(iTime, fWall(oExte.off_start));
+        }
+    }
+    ltc_decoder_free(oDeco);
+    return lHeard;
+}
+
+// When the timecode iTime (ns) was heard: from the frames of the 0.4 s before it, the
+// median of their moments carried on to it (a frame the ear misread cannot move it); -1
+// when none was heard.
+qint64 fLtcxWhen(const std::vector<std::pair<qint64, qint64>>& lHeard, qint64 iTime)
+{
+    std::vector<qint64> lWhen;
+    for (const auto& [iFram, iWall] : lHeard)
+        if (iFram <= iTime && iTime - iFram < 400000000LL)
+            lWhen.push_back(iWall + (iTime - iFram));
+    if (lWhen.size() < 5)
+        return -1;
+    std::nth_element(lWhen.begin(), lWhen.begin() + std::ptrdiff_t(lWhen.size() / 2), lWhen.end());
+    return lWhen[lWhen.size() / 2];
+}
+
 struct oLtcx
 {
     std::vector<double> lLate; // ms, signed: negative is early
@@ -680,8 +732,8 @@ struct oLtcx
 
 // The timecode (25 fps from 00:00:00:00 after half a second of silence) played into the
 // sink while this process listens on the sink's monitor with a short buffer, as the room
-// hears it: the first sound is the timecode's zero, taken by the earliest of the ear's
-// hand-overs. Each change of the file is due at its time after that zero.
+// hears it, and decodes what it heard: each change of the file is due when the timecode of
+// its time was heard.
 oLtcx fLtcxRun(const char* sSelf)
 {
     oLtcx oResu;
@@ -712,27 +764,26 @@ oLtcx fLtcxRun(const char* sSelf)
         fPulsStop(oP);
         return oResu;
     }
-    FILE* pHear =
-        popen("parec --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 --device=ltc.monitor", "r");
+    FILE* pHear = popen(
+        "parec --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 --device=ltc.monitor 2>/dev/null", "r");
     std::vector<std::pair<qint64, qint64>> lHear; // (wall, samples so far) at each read
-    qint64 iSoun = -1;                            // the first sample of sound
+    std::vector<short> lEarx;                     // what the ear heard
+    lEarx.reserve(lPlay.size() + size_t(iRate) * 4);
     std::thread oHear([&] {
         short lBuff[96];
-        qint64 iTota = 0;
         for (;;) {
             const size_t iRead = pHear ? std::fread(lBuff, sizeof(short), 96, pHear) : 0;
             if (iRead == 0)
                 break;
             const qint64 iWall = benchGeneNano();
-            for (size_t k = 0; iSoun < 0 && k < iRead; ++k)
-                if (lBuff[k] > 300 || lBuff[k] < -300)
-                    iSoun = iTota + qint64(k);
-            iTota += qint64(iRead);
-            lHear.emplace_back(iWall, iTota);
+            lEarx.insert(lEarx.end(), lBuff, lBuff + iRead);
+            lHear.emplace_back(iWall, qint64(lEarx.size()));
         }
     });
     usleep(300000);
-    FILE* pPlay = popen("paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=10 --device=ltc", "w");
+    // A long buffer: the writer must never leave the sink short (the sink would play silence
+    // into the timecode); the moment of hearing is taken on the monitor whatever the buffer.
+    FILE* pPlay = popen("paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=200 --device=ltc", "w");
     std::thread oPlay([&] {
         if (pPlay) {
             std::fwrite(lPlay.data(), sizeof(short), lPlay.size(), pPlay);
@@ -763,21 +814,23 @@ oLtcx fLtcxRun(const char* sSelf)
     oHear.join();
     if (pHear)
         pclose(pHear);
-    if (!pHear || !pPlay || iSoun < 0 || lHear.empty()) {
+    const std::vector<std::pair<qint64, qint64>> lHeard = fLtcxHear(lEarx, lHear, iRate);
+    if (!pHear || !pPlay || lHeard.size() < 100) {
         oResu.sWhy = "the timecode was not heard on the sink's monitor";
         return oResu;
     }
-    qint64 iZero = lHear.front().first - lHear.front().second * 1000000000LL / iRate;
-    for (const auto& [iWall, iTota] : lHear)
-        iZero = std::min(iZero, iWall - iTota * 1000000000LL / iRate);
-    const qint64 iStar = iZero + iSoun * 1000000000LL / iRate;
-    // Every time in, and the first ms past every time out; each takes the first damage
-    // from 100 ms before it to 100 ms before the next.
+    // Every time in, and the first ms past every time out, as the timecode was heard; each
+    // takes the first damage from 100 ms before it to 100 ms before the next.
     std::vector<qint64> lWant;
-    for (int iN = 0; iN < iLtcxSubt; ++iN) {
-        lWant.push_back(iStar + fLtcxStar(iN) * 1000000LL);
-        lWant.push_back(iStar + (fLtcxStar(iN) + 601) * 1000000LL);
-    }
+    for (int iN = 0; iN < iLtcxSubt; ++iN)
+        for (qint64 iMsec : {fLtcxStar(iN), fLtcxStar(iN) + 601}) {
+            const qint64 iWhen = fLtcxWhen(lHeard, iMsec * 1000000LL);
+            if (iWhen < 0) {
+                oResu.sWhy = "the timecode was not heard at " + std::to_string(iMsec) + " ms";
+                return oResu;
+            }
+            lWant.push_back(iWhen);
+        }
     size_t d = 0;
     for (size_t k = 0; k < lWant.size(); ++k) {
         const qint64 iFrom = lWant[k] - 100000000LL;
