@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using melvoTestKit::objTestAnsw;
 using melvoTestKit::objTestModa;
 
@@ -44,6 +46,7 @@ private slots:
     void init() { QFile::remove(QStringLiteral("./Melvo.cfg")); }
     void oneLineOfTags_data();
     void oneLineOfTags();
+    void escapeStopsTagLines_data();
     void escapeStopsTagLines();
     void screenLiveInOneLine();
 };
@@ -91,31 +94,58 @@ void tst_tags::oneLineOfTags()
     QVERIFY(w.objRow1.text.size() > 0);
 }
 
-// A file of ten lines of 3 MB each: Escape, the first event the load handles, stops it
-// as a file that cannot be opened, and the progress bar was painted meanwhile.
+// Escape stops a load as a file that cannot be opened: a file of ten lines of 3 MB each,
+// Escape the first event the load handles; and one line of 57 MB, Escape pressed while the
+// reading stands on that line (at the first paint of the bar at its value there, 3 / 2).
+void tst_tags::escapeStopsTagLines_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("inLine");
+    QTest::newRow("first event, ten lines") << QByteArray("x<br>") << 600000 << 10 << false;
+    QTest::newRow("inside one line") << QByteArray("<font color=\"#ff0000\">x</font>") << 2000000 << 1 << true;
+}
+
 void tst_tags::escapeStopsTagLines()
 {
+    QFETCH(QByteArray, unit);
+    QFETCH(int, count);
+    QFETCH(int, lines);
+    QFETCH(bool, inLine);
     QTemporaryDir oDir;
-    const QString sFile = fGene(oDir, "x<br>", 600000, 10);
+    const QString sFile = fGene(oDir, unit, count, lines);
     QVERIFY(!sFile.isEmpty());
     winMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     objTestModa oMess;
     bool bSent = false;
-    QTimer::singleShot(0, &w, [&] {
+    auto fSend = [&] {
+        if (bSent)
+            return;
         bSent = true;
-        QTest::keyClick(w.fraMenu, Qt::Key_Escape);
-    });
+        QTimer::singleShot(0, &w, [&w] { QTest::keyClick(w.fraMenu, Qt::Key_Escape); });
+    };
+    if (!inLine)
+        fSend();
     struct objPainCoun : QObject
     {
         int iCoun = 0;
+        std::function<void()> fLine; // at a paint of the bar at the long line's value
         bool eventFilter(QObject* pObje, QEvent* pEven) override
         {
-            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
+            auto* pProg = qobject_cast<QProgressBar*>(pObje);
+            if (pEven->type() == QEvent::Paint && pProg) {
+                ++iCoun;
+                if (fLine && pProg->maximum() == 8 && pProg->value() == 1)
+                    fLine();
+            }
             return false;
         }
     } oPain;
+    if (inLine)
+        oPain.fLine = fSend;
     qApp->installEventFilter(&oPain);
     w.fFileDialRepo(sFile);
     qApp->removeEventFilter(&oPain);
