@@ -161,8 +161,10 @@ void winMain::fLan2Clos()
     std::vector<melvoForm::Subt> lNone;
     gLan2Trac.fTake(lNone, false);
     gLan2Show = -1;
+    gLan2Widt = 0;
     gLan2Away = false;
     fOutpPlac();
+    fLan2Draw(true);
     if (gGridShow && griText)
         fGridInit();
 }
@@ -288,6 +290,9 @@ void winMain::fLan2Plac()
         gLan2Away = bWant;
     }
     fLan2List();
+    // Without a second file the first's lines are as the first's own paths drew them.
+    if (gLan2Trac.fEmpt())
+        return;
     fLan2Numb();
     fLan2Fits();
     fLan2Draw(true);
@@ -444,6 +449,7 @@ void winMain::fLan2PlacChan()
     gLan2Plac = radLan2Ownx && radLan2Ownx->isChecked() ? 1 : 0;
     gLan2Away = false;
     fOutpPlac();
+    fLan2Draw(true);
     if (gGridShow && griText)
         fGridInit();
 }
@@ -455,6 +461,7 @@ void winMain::fLan2ScreChan(int pIndx)
     gLan2Scre = cmbLan2Scre->itemData(pIndx).toString().trimmed();
     gLan2Away = false;
     fOutpPlac();
+    fLan2Draw(true);
     if (gGridShow && griText)
         fGridInit();
 }

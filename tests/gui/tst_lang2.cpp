@@ -61,6 +61,7 @@ private slots:
     void fScreAway_data();
     void fScreAway();
     void fFramWidt();
+    void fNoneSame();
     void fLoadEscape_data();
     void fLoadEscape();
 };
@@ -192,6 +193,26 @@ void tst_lang2::fFramWidt()
     // A font change fits the frame again, to both files' lines.
     w.fRowsFontChan();
     QVERIFY(w.fraRows->iW >= iNeed);
+}
+
+// Without a second file, placing the output again (a screen came or went) leaves the
+// display's lines as the first's own paths set them.
+void tst_lang2::fNoneSame()
+{
+    QTemporaryDir oDir;
+    winMain w;
+    objTestModa oMess;
+    w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 3, QStringLiteral("ALPHA")));
+    QVERIFY(w.gAuto);
+    w.fRowsClear();
+    w.objRow1.text = QStringLiteral("SAMPLE");
+    w.gLan2Plac = 1;
+    w.gLan2Scre = QStringLiteral("PROJ2");
+    w.fOutpPlac();
+    QCOMPARE(w.objRow1.text, QStringLiteral("SAMPLE"));
+    QCOMPARE(w.griText->columnCount(), 7);
+    QVERIFY(w.winLan2 == nullptr);
+    QVERIFY(!w.fraNoti || w.fraNoti->lText.isEmpty());
 }
 
 void tst_lang2::fLoadEscape_data()
