@@ -15,12 +15,11 @@ QFont fCueFont(const QWidget* pWidg, bool pBold = false)
 }
 } // namespace
 
-holdSkin::holdSkin(QWidget* parent) : QWidget(parent)
+holdSkin::holdSkin(QWidget* parent) : framSkin(parent, nullptr)
 {
-    setObjectName(QStringLiteral("fraHold"));
+    fStanInit(QStringLiteral("fraHold"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
@@ -35,11 +34,8 @@ void holdSkin::paintEvent(QPaintEvent*)
 
 nextSkin::nextSkin(QWidget* parent) : framSkin(parent, nullptr)
 {
-    bDrag = false;
-    bEscaClos = false;
-    setObjectName(QStringLiteral("fraNext"));
+    fStanInit(QStringLiteral("fraNext"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void nextSkin::fNextSet(const QString& pNumb, const QString& pLeft, const QString& pStat, const QString& pText,
@@ -102,11 +98,8 @@ void nextSkin::paintEvent(QPaintEvent*)
 
 notiSkin::notiSkin(QWidget* parent) : framSkin(parent, nullptr)
 {
-    bDrag = false;
-    bEscaClos = false;
-    setObjectName(QStringLiteral("fraNoti"));
+    fStanInit(QStringLiteral("fraNoti"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     hide();
 }

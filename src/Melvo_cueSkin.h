@@ -22,7 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class holdSkin : public QWidget
+class holdSkin : public framSkin
 {
     Q_OBJECT
 public:

@@ -284,19 +284,32 @@ void framSkin::fGridClos()
     close();
 }
 
+void framSkin::fStanInit(const QString& pName)
+{
+    setObjectName(pName);
+    eDrag = DragNone;
+    bEscaClos = false;
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void framSkin::mousePressEvent(QMouseEvent* event)
 {
-    if (!bDrag) {
+    if (eDrag == DragNone)
         QFrame::mousePressEvent(event);
-        return;
-    }
-    fDragStar(this, event, iCx, iCy);
+    else if (bPresTake)
+        fDragStar(this, event, iCx, iCy);
+    else
+        fDragTake(event);
 }
 
 void framSkin::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!bDrag) {
+    if (eDrag == DragNone) {
         QFrame::mouseMoveEvent(event);
+        return;
+    }
+    if (eDrag == DragKept) {
+        fDragKept(event);
         return;
     }
     int iEver = 1; // without a counter, every move event moves
@@ -368,6 +381,8 @@ void framSkin::fDragKept(QMouseEvent* event)
 rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : framSkin(parent, nullptr)
 {
     bEscaClos = false;
+    eDrag = DragKept;
+    bPresTake = false;
     iW = pWidt;
     iH = pHeig;
     iX = 1;
@@ -384,17 +399,6 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : framSkin(parent, nullp
     raise();
 }
 
-// A press neither raises the display frame nor takes the keyboard.
-void rowSkin::mousePressEvent(QMouseEvent* event)
-{
-    fDragTake(event);
-}
-
-void rowSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    fDragKept(event);
-}
-
 // ---------------------------------------------------------------------------
 // menuSkin: the menu bar frame
 // ---------------------------------------------------------------------------
@@ -402,6 +406,7 @@ void rowSkin::mouseMoveEvent(QMouseEvent* event)
 menuSkin::menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy) : framSkin(parent, nullptr)
 {
     bEscaClos = false;
+    eDrag = DragKept;
     iX = pLefx;
     iY = pTopy;
     iW = pWidt;
@@ -428,7 +433,7 @@ void menuSkin::mouseMoveEvent(QMouseEvent* event)
 {
     // Bound to the grid frame, the bar moves only with it.
     if (!bLink)
-        fDragKept(event);
+        framSkin::mouseMoveEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -79,8 +79,17 @@ public slots:
 protected:
     // Escape closes the frame (false: it goes on to the key table as every other key).
     bool bEscaClos = true;
-    // The operator drags the frame (false: the mouse goes on as on any widget).
-    bool bDrag = true;
+    // How the operator drags the frame: by its place, on every move event or, given a move
+    // counter, on every second one (DragPlac); by the corner it keeps in iX/iY, on every
+    // move event, saying so with sMoved (DragKept); not at all, the mouse going on as on
+    // any widget (DragNone).
+    enum Drag { DragPlac, DragKept, DragNone };
+    Drag eDrag = DragPlac;
+    // A press raises the frame and gives it the keyboard (false: it only starts a drag).
+    bool bPresTake = true;
+    // A frame that stands where the program puts it, named pName: not dragged, never
+    // holding the keyboard, and Escape a key of the show as every other key.
+    void fStanInit(const QString& pName);
     QDialog* diaHost = nullptr;
     // Stops listening to the hosted dialog and closes it and the frame, without a signal.
     void fHostDone();
@@ -105,17 +114,13 @@ private:
     QToolButton* butClos = nullptr;
 };
 
-// The display frame: moved on every move event, its corner kept in iX/iY; Escape is a key
-// of the show.
+// The display frame: moved on every move event, its corner kept in iX/iY; a press neither
+// raises it nor takes the keyboard; Escape is a key of the show.
 class rowSkin : public framSkin
 {
     Q_OBJECT
 public:
     rowSkin(QWidget* parent, int pWidt, int pHeig);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // The menu bar frame, moved as the display frame is; bound to the grid frame, it moves only

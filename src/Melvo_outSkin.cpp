@@ -13,11 +13,8 @@ outpSkin::outpSkin(QWidget* pMain)
                Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
                    Qt::WindowDoesNotAcceptFocus)
 {
-    bDrag = false;
-    bEscaClos = false;
-    setObjectName(QStringLiteral("winOutp"));
+    fStanInit(QStringLiteral("winOutp"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::BlankCursor);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral("background-color:#000000;color:#ffffff;border:none;"));
@@ -25,10 +22,9 @@ outpSkin::outpSkin(QWidget* pMain)
 
 prevSkin::prevSkin(QWidget* parent, QWidget* pRows, QLabel* const pLabe[4]) : framSkin(parent, nullptr)
 {
-    bEscaClos = false;
-    setObjectName(QStringLiteral("fraPrev"));
+    // Its drag is the display frame's on the output (below).
+    fStanInit(QStringLiteral("fraPrev"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::SizeAllCursor);
     fraRows = pRows;
     if (pRows)

@@ -663,6 +663,7 @@ void tst_skin::standingFrames_data()
     QTest::newRow("preview of the output") << "preview" << 0;
     QTest::newRow("next-up strip") << "next" << 1;
     QTest::newRow("notice strip") << "notice" << 0;
+    QTest::newRow("held picture on the output") << "hold" << 1;
 }
 
 // The frames that stand where the program puts them: Escape is a key of the show like
@@ -685,6 +686,9 @@ void tst_skin::standingFrames()
         wFram = wPrev = new prevSkin(winRecv, fraDisp, wLabe);
         wPrev->dScal = 0.5;
         wFram->setGeometry(50, 100, 152, 45);
+    } else if (widget == QLatin1String("hold")) {
+        wFram = new holdSkin(winRecv);
+        wFram->setGeometry(100, 200, 300, 60);
     } else if (widget == QLatin1String("next")) {
         wFram = new nextSkin(winRecv);
         wFram->setGeometry(400, 900, 400, 20);
