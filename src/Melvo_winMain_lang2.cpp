@@ -385,13 +385,15 @@ void winMain::fLan2Outp()
     }
     fraLan2->setVisible(sShow && !bPaniOutp);
     if (fraLan2Hold) {
+        // Black at once when the panic begins, as the first output is.
+        const bool bBlac = bPaniOutp && fraLan2Hold->isHidden();
         fraLan2Hold->oPixm = QPixmap();
         fraLan2Hold->setGeometry(winLan2->rect());
         fraLan2Hold->setVisible(bPaniOutp);
         fraLan2Hold->raise();
+        if (bBlac)
+            winLan2->repaint();
     }
-    if (bPaniOutp)
-        winLan2->repaint();
 }
 
 // ---- the General page: its place and its screen ----
