@@ -41,7 +41,7 @@ struct objWidtPars
             oDraw.lRuns.append(Run{sText, iCurr});
         sText.clear();
     }
-    void fPut(const QString& sChar, unsigned char iStyl)
+    void fPut(QStringView sChar, unsigned char iStyl)
     {
         if (iStyl != iCurr) {
             fFlus();
@@ -61,10 +61,10 @@ struct objWidtPars
     void fBlanPut()
     {
         if (bBlan && (!sText.isEmpty() || !oDraw.lRuns.isEmpty()))
-            fPut(QStringLiteral(" "), iBlan);
+            fPut(u" ", iBlan);
         bBlan = false;
     }
-    void fChar(const QString& sChar)
+    void fChar(QStringView sChar)
     {
         fBlanPut();
         fPut(sChar, fStyl());
@@ -132,7 +132,7 @@ Draw fWidtDraw(QStringView sForm, unsigned char iBase)
         }
         if (c == QLatin1Char('>')) {
             oPars.oDraw.bExac = false;
-            oPars.fChar(QString(c));
+            oPars.fChar(sForm.mid(i, 1));
             continue;
         }
         if (c == QLatin1Char('&')) {
@@ -160,7 +160,7 @@ Draw fWidtDraw(QStringView sForm, unsigned char iBase)
             }
             if (iCode == 0) {
                 oPars.oDraw.bExac = false;
-                oPars.fChar(QString(c));
+                oPars.fChar(sForm.mid(i, 1));
                 continue;
             }
             oPars.fChar(QString::fromUcs4(&iCode, 1));
@@ -174,11 +174,11 @@ Draw fWidtDraw(QStringView sForm, unsigned char iBase)
         if (c.category() == QChar::Other_Control)
             oPars.oDraw.bExac = false;
         if (c.isHighSurrogate() && i + 1 < iSize && sForm.at(i + 1).isLowSurrogate()) {
-            oPars.fChar(sForm.mid(i, 2).toString());
+            oPars.fChar(sForm.mid(i, 2));
             ++i;
             continue;
         }
-        oPars.fChar(QString(c));
+        oPars.fChar(sForm.mid(i, 1));
     }
     // A blank before a closing tag at the end is drawn.
     oPars.fBlanPut();
