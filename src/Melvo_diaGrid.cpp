@@ -426,6 +426,13 @@ void diaGridHead::initStyleOptionForIndex(QStyleOptionHeader* pOpti, int pIndx) 
     pOpti->textAlignment = defaultAlignment();
 }
 
+QSize diaGridHead::sizeHint() const
+{
+    if (minimumWidth() != maximumWidth())
+        return QHeaderView::sizeHint();
+    return QSize(maximumWidth(), defaultSectionSize());
+}
+
 QString diaGridHead::fHeadText(int pIndx) const
 {
     QStyleOptionHeaderV2 oOpti;

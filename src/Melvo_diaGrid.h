@@ -99,6 +99,9 @@ public:
     explicit diaGridHead(QTableWidget* pTabl);
     // The label row pIndx shows, as it is drawn.
     QString fHeadText(int pIndx) const;
+    // A header of a fixed width has that width for its hint: the table asks for the hint at
+    // every layout, and measuring labels (two hundred of them) would change nothing.
+    QSize sizeHint() const override;
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* pOpti, int pIndx) const override;

@@ -81,6 +81,8 @@ void winMain::fGridCrea()
     griText->setStyleSheet(gGriCStyl);
     griText->fCellFont(gGridFont);
     griText->verticalHeader()->setMinimumSectionSize(1);
+    // The row numbers' column is as wide from the start as fGridInit makes it.
+    griText->verticalHeader()->setFixedWidth(34);
     griText->horizontalHeader()->setMinimumSectionSize(0);
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
