@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key to pixels as the operator meets it: the Down key that shows a subtitle, through the
 // display's drawing and the grid's repaint, with whatever the event loop had queued when
-// the key came (the rendering ahead of the next rows included). No picture of the row is
+// the key came (the pictures rendered ahead taken in). No picture of the row is
 // rendered before the clock starts: the kept pictures are dropped first, as for a row
 // reached by keys pressed back to back.
 //   hostile lines: an ordinary one, 300,000 characters, 10 MB, and <font> tags nested
@@ -77,8 +77,9 @@ void fIdle(winMain& w)
 {
     for (int i = 0; i < 1000; ++i) {
         QApplication::processEvents();
-        if (!w.tmrRowsWarm || !w.tmrRowsWarm->isActive())
+        if (!w.fRowsTextWarmBusy())
             break;
+        QThread::usleep(200);
     }
     QApplication::sync();
 }

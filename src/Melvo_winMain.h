@@ -43,6 +43,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -72,6 +73,8 @@ class QEvent;
 class QMimeData;
 class QFontMetrics;
 class QTextDocument;
+class QThreadPool;
+class QImage;
 class objWidtMeas;
 
 class rowSkin;
@@ -436,17 +439,19 @@ public:
     // Rendered lines, kept by everything their pixels come from (at most 24 MB); the
     // audience display and any copy of it take their lines from here.
     QCache<QString, QPixmap> gRowsCach{24 * 1024};
-    QTimer* tmrRowsWarm = nullptr;
+    // The thread that renders ahead, and the lines it has been given and not yet handed back.
+    QThreadPool* gRowsPool = nullptr;
+    QSet<QString> gRowsPend;
     qreal gRowsDpr = 1.0; // device pixels per pixel of the screen the display is on
     QString fRowsTextKeyx(const objRows& oL, int iW, int iH) const;
     QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
     QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
-    qreal fRowsTextShri(QTextDocument& oDocu, int iW) const;
+    QString fRowsTextHtml(const objRows& oL, int iW, int iH) const;
     void fRowsTextWarm(int iRows);
     void fRowsTextWarmLine(int iRows, int iR);
+    void fRowsTextTake(const QString& sKeyx, const QImage& oImag);
     void fRowsTextWarmNext();
-    // The lines still to render ahead: (row, display line), one per turn of the event loop.
-    QList<QPair<int, int>> gRowsWarm;
+    bool fRowsTextWarmBusy() const;
     // The audience output on a screen of its own (Melvo_winMain_output.cpp). objOutp is the
     // screen the display frame is on: objWind on the one surface, else the output's screen;
     // the frame's positions and limits are counted on it.

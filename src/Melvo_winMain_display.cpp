@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -29,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtMath>
 
@@ -601,20 +603,21 @@ constexpr int iRowsPhas = 4;
 // pScal: device pixels to a pixel of the line (the screen's density); the glyph is
 // stroked at that resolution, and its image says so. pTurn: the glyph turned by that many
 // tenths of a degree, clockwise on screen, as a turned line draws it.
-const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 iGlyp, int iPhaX, int iPhaY,
-                           const QPen& oPen, const QColor& oColF, qreal pScal, int pTurn)
+// The kept glyphs serve the interface thread and the one that renders ahead: a copy is
+// handed out (the image itself is shared), under the lock.
+oGlypImag fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 iGlyp, int iPhaX, int iPhaY, const QPen& oPen,
+                    const QColor& oColF, qreal pScal, int pTurn)
 {
+    static QMutex oLock;
     static QHash<oGlypKey, oGlypImag> oCach;
     static qsizetype iCachByte = 0;
     const oGlypKey oKey{
         sFont, iGlyp, iPhaX * iRowsPhas + iPhaY, qRound(oPen.widthF() * 8), pTurn, oPen.color().rgba(), oColF.rgba()};
-    auto it = oCach.constFind(oKey);
-    if (it != oCach.constEnd())
-        return *it;
-    // Large fonts with thick outlines make large copies: start afresh past 32 MB.
-    if (iCachByte > 32 * 1024 * 1024) {
-        oCach.clear();
-        iCachByte = 0;
+    {
+        const QMutexLocker oHold(&oLock);
+        auto it = oCach.constFind(oKey);
+        if (it != oCach.constEnd())
+            return *it;
     }
 
     QPainterPath oPath = oFont.pathForGlyph(iGlyp);
@@ -639,8 +642,15 @@ const oGlypImag& fRowsGlyp(const QRawFont& oFont, const QString& sFont, quint32 
         oPain.strokePath(oPath, oPen);
     }
     oGlyp.oImag.setDevicePixelRatio(pScal);
+    const QMutexLocker oHold(&oLock);
+    // Large fonts with thick outlines make large copies: start afresh past 32 MB.
+    if (iCachByte > 32 * 1024 * 1024) {
+        oCach.clear();
+        iCachByte = 0;
+    }
     iCachByte += oGlyp.oImag.sizeInBytes();
-    return *oCach.insert(oKey, oGlyp);
+    oCach.insert(oKey, oGlyp);
+    return oGlyp;
 }
 
 // Draws the outline of every glyph of a laid-out document. For a painter that translates
@@ -689,7 +699,7 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
                     iPhaY = 0;
                     ++iY;
                 }
-                const oGlypImag& oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPenD, oColF, dScal, pTurn);
+                const oGlypImag oGlyp = fRowsGlyp(oFont, sFont, oIndx[k], iPhaX, iPhaY, oPenD, oColF, dScal, pTurn);
                 if (dScal == 1.0)
                     oPain.drawImage(iX + oGlyp.oOffs.x(), iY + oGlyp.oOffs.y(), oGlyp.oImag);
                 else
@@ -700,6 +710,10 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
     }
     oPain.restore();
 }
+} // namespace
+
+namespace {
+QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW);
 } // namespace
 
 // The text of a line as its label of iW x iH lays it out: what can be seen of it.
@@ -755,11 +769,12 @@ void winMain::fRowsTextWarm(int iRows)
         fRowsTextWarmLine(iRows, iR);
 }
 
-// Display line iR as row iRows would show it, into the cache.
+// Display line iR as row iRows would show it, into the cache: rendered on the thread that
+// renders ahead, and taken into the cache when it is done (fRowsTextTake).
 void winMain::fRowsTextWarmLine(int iRows, int iR)
 {
     QLabel* wLabe = fRowsLabe(iR);
-    if (!wLabe)
+    if (!wLabe || wLabe->width() <= 0 || wLabe->height() <= 0)
         return;
     QString lText[4];
     if (!fGridRowsText(iRows, lText))
@@ -767,37 +782,59 @@ void winMain::fRowsTextWarmLine(int iRows, int iR)
     objRows oL = fRowsLine(iR);
     if (iR <= objRowsNumb.valu)
         oL.text = lText[iR - 1];
-    fRowsTextPixm(oL, wLabe->width(), wLabe->height());
+    const int iW = wLabe->width();
+    const int iH = wLabe->height();
+    const QString sKeyx = fRowsTextKeyx(oL, iW, iH);
+    if (gRowsCach.contains(sKeyx) || gRowsPend.contains(sKeyx))
+        return;
+    if (!gRowsPool) {
+        gRowsPool = new QThreadPool(this);
+        gRowsPool->setMaxThreadCount(1);
+        gRowsPool->setExpiryTimeout(-1);
+    }
+    gRowsPend.insert(sKeyx);
+    const QString sHtml = fRowsTextHtml(oL, iW, iH);
+    const qreal dDpr = gRowsDpr;
+    const bool bExac = gRowsOutlExac;
+    const int iMaxW = objRowsWidt.maxi;
+    gRowsPool->start([this, sKeyx, sHtml, oL, iW, iH, dDpr, bExac, iMaxW] {
+        const QImage oImag = fRowsTextImag(sHtml, oL, iW, iH, dDpr, bExac, iMaxW);
+        QMetaObject::invokeMethod(
+            this, [this, sKeyx, oImag] { fRowsTextTake(sKeyx, oImag); }, Qt::QueuedConnection);
+    });
 }
 
-// The rows next to the playback row, rendered while nothing else waits: one line at each
-// turn of the event loop, so that a key pressed meanwhile waits for one line at most, and
-// a step that comes first takes its own lines at once.
+// A line rendered ahead: into the cache, unless a step rendered it first (the picture on
+// the display stays the one in the cache).
+void winMain::fRowsTextTake(const QString& sKeyx, const QImage& oImag)
+{
+    gRowsPend.remove(sKeyx);
+    if (gRowsCach.contains(sKeyx))
+        return;
+    const QPixmap oPixm = QPixmap::fromImage(oImag);
+    gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(oPixm.width()) * oPixm.height() * 4 / 1024));
+}
+
+// The rows next to the playback row, rendered ahead on a thread of their own, so that a
+// key pressed meanwhile waits for none of it; what a step before asked for and was not
+// begun is dropped.
 void winMain::fRowsTextWarmNext()
 {
-    if (!tmrRowsWarm) {
-        tmrRowsWarm = new QTimer(this);
-        tmrRowsWarm->setSingleShot(true);
-        connect(tmrRowsWarm, &QTimer::timeout, this, [this] {
-            if (!griText || !gGridShow) {
-                gRowsWarm.clear();
-                return;
-            }
-            if (gRowsWarm.isEmpty()) {
-                const int iCurr = qMax(0, griText->currentRow());
-                for (const int iRows : {iCurr + 1, iCurr - 1, gRows + 1, iCurr})
-                    for (int iR = 1; iR <= 4; ++iR)
-                        gRowsWarm.append({iRows, iR});
-            }
-            const QPair<int, int> oNext = gRowsWarm.takeFirst();
-            fRowsTextWarmLine(oNext.first, oNext.second);
-            if (!gRowsWarm.isEmpty())
-                tmrRowsWarm->start(0);
-        });
+    if (!griText || !gGridShow)
+        return;
+    if (gRowsPool) {
+        gRowsPool->clear();
+        gRowsPend.clear();
     }
-    // The rows are taken when the first line is rendered, after the step's own drawing.
-    gRowsWarm.clear();
-    tmrRowsWarm->start(0);
+    const int iCurr = qMax(0, griText->currentRow());
+    for (const int iRows : {iCurr + 1, iCurr - 1, gRows + 1, iCurr})
+        fRowsTextWarm(iRows);
+}
+
+// Whether lines are still being rendered ahead.
+bool winMain::fRowsTextWarmBusy() const
+{
+    return !gRowsPend.isEmpty();
 }
 
 // The HTML before a line's text: the line's font and colour as a style, its alignment.
@@ -826,12 +863,13 @@ QString winMain::fRowsTextPref(const objRows& oL) const
     return sHtml;
 }
 
+namespace {
 // How much a line laid out in oDocu at width iW is narrowed: 1 but for a line that would
 // wrap in a label as wide as the frame can be, whose document is then laid out on one
 // line, down to a quarter of its size.
-qreal winMain::fRowsTextShri(QTextDocument& oDocu, int iW) const
+qreal fRowsTextShri(QTextDocument& oDocu, int iW, int pMaxW)
 {
-    if (iW < objRowsWidt.maxi || oDocu.size().height() <= 0)
+    if (iW < pMaxW || oDocu.size().height() <= 0)
         return 1.0;
     bool bWrap = oDocu.idealWidth() > iW; // a word longer than the line runs past its end
     for (QTextBlock oBlok = oDocu.begin(); oBlok.isValid() && !bWrap; oBlok = oBlok.next())
@@ -850,17 +888,17 @@ qreal winMain::fRowsTextShri(QTextDocument& oDocu, int iW) const
     return iW / dNatW;
 }
 
-QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+// Draws a line's document sHtml as its label of iW x iH shows it, at pDpr device pixels
+// to a pixel; pExac: outlines from the outlined document, pMaxW: the widest frame. Touches
+// nothing of the window: the rendering ahead runs it on a thread of its own.
+QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW)
 {
-    // Only what can be seen is laid out: the text is bounded before it is drawn.
-    QString sHtml = fRowsTextPref(oL);
-    sHtml += fRowsTextSeen(oL, iW, iH);
-    sHtml += QStringLiteral("</p>");
-
     // At the density of the screen the display is on: the line is laid out in its pixels
-    // (iW x iH) and drawn in the device's, text, outline and background alike.
-    QPixmap oPixm(qCeil(iW * gRowsDpr), qCeil(iH * gRowsDpr));
-    oPixm.setDevicePixelRatio(gRowsDpr);
+    // (iW x iH) and drawn in the device's, text, outline and background alike. An opaque
+    // band is drawn as an opaque picture of the screen is.
+    QImage oPixm(qCeil(iW * pDpr), qCeil(iH * pDpr),
+                 oL.colB.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    oPixm.setDevicePixelRatio(pDpr);
     oPixm.fill(oL.colB);
     QPainter oPain(&oPixm);
     oPain.setRenderHint(QPainter::TextAntialiasing);
@@ -873,7 +911,7 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     // A line wider than the widest frame the screen allows (too wide, and kept so by the
     // operator) would wrap and lose its first part above the label: it is laid out on one
     // line and drawn narrowed to the label's width instead, whole.
-    const qreal dShri = fRowsTextShri(oDocu, iW);
+    const qreal dShri = fRowsTextShri(oDocu, iW, pMaxW);
     const qreal dDocW = iW / dShri;
 
     const qreal dDocH = oDocu.size().height() * dShri;
@@ -898,7 +936,7 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     if (oL.outl != 0) {
         const QPen oPen(QBrush(oL.colO), oL.outl, Qt::SolidLine);
         // The kept glyphs are of the line's own size: a narrowed line takes the document.
-        if (!gRowsOutlExac && dShri == 1.0)
+        if (!pExac && dShri == 1.0)
             fRowsOutlGlyp(oPain, oDocu, oPen, oL.colF, oL.rota);
         else {
             rowsDocu oOutl;
@@ -917,6 +955,20 @@ QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
     oDocu.drawContents(&oPain);
     oPain.end();
     return oPixm;
+}
+} // namespace
+
+// The HTML of a line as its label of iW x iH draws it: only what can be seen is laid out,
+// the text bounded before it is drawn.
+QString winMain::fRowsTextHtml(const objRows& oL, int iW, int iH) const
+{
+    return fRowsTextPref(oL) + fRowsTextSeen(oL, iW, iH) + QStringLiteral("</p>");
+}
+
+QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+{
+    return QPixmap::fromImage(
+        fRowsTextImag(fRowsTextHtml(oL, iW, iH), oL, iW, iH, gRowsDpr, gRowsOutlExac, objRowsWidt.maxi));
 }
 
 void winMain::fRowsClear()

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -85,6 +86,11 @@ winMain::winMain()
 
 winMain::~winMain()
 {
+    // The rendering ahead hands its lines to this window: it ends first.
+    if (gRowsPool) {
+        gRowsPool->clear();
+        gRowsPool->waitForDone();
+    }
     // The windows are destroyed after this body, when only the QWidget is left: the
     // information frame must no longer report its end to the window.
     if (diaInfo)

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -670,26 +671,23 @@ void tst_display::stepDrawsDisplayFirst()
     QCOMPARE(w->objRow1.text, QStringLiteral("Row 8"));
     QCOMPARE(w->texRow1->pixmap().cacheKey(), iPixm);
 
-    // Ahead, one line at each turn of the event loop, never the rows all at once: a key
-    // that comes meanwhile waits for one line at most.
-    QTRY_VERIFY(!w->tmrRowsWarm->isActive());
+    // Ahead, off the interface thread: while it handles nothing (here it waits for the
+    // rendering thread), the rows around the step are rendered all the same, and one turn
+    // of the event loop takes their pictures.
+    QTRY_VERIFY(!w->fRowsTextWarmBusy());
     w->gRowsCach.clear();
     w->fButtNext(); // blank
-    w->fButtNext(); // Row 9, and the rows around it queued
+    w->fButtNext(); // Row 9, and the rows around it handed on
     QCOMPARE(w->objRow1.text, QStringLiteral("Row 9"));
-    int iTurn = 0;
-    while (w->tmrRowsWarm->isActive() && iTurn < 100) {
-        const int iHave = w->gRowsCach.count();
-        QCoreApplication::processEvents();
-        QVERIFY2(w->gRowsCach.count() <= iHave + 1, qPrintable(QString::number(w->gRowsCach.count() - iHave)));
-        ++iTurn;
-    }
-    QVERIFY(iTurn > 1);
+    QVERIFY(w->fRowsTextWarmBusy());
+    QVERIFY(w->gRowsPool->waitForDone(10000));
+    QCoreApplication::processEvents();
     for (const QString& sRows : {QStringLiteral("Row 8"), QStringLiteral("Row 10")}) {
         oNext.text = sRows;
         QVERIFY2(w->gRowsCach.contains(w->fRowsTextKeyx(oNext, w->texRow1->width(), w->texRow1->height())),
                  qPrintable(sRows));
     }
+    QVERIFY(!w->fRowsTextWarmBusy());
 }
 
 void tst_display::drawVertical_data()
