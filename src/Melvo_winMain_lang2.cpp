@@ -508,5 +508,9 @@ void winMain::fLan2Grid()
         const melvoLan2::Row* oRow = bRows ? &gLan2Trac.fRows(r - 1) : nullptr;
         fGridItemSetx(oRow ? oRow->sTinx : QString(), r, 7);
         fGridItemSetx(oRow ? oRow->fGridText() : QString(), r, 8);
+        // In a colour of their own: the operator tells at a glance the columns no edit reaches.
+        for (const int c : {7, 8})
+            if (QTableWidgetItem* oItem = griText->item(r, c))
+                oItem->setForeground(QColor(0x5f, 0x8f, 0xbf));
     }
 }
