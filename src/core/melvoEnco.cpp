@@ -392,6 +392,14 @@ bool Text::fMore() const
         qsizetype k = iByte + iPart;
         k += (iWide - (k - iHead) % iWide) % iWide;
         qsizetype iEnds = n;
+        if (iWide == 1 && k < n) {
+            // Bytes: straight to the first LF or CR, a line of megabytes at memory speed.
+            const char* b = bByte.constData();
+            const auto* pLf = static_cast<const char*>(memchr(b + k, '\n', size_t(n - k)));
+            const qsizetype iLf = pLf ? pLf - b : n;
+            const auto* pCr = static_cast<const char*>(memchr(b + k, '\r', size_t(iLf - k)));
+            k = pCr ? pCr - b : iLf;
+        }
         for (; k + iWide <= n; k += iWide) {
             const qsizetype v = fUnit(k);
             if (v == '\n' || v == '\r') {
