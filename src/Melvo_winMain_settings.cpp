@@ -739,8 +739,12 @@ void winMain::fWindExit()
     else if (bFile)
         fConfWrit(2);
     gConfNoti = false;
-    if ((bGlob || bFile) && gConfFail && gGridShow)
+    if ((bGlob || bFile) && gConfFail && gGridShow) {
+        // The show goes on, and with it its journal.
+        gJourDone = false;
+        fJourMark();
         return;
+    }
     // Ends the main loop when it runs; a failed save has had its message by now.
     gExitDone = true;
     QCoreApplication::quit();

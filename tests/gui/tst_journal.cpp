@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -452,6 +453,24 @@ private slots:
                 w.fWindExit();
             QVERIFY(!QFileInfo::exists(melvoJour::fJourName()));
             QCOMPARE(w.oJourWork->fWorkDone(), 2);
+        }
+        // The rest once.
+        if (term)
+            return;
+        {
+            // A quit that saves the settings, and cannot: the show goes on with its journal.
+            winMain w;
+            fJourOnxx(w, 1000);
+            w.gJourAskd = true;
+            w.fFileDialRepo(sFile);
+            QVERIFY(QDir().mkdir(oDirx.fPath(QStringLiteral("film.cfg"))));
+            w.fWindExitDial();
+            w.radExitSavF->setChecked(true);
+            w.fWindExit();
+            QVERIFY(!w.gExitDone);
+            QTRY_VERIFY(QFileInfo::exists(melvoJour::fJourName()));
+            w.fWindTerm();
+            QVERIFY(!QFileInfo::exists(melvoJour::fJourName()));
         }
         QString sErro;
         QVERIFY(melvoJour::fJourSave(melvoJour::fJourName(), fJour(sFile, 1000, 1.0), sErro));
