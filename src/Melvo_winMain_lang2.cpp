@@ -372,6 +372,9 @@ void winMain::fLan2Outp()
     fraLan2->setGeometry(fraLan2->iX, fraLan2->iY, iW, iH);
     const melvoLan2::Row* oRow =
         gLan2Show >= 0 && gLan2Show < gLan2Trac.fCoun() ? &gLan2Trac.fRows(gLan2Show) : nullptr;
+    // At the density of its own screen, which may not be the first output's.
+    const QScopedValueRollback<qreal> oDpr(gRowsDpr,
+                                           winLan2->screen() ? winLan2->screen()->devicePixelRatio() : gRowsDpr);
     for (int i = 1; i <= 4; ++i) {
         QLabel* wLabe = texLan2[i - 1];
         const QLabel* wFirs = fRowsLabe(i);
