@@ -14,8 +14,8 @@
 #include <QThread>
 #include <QtMath>
 
+#include <atomic>
 #include <limits>
-#include <thread>
 
 // The advances of the characters of one font, each measured once, when first met. Tables
 // live as long as the program: a font met once is met again at the next load.
@@ -330,10 +330,20 @@ void objWidtMeas::fExacMany(std::vector<Exac>& lExac)
             bSame = bSame && oFont == pTabl->oFont;
             lFont[size_t(t)].push_back(oFont);
         }
-    auto fShapPart = [&](int t, int n) {
+    // The lines go out a few at a time to whichever thread asks next: a thread the machine
+    // leaves waiting holds back no more than its few.
+    constexpr size_t cFew = 16;
+    std::atomic<size_t> iNext{0};
+    auto fShapPart = [&](int t) {
         std::vector<std::unique_ptr<QFontMetricsF>> lMetr(lTabl.size());
         std::vector<std::unique_ptr<QFontMetrics>> lMetI(lTabl.size());
-        for (size_t i = size_t(t); i < lShap.size(); i += size_t(n)) {
+        for (size_t i = 0, e = 0;; ++i) {
+            if (i >= e) {
+                i = iNext.fetch_add(cFew);
+                if (i >= lShap.size())
+                    break;
+                e = qMin(lShap.size(), i + cFew);
+            }
             const Shap& o = lShap[i];
             if (t == 0) {
                 Tabl* pTabl = lTabl[o.iTabl];
@@ -354,15 +364,20 @@ void objWidtMeas::fExacMany(std::vector<Exac>& lExac)
         }
     };
     if (iUsed <= 1 || !bSame) {
-        fShapPart(0, 1);
+        fShapPart(0);
         return;
     }
-    std::vector<std::thread> lThre;
+    if (!pPool) {
+        pPool = std::make_unique<QThreadPool>();
+        pPool->setMaxThreadCount(iThre - 1);
+    }
     for (int t = 1; t < iUsed; ++t)
-        lThre.emplace_back(fShapPart, t, iUsed);
-    fShapPart(0, iUsed);
-    for (std::thread& oThre : lThre)
-        oThre.join();
+        pPool->start([&fShapPart, t] { fShapPart(t); });
+    fShapPart(0);
+    // The lines are all shaped or being shaped: a thread that has not started yet is not
+    // waited for.
+    pPool->clear();
+    pPool->waitForDone();
 }
 
 int objWidtMeas::fGridExac(const QString& sCell)

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QThreadPool>
 
 #include <array>
 #include <memory>
@@ -58,6 +59,9 @@ private:
     std::array<Html, 5> lHtml;
     Tabl* pGrid = nullptr;
     std::array<std::array<Tabl*, 8>, 5> lRows{};
+    // The threads of fExacMany, kept from one call to the next (each keeps the fonts it
+    // has loaded) and ended with this object.
+    std::unique_ptr<QThreadPool> pPool;
 };
 
 #endif
