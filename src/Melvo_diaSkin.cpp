@@ -251,6 +251,8 @@ void fKeysForw(QWidget* pTarg, QKeyEvent* pEven)
     if (!pTarg)
         return;
     QKeyEvent iCopy(QEvent::KeyPress, pEven->key(), pEven->modifiers(), QString(), false, 1);
+    // The moment of the press goes with it (the playback clock takes its keys at the press).
+    iCopy.setTimestamp(pEven->timestamp());
     QCoreApplication::sendEvent(pTarg, &iCopy);
 }
 

@@ -637,6 +637,13 @@ public:
     qint64 gAutoTest = -1;
     int iJumpShow = 0;
     qint64 fAutoNano();
+    // The moment of the key being handled (fAutoNano's clock), as the window system stamped
+    // its press: a busy machine hands the key over late, and the clock starts, stops, changes
+    // speed or takes a tap at the press, not at the hand-over. gKeysNano is -1 outside a key
+    // or when the stamp is of no use (see melvoSync::fSyncKeys); fAutoKeys is then now.
+    qint64 gKeysNano = -1;
+    void fAutoKeysTake(const QKeyEvent* pEven);
+    qint64 fAutoKeys();
     void fAutoElapStar();
     // The display changes at their own time, not on the tick: while the clock runs, the
     // single-shot tmrAutoNext is aimed at the next time in or time out of the playback

@@ -8,11 +8,14 @@
 #include "melvoSync.h"
 #include "melvoTime.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <ctime>
 
 // ---- manual stepping ----
 
@@ -103,6 +106,32 @@ qint64 winMain::fAutoNano()
     if (!tmrAutoElap.isValid())
         tmrAutoElap.start();
     return tmrAutoElap.nsecsElapsed();
+}
+
+void winMain::fAutoKeysTake(const QKeyEvent* pEven)
+{
+    gKeysNano = -1;
+    // Only the X server's stamps are of the monotonic clock; tests set the clock themselves.
+    if (!pEven || gAutoTest >= 0 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    timespec oMono{};
+    clock_gettime(CLOCK_MONOTONIC, &oMono);
+    const qint64 iMono = qint64(oMono.tv_sec) * 1000000000LL + oMono.tv_nsec;
+    const qint64 iNow = fAutoNano();
+    const qint64 iKeys = melvoSync::fSyncKeys(iMono, static_cast<quint32>(pEven->timestamp()));
+    if (iKeys >= 0)
+        gKeysNano = qMax<qint64>(0, iNow - (iMono - iKeys));
+}
+
+// The instant a command takes effect: the key's press, or now. A running clock has been
+// brought up to its last reading already: no instant before that (the clock would count
+// the time between twice).
+qint64 winMain::fAutoKeys()
+{
+    const qint64 iNow = fAutoNano();
+    if (gKeysNano < 0 || gKeysNano > iNow)
+        return iNow;
+    return gPlay ? qMax(gKeysNano, gAutoLast) : gKeysNano;
 }
 
 void winMain::fAutoElapStar()
@@ -205,7 +234,7 @@ void winMain::fAutoStar()
         return;
     // The key press is the instant the clock starts at or stops at, whatever drawing the
     // start then takes.
-    const qint64 iKeys = fAutoNano();
+    const qint64 iKeys = fAutoKeys();
     gSyncUndo = {};
     if (gPlay)
         fAutoClokFold(iKeys);
@@ -351,7 +380,7 @@ void winMain::fAutoAcce()
     // The new speed counts from the key: the clock is brought up to it at the old one.
     gSyncUndo = {};
     if (gPlay)
-        fAutoClokFold();
+        fAutoClokFold(fAutoKeys());
     if (gAcce < 800)
         gAcce += 1;
     if (gAcce + gAcceFrac > 800) {
@@ -369,7 +398,7 @@ void winMain::fAutoDece()
         return;
     gSyncUndo = {};
     if (gPlay)
-        fAutoClokFold();
+        fAutoClokFold(fAutoKeys());
     if (gAcce >= -49)
         gAcce -= 1;
     if (gAcce + gAcceFrac < -50) {
@@ -401,7 +430,7 @@ void winMain::fAutoBack()
 // Presses within one tick of the last jump count once, as they did when the tick took them.
 void winMain::fAutoJumpMove(int pJump)
 {
-    const qint64 iNow = fAutoNano();
+    const qint64 iNow = fAutoKeys();
     if (gJump != 0 && gJumpLast >= 0 && iNow - gJumpLast < qint64(qMax(gPuls, 1)) * 1000000)
         return;
     gSyncUndo = {};
@@ -565,7 +594,7 @@ void winMain::fAutoSync()
 {
     if (!gAuto || !gGridShow || !griText || fLtcxKeys())
         return;
-    const qint64 iKeys = fAutoNano();
+    const qint64 iKeys = fAutoKeys();
     const int iRows = fAutoSyncRows();
     if (iRows < 1)
         return;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThreadPool>
 
@@ -349,6 +350,9 @@ bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
 void winMain::keyPressEvent(QKeyEvent* event)
 {
     using namespace melvoKeys;
+    fAutoKeysTake(event);
+    // The press's moment belongs to this key alone.
+    const auto oKeys = qScopeGuard([this] { gKeysNano = -1; });
     if (gExitDial && fWindExitKeys(event))
         return;
     const Comm iComm = fKeysComm(event->key(), event->modifiers(), gAuto, gGridShow);

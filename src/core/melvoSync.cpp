@@ -24,6 +24,18 @@ qint64 fSyncNext(qint64 pClok, qint64 pStar, qint64 pStop, bool pCurr)
     return pStar * iMsec;
 }
 
+qint64 fSyncKeys(qint64 pNow, quint32 pStam)
+{
+    if (pNow < 0)
+        return -1;
+    const qint64 iNowMsec = pNow / iMsec;
+    // Unsigned: a stamp ahead of now wraps to an age of weeks.
+    const quint32 iAge = static_cast<quint32>(iNowMsec) - pStam;
+    if (iAge > iSyncKeysOlde)
+        return -1;
+    return qMin(pNow, (iNowMsec - iAge) * iMsec + iMsec / 2);
+}
+
 qint64 fSyncWait(qint64 pClok, qint64 pNext, double pFact)
 {
     if (pNext <= pClok)

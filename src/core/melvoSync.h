@@ -21,6 +21,14 @@ qint64 fSyncNext(qint64 pClok, qint64 pStar, qint64 pStop, bool pCurr);
 // from pClok to pNext; never negative, rounded up so that it never falls short.
 qint64 fSyncWait(qint64 pClok, qint64 pNext, double pFact);
 
+// The instant of a key press on the monotonic clock (ns), from the window system's stamp of
+// it (pStam: ms of the same clock, as the X server stamps its events, wrapping at 32 bits)
+// and the clock now (pNow, ns): the middle of the stamped millisecond, never after now. -1
+// when the stamp cannot be of this clock (ahead of now, or older than iSyncKeysOlde): the
+// caller then takes the moment it handles the key.
+qint64 fSyncKeys(qint64 pNow, quint32 pStam);
+constexpr qint64 iSyncKeysOlde = 500;
+
 // The range of the speed factor: the slowest and fastest the speed keys reach.
 constexpr double dSyncMini = 0.5;
 constexpr double dSyncMaxi = 9.0;

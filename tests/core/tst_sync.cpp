@@ -44,6 +44,32 @@ private slots:
         QTEST(fSyncNext(clok, star, stop, curr), "next");
     }
 
+    // A key's press from the window system's stamp: the middle of the stamped millisecond,
+    // across the 32-bit wrap of the stamp; a stamp that cannot be of the clock gives -1.
+    void keyInstant_data()
+    {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<quint32>("stam");
+        QTest::addColumn<qint64>("keys");
+        const qint64 iWrap = qint64(1) << 32; // ms
+        // clang-format off
+        QTest::newRow("handed over 15 ms late")       << 90000 * iMs + 300000 << quint32(89985)      << 89985 * iMs + iMs / 2;
+        QTest::newRow("in the same millisecond")      << 90000 * iMs + 300000 << quint32(90000)      << 90000 * iMs + 300000;
+        QTest::newRow("half a second late")           << 90000 * iMs          << quint32(89500)      << 89500 * iMs + iMs / 2;
+        QTest::newRow("more than half a second")      << 90000 * iMs          << quint32(89499)      << qint64(-1);
+        QTest::newRow("ahead of the clock")           << 90000 * iMs          << quint32(90003)      << qint64(-1);
+        QTest::newRow("another clock altogether")     << 90000 * iMs          << quint32(3000000000) << qint64(-1);
+        QTest::newRow("across the wrap of the stamp") << (iWrap + 4) * iMs    << quint32(4294967290) << (iWrap - 6) * iMs + iMs / 2;
+        QTest::newRow("after 50 days")                << (iWrap + 9000) * iMs << quint32(8990)       << (iWrap + 8990) * iMs + iMs / 2;
+        // clang-format on
+    }
+    void keyInstant()
+    {
+        QFETCH(qint64, now);
+        QFETCH(quint32, stam);
+        QTEST(fSyncKeys(now, stam), "keys");
+    }
+
     // Clock time to wall time: divided by the speed, rounded up, never negative.
     void wallWait_data()
     {
