@@ -107,8 +107,11 @@ int main(int argc, char** argv)
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A long buffer: a writer that falls short on a busy machine makes the sink play silence
+    // into the timecode, which then runs late against the start heard. The moment of hearing
+    // is taken on the monitor, whatever the buffer.
     const std::string sPlay =
-        "paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=10 --device=" + sSink;
+        "paplay --raw --format=s16le --rate=48000 --channels=1 --latency-msec=200 --device=" + sSink;
     FILE* pPlay = popen(sPlay.c_str(), "w");
     if (!pPlay) {
         std::fprintf(stderr, "paplay did not start\n");
