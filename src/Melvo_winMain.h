@@ -768,7 +768,8 @@ public:
     // The second language (Melvo_winMain_lang2.cpp): a second file opened with Ctrl+Shift+O
     // through the same picker and readers, its problems in a log beside it; its subtitle of
     // the moment (by its own times, or by the first file's row by hand) drawn after the first
-    // file's lines in the same frame, each in the style of the display line it takes.
+    // file's lines in the same frame, each in the style of the display line it takes, or on
+    // a screen of its own (gLan2Plac 1); its rows in two read-only grid columns.
     QString gLan2File;
     melvoLan2::Track gLan2Trac;
     bool gLan2Dial = false;

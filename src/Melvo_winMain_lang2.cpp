@@ -33,7 +33,8 @@
 
 #include <memory>
 
-// ---- the second language: a second file, its subtitles after the first's in the frame ----
+// ---- the second language: a second file, its subtitles after the first's in the frame or on
+// a screen of its own, its rows in the grid beside the first's ----
 
 void winMain::fLan2Dial()
 {

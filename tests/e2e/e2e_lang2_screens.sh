@@ -57,7 +57,17 @@ t=$(proj_text 2304)
 grep -q "BRAVO UN" <<<"$t" || fail "the second language is not on PRO2 (read: $t)"
 t=$(proj_text 1280)
 grep -q "BRAVO" <<<"$t" && fail "the second language is on PROJ too (read: $t)"
-e2e_keep lang2-screens-first "$(shot first)"
+SHOT=$(shot first)
+# Nothing of the console on either projector: no blue border, no panel (a few dark grey
+# pixels may be anti-aliased letters, never a panel).
+for c in "#0055aa 0" "#151515 400" "#101010 400"; do
+    set -- $c
+    for x in 1280 2304; do
+        n=$(colour_pixels "$SHOT" 1024 768 "$x" 0 "$1" 0)
+        [ "$n" -le "$2" ] || fail "$n pixels of $1 on the projector at $x"
+    done
+done
+e2e_keep lang2-screens-first "$SHOT"
 
 # Hold: past the second's next time (8 s, 7 s after Space) both pictures stay.
 key f
