@@ -62,14 +62,6 @@ QRect fScreGeom()
     return fDeskGeom();
 }
 
-QCursor fGridCurs(const QString& sImag, Qt::CursorShape iShap)
-{
-    QPixmap oPixm(sImag);
-    if (oPixm.isNull())
-        return QCursor(iShap);
-    return QCursor(oPixm);
-}
-
 } // namespace
 
 // ----------------------------------------------------------------------------
@@ -109,22 +101,15 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pW
     labTitl->setGeometry(0, 0, iW, 30);
     sTitlName = pTitl;
 
-    auto fHand = [this](const QString& sImag, Qt::CursorShape iShap) {
-        QFrame* oHand = new QFrame(this);
-        oHand->setFrameShape(QFrame::NoFrame);
-        oHand->setStyleSheet(sStylBord);
-        oHand->setCursor(fGridCurs(sImag, iShap));
-        return oHand;
-    };
-    fraSizT = fHand(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
+    fraSizT = fEdgeMake(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
     fraSizT->setGeometry(0, 0, iW, 5);
     fraSizT->raise();
-    fraSizL = fHand(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
+    fraSizL = fEdgeMake(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
     fraSizL->setGeometry(0, 0, 5, iH);
     fraSizL->raise();
-    fraSizR = fHand(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
+    fraSizR = fEdgeMake(QStringLiteral(":/Imag/Melvo_size.png"), Qt::SizeHorCursor);
     fraSizR->setGeometry(iW - 5, 0, 5, iH);
-    fraSizB = fHand(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
+    fraSizB = fEdgeMake(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
     fraSizB->setGeometry(0, iH - 5, iW, 5);
     fraSizB->raise();
 }
@@ -349,46 +334,22 @@ QString diaGridSkin::fL(QString sI)
     return melvoLang::fLangFind(gLangCode, gLangText, sI);
 }
 
-void diaGridSkin::mousePressEvent(QMouseEvent* event)
+// Bound, the grid keeps room for its menu bar; a dragged grid takes its menu bar to the
+// side of the screen's middle it is on.
+void diaGridSkin::fDragEdge(const QPoint& pGlob)
 {
-    const QPoint oPosi = event->position().toPoint();
-    bSizT = oPosi.y() >= 0 && oPosi.y() <= 5;
-    bSizL = oPosi.x() <= 5;
-    bSizB = oPosi.y() >= iH - 5 && oPosi.y() <= iH;
-    bSizR = oPosi.x() >= iW - 5;
-    fDragTake(event);
-}
-
-void diaGridSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() == Qt::NoButton)
-        return;
-    const QPoint oGlob = event->globalPosition().toPoint();
-    if (bSizT)
-        fGridSizeVert(false, iCy - oGlob.y());
-    else if (bSizL)
-        fGridSizeHori(true, oGlob.x());
-    else if (bSizB)
-        fGridSizeVert(true, iCy - oGlob.y());
-    else if (bSizR)
-        fGridSizeHori(false, oGlob.x());
-    else {
-        int iMenuX = 0;
-        int iMenuW = 0;
-        if (parMen) {
-            QFrame* oMenu = parMen;
-            iMenuX = oMenu->x();
-            iMenuW = oMenu->width();
-        }
-        iX = melvoGrid::fGridDragX(iX, oGlob.x() - iCx, iW, iPr, bLink && parMen, iMenuX, iMenuW);
-        iY = melvoGrid::fGridDragY(iY, oGlob.y() - iCy, iH, iPb, bLink && parMen);
-        // A dragged grid takes its menu bar to the side of the screen's middle it is on.
-        bMenuBelo = iY > iPm;
-        move(iX, iY);
-        emit sMoved();
+    int iMenuX = 0;
+    int iMenuW = 0;
+    if (parMen) {
+        QFrame* oMenu = parMen;
+        iMenuX = oMenu->x();
+        iMenuW = oMenu->width();
     }
-    iCx = oGlob.x();
-    iCy = oGlob.y();
+    iX = melvoGrid::fGridDragX(iX, pGlob.x() - iCx, iW, iPr, bLink && parMen, iMenuX, iMenuW);
+    iY = melvoGrid::fGridDragY(iY, pGlob.y() - iCy, iH, iPb, bLink && parMen);
+    bMenuBelo = iY > iPm;
+    move(iX, iY);
+    emit sMoved();
 }
 
 menuSkin* diaGridSkin::fMenu() const

@@ -28,7 +28,6 @@ class diaGridSkin : public framSkin
 public:
     diaGridSkin(QWidget* parent, menuSkin* pMenu, QString pTitl, int pWidt, int pHeig);
     QLabel* labTitl = nullptr;
-    QFrame* fraSizL = nullptr;
     bool bLink = true;
     int nColo = 0;
     int iWid3 = 0;
@@ -42,20 +41,12 @@ public:
     // The menu bar the frame is bound to (parMen, as the frames keep it).
     menuSkin* fMenu() const;
     QString sPf;
-    QFrame* fraSizT = nullptr;
-    QFrame* fraSizR = nullptr;
-    QFrame* fraSizB = nullptr;
-    bool bSizT = false;
-    bool bSizL = false;
-    bool bSizB = false;
-    bool bSizR = false;
-    QString sStylBord = QStringLiteral("border:none;background-color:transparent;");
     QStringList gLangCode;
     QStringList gLangText;
     void fRePosi();
     void fGridSizeInit(int pWidt, int pRows);
-    void fGridSizeVert(bool pBott, int pD);
-    void fGridSizeHori(bool pLeft, int pGx);
+    void fGridSizeVert(bool pBott, int pD) override;
+    void fGridSizeHori(bool pLeft, int pGx) override;
     void fGridSizeBord();
     void fGridLink();
     void fMenuMove();
@@ -81,8 +72,7 @@ public:
     QPoint fGridKeep(int pX, int pY) const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void fDragEdge(const QPoint& pGlob) override;
     void moveEvent(QMoveEvent* event) override;
     // Every change of size, whoever makes it (the frame's own edges, the content, a
     // configuration read), lays out the title, the table, the edges and the buttons anew

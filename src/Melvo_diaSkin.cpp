@@ -296,9 +296,19 @@ void framSkin::fStanInit(const QString& pName)
 
 void framSkin::mousePressEvent(QMouseEvent* event)
 {
-    if (eDrag == DragNone)
+    if (eDrag == DragNone) {
         QFrame::mousePressEvent(event);
-    else if (bPresTake)
+        return;
+    }
+    if (fraSizT) {
+        // The edges under the mouse, of those the frame has strips for.
+        const QPoint iPosi = event->position().toPoint();
+        bSizT = iPosi.y() >= 0 && iPosi.y() <= 5;
+        bSizB = fraSizB && iPosi.y() >= iH - 5 && iPosi.y() <= iH;
+        bSizL = fraSizL && iPosi.x() <= 5;
+        bSizR = fraSizR && iPosi.x() >= iW - 5;
+        fDragTake(event);
+    } else if (bPresTake)
         fDragStar(this, event, iCx, iCy);
     else
         fDragTake(event);
@@ -312,6 +322,24 @@ void framSkin::mouseMoveEvent(QMouseEvent* event)
     }
     if (eDrag == DragKept) {
         fDragKept(event);
+        return;
+    }
+    if (fraSizT) {
+        if (event->buttons() == Qt::NoButton)
+            return;
+        const QPoint iGlob = event->globalPosition().toPoint();
+        if (bSizT)
+            fGridSizeVert(false, iCy - iGlob.y());
+        else if (bSizL)
+            fGridSizeHori(true, iGlob.x());
+        else if (bSizB)
+            fGridSizeVert(true, iCy - iGlob.y());
+        else if (bSizR)
+            fGridSizeHori(false, iGlob.x());
+        else
+            fDragEdge(iGlob);
+        iCx = iGlob.x();
+        iCy = iGlob.y();
         return;
     }
     int iEver = 1; // without a counter, every move event moves
@@ -351,6 +379,22 @@ void framSkin::fHostShow(QLabel* pTitl)
     fPickFits(this, diaHost, butClos, pTitl, parMen);
     diaHost->show();
     show();
+}
+
+void framSkin::fGridSizeVert(bool, int) {}
+
+void framSkin::fGridSizeHori(bool, int) {}
+
+void framSkin::fDragEdge(const QPoint&) {}
+
+QFrame* framSkin::fEdgeMake(const QString& pImag, Qt::CursorShape pShap)
+{
+    auto* fraSize = new QFrame(this);
+    fraSize->setFrameShape(QFrame::NoFrame);
+    fraSize->setStyleSheet(sStylBord);
+    const QCursor iCurs = fCursImag(pImag);
+    fraSize->setCursor(iCurs.shape() == Qt::ArrowCursor ? QCursor(pShap) : iCurs);
+    return fraSize;
 }
 
 void framSkin::fDragTake(QMouseEvent* event)
@@ -640,16 +684,8 @@ diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWid
     iW = width();
     iH = height();
 
-    QCursor iCurs = fCursImag(QStringLiteral(":/Imag/Melvo_size_vert.png"));
-    if (iCurs.shape() == Qt::ArrowCursor)
-        iCurs = QCursor(Qt::SizeVerCursor);
-    fraSizT = new QFrame(this);
-    fraSizB = new QFrame(this);
-    for (QFrame* iFram : {fraSizT, fraSizB}) {
-        iFram->setFrameShape(QFrame::NoFrame);
-        iFram->setStyleSheet(sStylBord);
-        iFram->setCursor(iCurs);
-    }
+    fraSizT = fEdgeMake(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
+    fraSizB = fEdgeMake(QStringLiteral(":/Imag/Melvo_size_vert.png"), Qt::SizeVerCursor);
     fraSizT->setGeometry(0, 0, iW, 5);
     fraSizB->setGeometry(0, iH - 5, iW, 5);
     fraSizT->raise();
@@ -691,31 +727,13 @@ void diaInfoSkin::fGridSizeBord()
     fraSizB->raise();
 }
 
-void diaInfoSkin::mousePressEvent(QMouseEvent* event)
+// Dragged on every move event, its corner kept in iX/iY.
+void diaInfoSkin::fDragEdge(const QPoint& pGlob)
 {
-    const int iPosY = event->position().toPoint().y();
-    bSizT = iPosY >= 0 && iPosY <= 5;
-    bSizB = iPosY >= iH - 5 && iPosY <= iH;
-    fDragTake(event);
-}
-
-void diaInfoSkin::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() == Qt::NoButton)
-        return;
-    const QPoint iGlob = event->globalPosition().toPoint();
-    if (bSizT)
-        fGridSizeVert(false, iCy - iGlob.y());
-    else if (bSizB)
-        fGridSizeVert(true, iCy - iGlob.y());
-    else {
-        const QPoint iPosi = fDragPosi(this, iX + (iGlob.x() - iCx), iY + (iGlob.y() - iCy), iPr, iPb);
-        iX = iPosi.x();
-        iY = iPosi.y();
-        move(iX, iY);
-    }
-    iCx = iGlob.x();
-    iCy = iGlob.y();
+    const QPoint iPosi = fDragPosi(this, iX + (pGlob.x() - iCx), iY + (pGlob.y() - iCy), iPr, iPb);
+    iX = iPosi.x();
+    iY = iPosi.y();
+    move(iX, iY);
 }
 
 void diaInfoSkin::showEvent(QShowEvent* event)

@@ -70,6 +70,23 @@ public:
     int iY = 0;
     int iW = 0;
     int iH = 0;
+    // The frames whose edges the operator pulls (the file information and grid frames):
+    // the grab strips, their style, and the edges the last press grabbed. A press on such a
+    // frame neither raises it nor takes the keyboard.
+    QFrame* fraSizT = nullptr;
+    QFrame* fraSizL = nullptr;
+    QFrame* fraSizB = nullptr;
+    QFrame* fraSizR = nullptr;
+    bool bSizT = false;
+    bool bSizL = false;
+    bool bSizB = false;
+    bool bSizR = false;
+    QString sStylBord = QStringLiteral("border:none;background-color:transparent;");
+    // A pull of the edge a press grabbed: the bottom one (pBott; else the top one) by pDelt
+    // pixels of the mouse's way up, the left one (pLeft; else the right one) to the mouse's
+    // global x pGx. The frames with grab strips resize so; the others have no edges.
+    virtual void fGridSizeVert(bool pBott, int pDelt);
+    virtual void fGridSizeHori(bool pLeft, int pGx);
 signals:
     void sClosed();
     void sMoved(); // a frame that keeps its corner was dragged to a new one
@@ -102,6 +119,11 @@ protected:
     void fHostShow(QLabel* pTitl);
     // The mouse's place at a press, for the drag steps that follow.
     void fDragTake(QMouseEvent* event);
+    // A grab strip of the frame's edge, in the cursor of the image pImag (pShap without it).
+    QFrame* fEdgeMake(const QString& pImag, Qt::CursorShape pShap);
+    // The drag of a frame with grab strips, pressed away from its edges, to the mouse's
+    // global place pGlob: each such frame's own.
+    virtual void fDragEdge(const QPoint& pGlob);
     // One drag step of a frame that keeps its corner in iX/iY: moved on every move event,
     // kept 1 pixel inside the left and top edges and inside the right and bottom limits.
     void fDragKept(QMouseEvent* event);
@@ -215,20 +237,14 @@ class diaInfoSkin : public framSkin
 public:
     diaInfoSkin(QWidget* parent, QFrame* pMenu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
     QLabel* labTitl = nullptr;
-    QFrame* fraSizT = nullptr;
-    QFrame* fraSizB = nullptr;
-    bool bSizT = false;
-    bool bSizB = false;
-    QString sStylBord = QStringLiteral("border:none;background-color:transparent;");
     static constexpr int iMinH = 162;
     static constexpr int iMaxH = 324;
     void fRePosi();
-    void fGridSizeVert(bool pBott, int pDelt);
+    void fGridSizeVert(bool pBott, int pDelt) override;
     void fGridSizeBord();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void fDragEdge(const QPoint& pGlob) override;
     void showEvent(QShowEvent* event) override;
 };
 
