@@ -1309,10 +1309,18 @@ public:
     // Writes on a thread of its own: the interface never waits for the disk.
     std::unique_ptr<melvoJour::objJourWork> oJourWork;
     melvoJour::objJourWork::Save gJourSave; // when set (a test's), the writer's save
-    bool gJourProb = false;                 // a journal that could not be written has been said, for this file
-    bool gJourBusy = false;                 // a show is being put back: nothing is written meanwhile
-    bool gJourDone = false;                 // the program ends in order: no journal any more
-    qint64 gJourSize = -1;                  // the loaded file on disk, as loaded or last saved over
+    // The flagged rows as last read off the grid, read again only when its mark column has
+    // changed since (the grid's model says so)
+    QList<int> gJourFlag;
+    bool gJourFlagDirt = true;
+    int gJourFlagLast = -1; // the rows read
+    QPointer<QObject> gJourFlagModl;
+    QObject* oJourFlagCtxt = nullptr; // holds the connections to that model
+    void fJourFlagWatc();
+    bool gJourProb = false; // a journal that could not be written has been said, for this file
+    bool gJourBusy = false; // a show is being put back: nothing is written meanwhile
+    bool gJourDone = false; // the program ends in order: no journal any more
+    qint64 gJourSize = -1;  // the loaded file on disk, as loaded or last saved over
     qint64 gJourModi = -1;
     QList<QPair<QString, QString>> gJourConf; // settings a resume gives the file instead of its own
     bool gJourConfTake = false;

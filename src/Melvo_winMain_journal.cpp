@@ -11,6 +11,7 @@
 #include "melvoRoom.h"
 #include "melvoTime.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -86,12 +87,19 @@ melvoJour::objJour winMain::fJourStat()
         if (!lKeys.at(iK).mach)
             o.conf.append({lKeys.at(iK).key, fConfValu(iK)});
     if (griText) {
+        fJourFlagWatc();
         const int iLast = qMin(gRowsMaxi, griText->rowCount());
-        for (int iR = 1; iR < iLast; ++iR) {
-            const QTableWidgetItem* oMark = griText->item(iR, 0);
-            if (oMark && oMark->text() == QLatin1String("I"))
-                o.flag.append(iR);
+        if (gJourFlagDirt || iLast != gJourFlagLast) {
+            gJourFlag.clear();
+            for (int iR = 1; iR < iLast; ++iR) {
+                const QTableWidgetItem* oMark = griText->item(iR, 0);
+                if (oMark && oMark->text() == QLatin1String("I"))
+                    gJourFlag.append(iR);
+            }
+            gJourFlagDirt = false;
+            gJourFlagLast = iLast;
         }
+        o.flag = gJourFlag;
     }
     for (int k = 1; k <= qMin(gGridModi, melvoJour::nJourEdit); ++k) {
         if (gEditTextRows[k] <= 0 || gEditTextColu[k] < 1 || gEditTextColu[k] > 6)
@@ -100,6 +108,29 @@ melvoJour::objJour winMain::fJourStat()
             {gEditTextRows[k], gEditTextColu[k], qMax(0, gEditTextLine[k]), gEditTextOldx[k], gEditTextNewx[k]});
     }
     return o;
+}
+
+// A scan of the mark column of a table of 100,000 rows takes the interface about 2 ms: it
+// is made again only after the column changed.
+void winMain::fJourFlagWatc()
+{
+    QAbstractItemModel* oModl = griText->model();
+    if (gJourFlagModl == oModl)
+        return;
+    delete oJourFlagCtxt;
+    oJourFlagCtxt = new QObject(this);
+    gJourFlagModl = oModl;
+    gJourFlagDirt = true;
+    const auto fDirt = [this] { gJourFlagDirt = true; };
+    connect(oModl, &QAbstractItemModel::dataChanged, oJourFlagCtxt, [this](const QModelIndex& a, const QModelIndex&) {
+        if (a.column() == 0)
+            gJourFlagDirt = true;
+    });
+    connect(oModl, &QAbstractItemModel::modelReset, oJourFlagCtxt, fDirt);
+    connect(oModl, &QAbstractItemModel::layoutChanged, oJourFlagCtxt, fDirt);
+    connect(oModl, &QAbstractItemModel::rowsInserted, oJourFlagCtxt, fDirt);
+    connect(oModl, &QAbstractItemModel::rowsRemoved, oJourFlagCtxt, fDirt);
+    connect(oModl, &QAbstractItemModel::rowsMoved, oJourFlagCtxt, fDirt);
 }
 
 void winMain::fJourWrit()

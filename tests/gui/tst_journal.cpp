@@ -339,6 +339,12 @@ private slots:
             if (fCell(w, iR, 0) == QLatin1String("I"))
                 lFlag.append(iR);
         QCOMPARE(oRead.jour.flag, lFlag);
+        // A flag taken off, and nothing else changed: the journal follows.
+        QVERIFY(!lFlag.isEmpty());
+        w.fGridMarkRows(lFlag.takeFirst());
+        QTRY_COMPARE(w.gJourWrit, iBurs + 3);
+        w.fJourIdle();
+        QCOMPARE(melvoJour::fJourRead(melvoJour::fJourName()).jour.flag, lFlag);
     }
 
     // The loaded file changed on disk: a notice on the console, nothing reloaded by itself;
