@@ -794,6 +794,7 @@ public:
     holdSkin* fraLan2Hold = nullptr; // black over its window in panic
     bool gLan2Away = false;          // place 1 and its screen not there: told once until it comes
     int gLan2Base = 0;               // the display's lines before the second file took more
+    int gLan2Rais = 0;               // the count it raised them to (0: not raised)
     QLabel* labLan2Plac = nullptr;
     QRadioButton* radLan2Belo = nullptr;
     QRadioButton* radLan2Ownx = nullptr;

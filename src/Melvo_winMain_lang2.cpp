@@ -74,6 +74,7 @@ void winMain::fLan2DialRepo(QString sFile)
     if (sFile.isEmpty() || !fLan2Read(sFile))
         return;
     gLan2Base = objRowsNumb.valu;
+    gLan2Rais = 0;
     gLan2Away = false;
     // Its screen, when it has one, is taken from the console's choice of screens.
     fOutpPlac();
@@ -164,6 +165,13 @@ void winMain::fLan2Clos()
     gLan2Show = -1;
     gLan2Widt = 0;
     gLan2Away = false;
+    // The lines it added go with it, unless the operator has set a count since.
+    if (gLan2Rais > 0 && objRowsNumb.valu == gLan2Rais && gLan2Base > 0) {
+        objRowsNumb.valu = gLan2Base;
+        fRowsChck();
+        fRowsNumb();
+    }
+    gLan2Rais = 0;
     fOutpPlac();
     fLan2Draw(true);
     if (gGridShow && griText)
@@ -347,6 +355,7 @@ void winMain::fLan2Numb()
     if (objRowsNumb.valu >= qMin(4, iWant))
         return;
     objRowsNumb.valu = qMin(4, iWant);
+    gLan2Rais = objRowsNumb.valu;
     fRowsChck();
     fRowsNumb();
 }

@@ -61,6 +61,7 @@ private slots:
     void fScreAway_data();
     void fScreAway();
     void fFramWidt();
+    void fLineCoun();
     void fNoneSame();
     void fLoadEscape_data();
     void fLoadEscape();
@@ -197,6 +198,32 @@ void tst_lang2::fFramWidt()
 
 // Without a second file, placing the output again (a screen came or went) leaves the
 // display's lines as the first's own paths set them.
+// Below the first's lines the display takes as many more as the second needs; closing the
+// second file gives the operator's count back, unless the operator has chosen one since.
+void tst_lang2::fLineCoun()
+{
+    for (const bool bOper : {false, true}) {
+        QTemporaryDir oDir;
+        winMain w;
+        objTestModa oMess;
+        w.fFileDialRepo(fWrit(oDir, QStringLiteral("film.srt"), 3, QStringLiteral("ALPHA")));
+        w.objRowsNumb.valu = 1;
+        w.fRowsChck();
+        w.fRowsNumb();
+        w.fLan2DialRepo(fWrit(oDir, QStringLiteral("film.fr.srt"), 3, QStringLiteral("BRAVO")));
+        QVERIFY(w.objRowsNumb.valu > 1);
+        QVERIFY(w.objRow2.show);
+        if (bOper) {
+            w.objRowsNumb.valu = 4;
+            w.fRowsChck();
+            w.fRowsNumb();
+        }
+        w.fLan2Clos();
+        QCOMPARE(w.objRowsNumb.valu, bOper ? 4 : 1);
+        QCOMPARE(w.objRow2.show, bOper);
+    }
+}
+
 void tst_lang2::fNoneSame()
 {
     QTemporaryDir oDir;
