@@ -14,7 +14,7 @@
 //   benchGeneDial: accented dialogue as a French film's subtitles have it (UTF-8, CR LF):
 //                  two lines in three blocks in four, each of them opened by "- ", 18 to
 //                  42 characters a line, typographic apostrophes and ellipses, one block
-//                  in eight in italics; a new block every 2 to 4 s. About 125 bytes a block.
+//                  in eight in italics; a new block every 2 to 4 s. About 104 bytes a block.
 //   benchGeneSame: one line of 22 characters a block, all of about the same width (words
 //                  of the same letters), LF line ends, a new block every 0.3 s. About 61
 //                  bytes a block: a million stay under the 64 MB read limit.
