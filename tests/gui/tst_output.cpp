@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -274,12 +273,7 @@ void tst_output::quitDialogKeys()
     if (bOpen) {
         // Return confirms: the settings are saved as the radio button says, and the
         // saving's notice is answered by its default button.
-        QTimer oAnsw;
-        connect(&oAnsw, &QTimer::timeout, [] {
-            if (QWidget* wBox = QApplication::activeModalWidget())
-                QTest::keyClick(wBox, Qt::Key_Return);
-        });
-        oAnsw.start(50);
+        melvoTestKit::objTestModa oAnsw({}, melvoTestKit::objTestAnsw::Retu);
         QTest::keyClick(w->diaExit, Qt::Key_Return);
         QVERIFY(w->gExitDone);
         QCOMPARE(QFile::exists(QStringLiteral("./Melvo.cfg")), sChck == QLatin1String("radExitSavP"));

@@ -163,12 +163,16 @@ void tst_remote::refusedWhileAsked()
     const QString sBefo = fStat(*w);
     // A question box is open: the keys go to it, a remote's command goes nowhere.
     bool bTake = true;
-    QTimer::singleShot(0, w.get(), [&] {
-        bTake = w->fRemoComm(Comm::Next);
-        QApplication::activeModalWidget()->close();
-    });
+    bool bSeen = false;
+    melvoTestKit::fModaDo(
+        [&](QMessageBox* oBox) {
+            bTake = w->fRemoComm(Comm::Next);
+            oBox->close();
+        },
+        &bSeen);
     QMessageBox oBoxx(QMessageBox::Question, QString(), QStringLiteral("?"), QMessageBox::Ok, w.get());
     oBoxx.exec();
+    QVERIFY(bSeen);
     QCOMPARE(bTake, false);
     QCOMPARE(fStat(*w), sBefo);
     // A file is being read.
