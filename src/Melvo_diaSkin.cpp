@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -443,6 +444,34 @@ rowSkin::rowSkin(QWidget* parent, int pWidt, int pHeig) : framSkin(parent, nullp
     setGeometry(iX, iY, iW, iH);
     show();
     raise();
+}
+
+rowSpil::rowSpil(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool rowSpil::fSpilAny() const
+{
+    for (const QPixmap& oP : oPixm)
+        if (!oP.isNull())
+            return true;
+    return false;
+}
+
+void rowSpil::fSpilPain(QPainter& oPain) const
+{
+    for (int i = 0; i < 4; ++i)
+        if (!oPixm[i].isNull())
+            oPain.drawPixmap(oPosi[i], oPixm[i]);
+}
+
+void rowSpil::paintEvent(QPaintEvent*)
+{
+    QPainter oPain(this);
+    fSpilPain(oPain);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
@@ -24,6 +25,7 @@ class QShowEvent;
 class QDialog;
 class QScreen;
 class QToolButton;
+class QPainter;
 
 // The console's screen (the operator's: never the audience output's while there is
 // another). Every frame, picker and box is placed on it; positions inside the main
@@ -143,6 +145,22 @@ class rowSkin : public framSkin
     Q_OBJECT
 public:
     rowSkin(QWidget* parent, int pWidt, int pHeig);
+};
+
+// Over the display frame's lines: what a turned line draws beyond its own band, above every
+// band and line of the frame. It takes no mouse press: the frame below it does.
+class rowSpil : public QWidget
+{
+public:
+    explicit rowSpil(QWidget* parent);
+    // Line i's picture beyond its band (transparent over the band itself), and its corner.
+    QPixmap oPixm[4];
+    QPointF oPosi[4];
+    bool fSpilAny() const;
+    void fSpilPain(QPainter& oPain) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The menu bar frame, moved as the display frame is; bound to the grid frame, it moves only

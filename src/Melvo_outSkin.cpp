@@ -119,6 +119,10 @@ void prevSkin::paintEvent(QPaintEvent*)
             if (!oPixm.isNull())
                 oPain.drawPixmap(wLabe->geometry().topLeft(), oPixm);
         }
+        // What turned lines draw beyond their bands, over every line as on the output.
+        const rowSpil* wSpil = fraRows->findChild<rowSpil*>(QString(), Qt::FindDirectChildrenOnly);
+        if (wSpil && !wSpil->isHidden())
+            wSpil->fSpilPain(oPain);
         oPain.restore();
     }
     oPain.setPen(oBord);

@@ -78,6 +78,7 @@ class QImage;
 class objWidtMeas;
 
 class rowSkin;
+class rowSpil;
 class menuSkin;
 class diaSkin;
 class grpSkin;
@@ -377,6 +378,7 @@ public:
     QLabel* texRow3 = nullptr;
     QLabel* texRow4 = nullptr;
     QToolButton* butRowsCent = nullptr;
+    rowSpil* spiRows = nullptr; // over the lines: what turned lines draw beyond their bands
 
     void fRowsCrea();
     void fRowsBase(int iR, int iY);
@@ -439,17 +441,21 @@ public:
     // Rendered lines, kept by everything their pixels come from (at most 24 MB); the
     // audience display and any copy of it take their lines from here.
     QCache<QString, QPixmap> gRowsCach{24 * 1024};
+    // What a turned line draws beyond its band, under the same key: a picture as wide as
+    // the band, as much taller above and below as the turn reaches, transparent over the
+    // band itself. A level line has none.
+    QCache<QString, QPixmap> gRowsSpil{24 * 1024};
     // The thread that renders ahead, and the lines it has been given and not yet handed back.
     QThreadPool* gRowsPool = nullptr;
     QSet<QString> gRowsPend;
     qreal gRowsDpr = 1.0; // device pixels per pixel of the screen the display is on
     QString fRowsTextKeyx(const objRows& oL, int iW, int iH) const;
-    QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH);
-    QPixmap fRowsTextRend(const objRows& oL, int iW, int iH);
+    QPixmap fRowsTextPixm(const objRows& oL, int iW, int iH, QPixmap* pSpil = nullptr);
+    QPixmap fRowsTextRend(const objRows& oL, int iW, int iH, QPixmap* pSpil = nullptr);
     QString fRowsTextHtml(const objRows& oL, int iW, int iH) const;
     void fRowsTextWarm(int iRows);
     void fRowsTextWarmLine(int iRows, int iR);
-    void fRowsTextTake(const QString& sKeyx, const QImage& oImag);
+    void fRowsTextTake(const QString& sKeyx, const QImage& oImag, const QImage& oSpil);
     void fRowsTextWarmNext();
     bool fRowsTextWarmBusy() const;
     // The audience output on a screen of its own (Melvo_winMain_output.cpp). objOutp is the

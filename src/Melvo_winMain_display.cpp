@@ -33,6 +33,7 @@
 #include <QThreadPool>
 #include <QToolButton>
 #include <QtMath>
+#include <algorithm>
 
 // ----------------------------------------------------------------------
 // Small helpers
@@ -160,6 +161,12 @@ void winMain::fRowsCrea()
             texRow4 = wLabe;
     }
 
+    // Above the lines, below the centre marker.
+    spiRows = new rowSpil(fraRows);
+    spiRows->setObjectName(QStringLiteral("spiRows"));
+    spiRows->setGeometry(0, 0, fraRows->iW, fraRows->iH);
+    spiRows->hide();
+
     gRowsHcenPrev = 0;
     gRowsVcenPrev = 0;
     butRowsCent = new QToolButton(fraRows);
@@ -217,6 +224,8 @@ void winMain::fRowsFram()
     if (!fraRows)
         return;
     fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    if (spiRows)
+        spiRows->setGeometry(0, 0, fraRows->iW, fraRows->iH);
     fLan2Outp();
     fRowsStat();
     // A hidden frame tells the preview nothing by itself.
@@ -559,6 +568,12 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(2);
     fRowsTextDraw(3);
     fRowsTextDraw(4);
+    if (spiRows) {
+        // Level lines draw nothing beyond their bands: then the layer is not there at all.
+        spiRows->setVisible(spiRows->fSpilAny());
+        if (!spiRows->isHidden())
+            spiRows->update();
+    }
     if (fraRows && fraRows->isHidden() && fraPrev)
         fraPrev->update();
     fLan2Outp();
@@ -713,7 +728,8 @@ void fRowsOutlGlyp(QPainter& oPain, QTextDocument& oDocu, const QPen& oPen, cons
 } // namespace
 
 namespace {
-QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW);
+QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW,
+                     QImage* pSpil);
 } // namespace
 
 // The text of a line as its label of iW x iH lays it out: what can be seen of it.
@@ -728,7 +744,14 @@ void winMain::fRowsTextDraw(int iR)
     QLabel* wLabe = fRowsLabe(iR);
     if (!wLabe)
         return;
-    wLabe->setPixmap(fRowsTextPixm(fRowsLine(iR), wLabe->width(), wLabe->height()));
+    QPixmap oSpil;
+    wLabe->setPixmap(fRowsTextPixm(fRowsLine(iR), wLabe->width(), wLabe->height(), &oSpil));
+    if (!spiRows)
+        return;
+    // The picture beyond the band reaches as far above it as below.
+    const qreal dReac = (oSpil.deviceIndependentSize().height() - wLabe->height()) / 2;
+    spiRows->oPixm[iR - 1] = oSpil;
+    spiRows->oPosi[iR - 1] = QPointF(wLabe->x(), wLabe->y() - dReac);
 }
 
 // A rendered line is kept under everything its pixels come from, so that any change of
@@ -748,16 +771,30 @@ QString winMain::fRowsTextKeyx(const objRows& oL, int iW, int iH) const
     return sKeyx;
 }
 
-QPixmap winMain::fRowsTextPixm(const objRows& oL, int iW, int iH)
+QPixmap winMain::fRowsTextPixm(const objRows& oL, int iW, int iH, QPixmap* pSpil)
 {
+    if (pSpil)
+        *pSpil = QPixmap();
     // A hidden line has no height: its picture is empty.
     if (iW <= 0 || iH <= 0)
         return QPixmap();
     const QString sKeyx = fRowsTextKeyx(oL, iW, iH);
-    if (const QPixmap* oHave = gRowsCach.object(sKeyx))
-        return *oHave;
-    const QPixmap oPixm = fRowsTextRend(oL, iW, iH);
+    if (const QPixmap* oHave = gRowsCach.object(sKeyx)) {
+        // A turned line is kept with what it draws beyond its band, or rendered again.
+        const QPixmap* oBeyo = oL.rota != 0 ? gRowsSpil.object(sKeyx) : nullptr;
+        if (oL.rota == 0 || oBeyo) {
+            if (pSpil && oBeyo)
+                *pSpil = *oBeyo;
+            return *oHave;
+        }
+    }
+    QPixmap oSpil;
+    const QPixmap oPixm = fRowsTextRend(oL, iW, iH, &oSpil);
     gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(oPixm.width()) * oPixm.height() * 4 / 1024));
+    if (!oSpil.isNull())
+        gRowsSpil.insert(sKeyx, new QPixmap(oSpil), qMax<qint64>(1, qint64(oSpil.width()) * oSpil.height() * 4 / 1024));
+    if (pSpil)
+        *pSpil = oSpil;
     return oPixm;
 }
 
@@ -798,21 +835,25 @@ void winMain::fRowsTextWarmLine(int iRows, int iR)
     const bool bExac = gRowsOutlExac;
     const int iMaxW = objRowsWidt.maxi;
     gRowsPool->start([this, sKeyx, sHtml, oL, iW, iH, dDpr, bExac, iMaxW] {
-        const QImage oImag = fRowsTextImag(sHtml, oL, iW, iH, dDpr, bExac, iMaxW);
+        QImage oSpil;
+        const QImage oImag = fRowsTextImag(sHtml, oL, iW, iH, dDpr, bExac, iMaxW, &oSpil);
         QMetaObject::invokeMethod(
-            this, [this, sKeyx, oImag] { fRowsTextTake(sKeyx, oImag); }, Qt::QueuedConnection);
+            this, [this, sKeyx, oImag, oSpil] { fRowsTextTake(sKeyx, oImag, oSpil); }, Qt::QueuedConnection);
     });
 }
 
 // A line rendered ahead: into the cache, unless a step rendered it first (the picture on
 // the display stays the one in the cache).
-void winMain::fRowsTextTake(const QString& sKeyx, const QImage& oImag)
+void winMain::fRowsTextTake(const QString& sKeyx, const QImage& oImag, const QImage& oSpil)
 {
     gRowsPend.remove(sKeyx);
     if (gRowsCach.contains(sKeyx))
         return;
     const QPixmap oPixm = QPixmap::fromImage(oImag);
     gRowsCach.insert(sKeyx, new QPixmap(oPixm), qMax<qint64>(1, qint64(oPixm.width()) * oPixm.height() * 4 / 1024));
+    if (!oSpil.isNull())
+        gRowsSpil.insert(sKeyx, new QPixmap(QPixmap::fromImage(oSpil)),
+                         qMax<qint64>(1, qint64(oSpil.width()) * oSpil.height() * 4 / 1024));
 }
 
 // The rows next to the playback row, rendered ahead on a thread of their own, so that a
@@ -891,18 +932,10 @@ qreal fRowsTextShri(QTextDocument& oDocu, int iW, int pMaxW)
 // Draws a line's document sHtml as its label of iW x iH shows it, at pDpr device pixels
 // to a pixel; pExac: outlines from the outlined document, pMaxW: the widest frame. Touches
 // nothing of the window: the rendering ahead runs it on a thread of its own.
-QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW)
+// pSpil: for a turned line, what it draws beyond its band (see gRowsSpil); null for a level one.
+QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qreal pDpr, bool pExac, int pMaxW,
+                     QImage* pSpil)
 {
-    // At the density of the screen the display is on: the line is laid out in its pixels
-    // (iW x iH) and drawn in the device's, text, outline and background alike. An opaque
-    // band is drawn as an opaque picture of the screen is.
-    QImage oPixm(qCeil(iW * pDpr), qCeil(iH * pDpr),
-                 oL.colB.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    oPixm.setDevicePixelRatio(pDpr);
-    oPixm.fill(oL.colB);
-    QPainter oPain(&oPixm);
-    oPain.setRenderHint(QPainter::TextAntialiasing);
-
     rowsDocu oDocu;
     oDocu.setDocumentMargin(0);
     oDocu.setPageSize(QSizeF(iW, iH));
@@ -920,6 +953,45 @@ QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qr
         dY = (iH / 2) - dDocH / 2;
     else if (oL.vert < 0)
         dY = iH - dDocH;
+
+    // A turned line reaches above and below its band by as much as the band's rectangle,
+    // turned as the text is, and its outline: it is drawn on a picture as much taller
+    // (iReac device rows above and below), transparent but for the band.
+    int iReac = 0;
+    if (oL.rota != 0) {
+        QTransform oTurn;
+        oTurn.translate(0, dY);
+        oTurn.translate(iW / 2, iH / 2);
+        oTurn.rotate(oL.rota / 10.0);
+        oTurn.translate(-(iW / 2), -(iH / 2));
+        const QRectF oTurR = oTurn.mapRect(QRectF(0, -dY, iW, iH));
+        const qreal dReac = qMax(-oTurR.top(), oTurR.bottom() - iH) + oL.outl / 2.0 + 2;
+        iReac = qMax(0, qCeil(dReac * pDpr));
+    }
+
+    // At the density of the screen the display is on: the line is laid out in its pixels
+    // (iW x iH) and drawn in the device's, text, outline and background alike. An opaque
+    // band is drawn as an opaque picture of the screen is.
+    const bool bOpaq = oL.colB.alpha() == 255;
+    const int iBanW = qCeil(iW * pDpr);
+    const int iBanH = qCeil(iH * pDpr);
+    QImage oPixm(iBanW, iBanH + 2 * iReac,
+                 bOpaq && iReac == 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    oPixm.setDevicePixelRatio(pDpr);
+    if (iReac == 0)
+        oPixm.fill(oL.colB);
+    else {
+        oPixm.fill(Qt::transparent);
+        const QRgb iBand = qPremultiply(oL.colB.rgba());
+        for (int y = iReac; y < iReac + iBanH; ++y) {
+            QRgb* pLine = reinterpret_cast<QRgb*>(oPixm.scanLine(y));
+            std::fill(pLine, pLine + iBanW, iBand);
+        }
+    }
+    QPainter oPain(&oPixm);
+    oPain.setRenderHint(QPainter::TextAntialiasing);
+    if (iReac != 0)
+        oPain.translate(0, iReac / pDpr);
     oPain.translate(0, dY);
 
     if (oL.rota != 0) {
@@ -954,7 +1026,21 @@ QImage fRowsTextImag(const QString& sHtml, const objRows& oL, int iW, int iH, qr
     }
     oDocu.drawContents(&oPain);
     oPain.end();
-    return oPixm;
+    if (pSpil)
+        *pSpil = QImage();
+    if (iReac == 0)
+        return oPixm;
+    QImage oBand = oPixm.copy(0, iReac, iBanW, iBanH);
+    if (bOpaq)
+        oBand = std::move(oBand).convertToFormat(QImage::Format_RGB32);
+    oBand.setDevicePixelRatio(pDpr);
+    if (pSpil) {
+        // The band and what lies on it are the label's.
+        for (int y = iReac; y < iReac + iBanH; ++y)
+            std::fill_n(oPixm.scanLine(y), oPixm.bytesPerLine(), uchar(0));
+        *pSpil = oPixm;
+    }
+    return oBand;
 }
 } // namespace
 
@@ -965,10 +1051,14 @@ QString winMain::fRowsTextHtml(const objRows& oL, int iW, int iH) const
     return fRowsTextPref(oL) + fRowsTextSeen(oL, iW, iH) + QStringLiteral("</p>");
 }
 
-QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH)
+QPixmap winMain::fRowsTextRend(const objRows& oL, int iW, int iH, QPixmap* pSpil)
 {
-    return QPixmap::fromImage(
-        fRowsTextImag(fRowsTextHtml(oL, iW, iH), oL, iW, iH, gRowsDpr, gRowsOutlExac, objRowsWidt.maxi));
+    QImage oSpil;
+    const QPixmap oPixm = QPixmap::fromImage(
+        fRowsTextImag(fRowsTextHtml(oL, iW, iH), oL, iW, iH, gRowsDpr, gRowsOutlExac, objRowsWidt.maxi, &oSpil));
+    if (pSpil)
+        *pSpil = oSpil.isNull() ? QPixmap() : QPixmap::fromImage(oSpil);
+    return oPixm;
 }
 
 void winMain::fRowsClear()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -113,6 +114,10 @@ private slots:
     void drawOutlineCopiesMatch();
     void drawRotation_data();
     void drawRotation();
+    void drawTurnedWhole_data();
+    void drawTurnedWhole();
+    void drawLevelUnchanged();
+    void drawTurnedAheadSame();
     void drawVertical_data();
     void drawVertical();
     void drawEmptyBand_data();
@@ -533,6 +538,145 @@ void tst_display::drawRotation()
     // The band does not turn: the corners keep the background.
     QCOMPARE(oImag.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(oImag.pixel(oImag.width() - 1, oImag.height() - 1), qRgb(0, 0, 0));
+}
+
+namespace {
+// The display frame as the screen shows it: its lines, and over them what turned lines
+// draw beyond their bands.
+QImage fFram(winMain& w)
+{
+    return w.fraRows->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool fRed(QRgb pRgb)
+{
+    return qRed(pRgb) > 128 && qGreen(pRgb) < 80 && qBlue(pRgb) < 80;
+}
+
+int fRedCoun(const QImage& pImag, const QRect& pRect)
+{
+    int iCoun = 0;
+    for (int y = pRect.top(); y <= pRect.bottom(); ++y)
+        for (int x = pRect.left(); x <= pRect.right(); ++x)
+            iCoun += fRed(pImag.pixel(x, y)) ? 1 : 0;
+    return iCoun;
+}
+} // namespace
+
+// A turned line of capitals is drawn whole: the end that rises has its letter tops above
+// its band, drawn over the band above; the end that falls reaches into the band below; the
+// band above keeps its own text.
+void tst_display::drawTurnedWhole_data()
+{
+    QTest::addColumn<int>("rota");
+    // clang-format off
+    QTest::newRow("5 degrees clockwise: the left end rises")  << 50;
+    QTest::newRow("5 degrees back: the right end rises")      << -50;
+    // clang-format on
+}
+
+void tst_display::drawTurnedWhole()
+{
+    QFETCH(int, rota);
+    fSettle();
+    w->objRow1.text = QStringLiteral("ooo");
+    w->objRow1.colF = QColor(255, 0, 0);
+    w->objRow2.text = QString(40, QLatin1Char('H'));
+    w->objRow3.text.clear();
+    w->objRow4.text.clear();
+    w->fRowsRota(rota);
+    const QRect oBan1 = w->texRow1->geometry();
+    const QRect oBan2 = w->texRow2->geometry();
+    QCOMPARE(oBan1.bottom() + 1, oBan2.top());
+    // The band alone cuts the capitals at its edge.
+    QCOMPARE(fInk(fImag(w->texRow2)).top, 0);
+
+    const QImage oFram = fFram(*w);
+    const int iMidx = oFram.width() / 2;
+    int iRiseTopy = oFram.height();
+    int iFallBoty = -1;
+    for (int y = 0; y < oFram.height(); ++y)
+        for (int x = 0; x < oFram.width(); ++x) {
+            if (!fLit(oFram.pixel(x, y)))
+                continue;
+            const bool bRise = rota > 0 ? x < iMidx : x >= iMidx;
+            if (bRise)
+                iRiseTopy = qMin(iRiseTopy, y);
+            else
+                iFallBoty = qMax(iFallBoty, y);
+        }
+    // The capitals 5 degrees up over half a frame of 1278 reach some 50 pixels above.
+    QVERIFY2(iRiseTopy < oBan2.top() - 20, qPrintable(QString::number(iRiseTopy)));
+    QVERIFY2(iFallBoty > oBan2.bottom() + 20, qPrintable(QString::number(iFallBoty)));
+    // Where the line passes its centre it stays on its band: the band above shows its own
+    // text there, every pixel of it as its picture has it.
+    const QImage oLin1 = fImag(w->texRow1);
+    const int iRedx = fRedCoun(oLin1, oLin1.rect());
+    QVERIFY(iRedx > 20);
+    QCOMPARE(fRedCoun(oFram, oBan1), iRedx);
+}
+
+// Level lines draw nothing beyond their bands: the frame shows their pictures and nothing
+// over them, the same pixels before a turn and after it is undone.
+void tst_display::drawLevelUnchanged()
+{
+    fSettle();
+    w->fRowsOutlThik(4);
+    for (int i = 1; i <= 4; ++i)
+        w->fRowsLine(i).text = QStringLiteral("HOLMES %1 \u00c9MILE").arg(i);
+    w->objRow3.text = QStringLiteral("<i>HOLMES</i> <b>\u00c9MILE</b>");
+    w->fRowsTextForm();
+    QVERIFY(w->spiRows->isHidden());
+    const QImage oBase = fFram(*w);
+    QImage oLine(oBase.size(), QImage::Format_RGB32);
+    oLine.fill(oBase.pixel(0, oBase.height() - 1));
+    {
+        QPainter oPain(&oLine);
+        for (QLabel* wLabe : {w->texRow1, w->texRow2, w->texRow3, w->texRow4})
+            oPain.drawPixmap(wLabe->pos(), wLabe->pixmap());
+    }
+    QCOMPARE(oBase, oLine);
+    w->fRowsRota(50);
+    QVERIFY(!w->spiRows->isHidden());
+    QVERIFY(fFram(*w) != oBase);
+    w->fRowsRota(0);
+    QVERIFY(w->spiRows->isHidden());
+    QCOMPARE(fFram(*w), oBase);
+}
+
+// A turned line rendered ahead, on the thread of its own, is kept with the same pixels,
+// band and beyond, as the interface thread renders it.
+void tst_display::drawTurnedAheadSame()
+{
+    QList<QStringList> lSubs;
+    for (int iR = 1; iR <= 6; ++iR)
+        lSubs.append({QString(), QString(), QStringLiteral("HHHHHHHHHHHHHHHHHHHH %1").arg(iR)});
+    QVERIFY(melvoTestKit::fGridFill(*w, lSubs, false));
+    w->fRowsOutlThik(4);
+    w->fRowsRota(-50);
+    w->gRowsCach.clear();
+    w->gRowsSpil.clear();
+    w->fButtNext();
+    QVERIFY(w->gRowsPool);
+    QVERIFY(w->gRowsPool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    objRows oNext = w->objRow1;
+    oNext.text = QStringLiteral("HHHHHHHHHHHHHHHHHHHH 2");
+    const int iW = w->texRow1->width();
+    const int iH = w->texRow1->height();
+    const QString sKeyx = w->fRowsTextKeyx(oNext, iW, iH);
+    QVERIFY(w->gRowsCach.contains(sKeyx));
+    QVERIFY(w->gRowsSpil.contains(sKeyx));
+    QPixmap oSpil;
+    const QImage oBand = w->fRowsTextRend(oNext, iW, iH, &oSpil).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(w->gRowsCach.object(sKeyx)->toImage().convertToFormat(QImage::Format_ARGB32), oBand);
+    QVERIFY(fInk(oSpil.toImage().convertToFormat(QImage::Format_RGB32)).count > 100);
+    QCOMPARE(w->gRowsSpil.object(sKeyx)->toImage(), oSpil.toImage());
+    // The step to it shows the kept pictures.
+    while (w->objRow1.text != oNext.text && w->griText->currentRow() < 12)
+        w->fButtNext();
+    QCOMPARE(w->objRow1.text, oNext.text);
+    QCOMPARE(w->spiRows->oPixm[0].cacheKey(), w->gRowsSpil.object(sKeyx)->cacheKey());
 }
 
 // A line drawn again comes from the cache: the very picture first rendered, the same
