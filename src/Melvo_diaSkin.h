@@ -151,6 +151,7 @@ public:
 // band and line of the frame. It takes no mouse press: the frame below it does.
 class rowSpil : public QWidget
 {
+    Q_OBJECT
 public:
     explicit rowSpil(QWidget* parent);
     // Line i's picture beyond its band (transparent over the band itself), and its corner.
