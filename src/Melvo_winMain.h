@@ -1196,6 +1196,13 @@ public:
     void fConfWrit(int pT);
     bool fFileConf();
     void fSettCrea();
+    // The hidden windows made at the start are polished right after the first frame, not
+    // before it: the polish their controls asked for is taken back (fPoliLate) and done
+    // in one go (fPoliDone) once anything has been painted, or by a window's own show.
+    void fPoliLate(QWidget* pWind);
+    void fPoliDone();
+    QList<QPointer<QWidget>> gPoliLate;
+    bool gPoliAsk = false; // fPoliDone is on its way
     void fSettCreaShed();
     void fSettCreaSave();
     void fSettEnab();

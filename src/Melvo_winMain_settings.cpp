@@ -806,6 +806,7 @@ void winMain::fSettCrea()
     fSettCreaNetx(tabNetx);
     fSettNoFo(diaSett);
     diaSett->hide();
+    fPoliLate(diaSett);
 }
 
 void winMain::fSettCreaRows()

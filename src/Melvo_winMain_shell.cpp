@@ -131,6 +131,49 @@ void winMain::fApplInit()
     setGeometry(oGeom.x(), oGeom.y(), objWind.widt, objWind.heig);
 }
 
+namespace {
+// What QWidget::ensurePolished reaches from pWidg: the widget and its children, down to
+// but without the windows of their own (a combo box's list).
+void fPoliTree(QWidget* pWidg, QList<QWidget*>& lTree)
+{
+    lTree.append(pWidg);
+    for (QObject* oChil : pWidg->children()) {
+        if (oChil->isWidgetType() && !static_cast<QWidget*>(oChil)->isWindow())
+            fPoliTree(static_cast<QWidget*>(oChil), lTree);
+    }
+}
+} // namespace
+
+// Every widget made asks for its polish by a posted event, which the event loop delivers
+// before it paints anything: the hidden settings window's 150 controls would hold the
+// first frame back by their style sheets and fonts. Their requests are taken back; the
+// polish itself is only late, never left out (fPoliDone, or the window's show, which
+// polishes what it shows).
+void winMain::fPoliLate(QWidget* pWind)
+{
+    if (!pWind)
+        return;
+    QList<QWidget*> lTree;
+    fPoliTree(pWind, lTree);
+    for (QWidget* oWidg : std::as_const(lTree))
+        QCoreApplication::removePostedEvents(oWidg, QEvent::PolishRequest);
+    gPoliLate.append(pWind);
+}
+
+void winMain::fPoliDone()
+{
+    gPoliAsk = true;
+    const QList<QPointer<QWidget>> lWind = std::exchange(gPoliLate, {});
+    for (const QPointer<QWidget>& oWind : lWind) {
+        if (!oWind)
+            continue;
+        QList<QWidget*> lTree;
+        fPoliTree(oWind, lTree);
+        for (QWidget* oWidg : std::as_const(lTree))
+            oWidg->ensurePolished();
+    }
+}
+
 void winMain::fWindCrea()
 {
     winWind = new QWidget(this, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
@@ -332,6 +375,11 @@ void winMain::fMenuAdapt(int m)
 
 bool winMain::eventFilter(QObject* pObje, QEvent* pEven)
 {
+    // The first frame is being painted: the hidden windows are polished once it is out.
+    if (!gPoliAsk && pEven->type() == QEvent::Paint && !gPoliLate.isEmpty()) {
+        gPoliAsk = true;
+        QMetaObject::invokeMethod(this, &winMain::fPoliDone, Qt::QueuedConnection);
+    }
     if (pObje == winWind && fFileDropEven(pEven))
         return true;
     if (pEven->type() == QEvent::KeyPress && diaSett && fSettKeys(pObje, static_cast<QKeyEvent*>(pEven)))

@@ -121,6 +121,7 @@ private slots:
     void layoutAndScreenshots();
     void generalPageLeavesKeys();
     void escapeAfterStep();
+    void polishedAfterFirstFrame();
 };
 
 void tst_settings::init()
@@ -1125,6 +1126,35 @@ void tst_settings::escapeAfterStep()
     QVERIFY(w->diaSett->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!w->diaSett->isVisible());
+}
+
+void tst_settings::polishedAfterFirstFrame()
+{
+    // The hidden settings window is polished once the first frame is out, not left as made:
+    // polishing its controls again afterwards changes none of their fonts, colours or sizes.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(w->gPoliLate.isEmpty());
+    QList<QWidget*> lWidg = w->diaSett->findChildren<QWidget*>();
+    lWidg.prepend(w->diaSett);
+    struct objLook
+    {
+        QPalette pale;
+        QFont font;
+        QSize hint;
+    };
+    QList<objLook> lSeen;
+    for (QWidget* oWidg : std::as_const(lWidg))
+        lSeen.append({oWidg->palette(), oWidg->font(), oWidg->sizeHint()});
+    QVERIFY(lWidg.size() > 100);
+    for (QWidget* oWidg : std::as_const(lWidg))
+        oWidg->ensurePolished();
+    for (int i = 0; i < lWidg.size(); ++i) {
+        const QString sName = lWidg.at(i)->objectName() + QLatin1Char(' ') + lWidg.at(i)->metaObject()->className();
+        QVERIFY2(lWidg.at(i)->palette() == lSeen.at(i).pale, qPrintable(sName));
+        QVERIFY2(lWidg.at(i)->font() == lSeen.at(i).font, qPrintable(sName));
+        QVERIFY2(lWidg.at(i)->sizeHint() == lSeen.at(i).hint, qPrintable(sName));
+    }
 }
 
 QTEST_MAIN(tst_settings)
