@@ -4,15 +4,17 @@
 #include <cmath>
 
 namespace melvoTime {
-static int fTimePart(const QString& sT, int iPos, int iLen)
+// A part read in place: no string is made for it.
+static int fTimePart(QStringView sT, int iPos, int iLen)
 {
     bool bOk = false;
     const int iV = sT.mid(iPos, iLen).toInt(&bOk);
     return bOk && iV >= 0 ? iV : 0;
 }
 
-qint64 fTimeConv(const QString& sT)
+qint64 fTimeConv(const QString& pT)
 {
+    const QStringView sT(pT);
     const qint64 iH = fTimePart(sT, 0, 2);
     const qint64 iM = fTimePart(sT, 3, 2);
     const qint64 iS = fTimePart(sT, 6, 2);

@@ -47,6 +47,9 @@ void tst_time::fTimeConv_data()
     QTest::newRow("letters in hours only")    << QStringLiteral("xx:01:02,003") << fMsec(0, 1, 2, 3);
     QTest::newRow("full stop separator")      << QStringLiteral("26:01:02.003") << fMsec(26, 1, 2, 3);
     QTest::newRow("empty")                    << QString()                      << qint64(0);
+    QTest::newRow("cut after the minutes")    << QStringLiteral("01:02")        << fMsec(1, 2, 0, 0);
+    QTest::newRow("negative hours count 0")   << QStringLiteral("-1:02:03,004") << fMsec(0, 2, 3, 4);
+    QTest::newRow("blank before an hour")     << QStringLiteral(" 1:02:03,004") << fMsec(1, 2, 3, 4);
     // clang-format on
 }
 
