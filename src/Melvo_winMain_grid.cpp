@@ -492,7 +492,12 @@ void winMain::fGridEditButt()
 {
     if (!griText)
         return;
-    fGridEdit(griText->currentRow(), griText->currentColumn());
+    // Stepping puts the current cell on the time in; a plain-text file hides its time
+    // columns, so the edit key takes the row's first line there.
+    int iColu = griText->currentColumn();
+    if ((iColu == 1 || iColu == 2) && griText->columnWidth(iColu) <= 0)
+        iColu = 3;
+    fGridEdit(griText->currentRow(), iColu);
 }
 
 void winMain::fGridEdit(int p0, int p1)

@@ -86,6 +86,8 @@ private slots:
     void editReplacesFlag();
     void editRefused_data();
     void editRefused();
+    void editKeyAfterStep_data();
+    void editKeyAfterStep();
     void editCancelledOrUntouched();
     void editTypedAndDeleted();
     void edit99thRefused();
@@ -564,6 +566,40 @@ void tst_grid::editRefused()
     QCOMPARE(w->gGridSave, false);
     for (int r = 0; r <= w->gRowsMaxi; ++r)
         QCOMPARE(fCell(r, 0), QString());
+}
+
+void tst_grid::editKeyAfterStep_data()
+{
+    QTest::addColumn<bool>("srtx");
+    QTest::addColumn<int>("colu");
+    QTest::newRow("SubRip: the time in") << true << 1;
+    QTest::newRow("plain text: the first line") << false << 3;
+}
+
+// The edit key right after a step opens the cell the operator can see: the time in of a
+// SubRip file, the first line of a plain-text file (whose time columns are hidden).
+void tst_grid::editKeyAfterStep()
+{
+    QFETCH(bool, srtx);
+    QFETCH(int, colu);
+    fFill(fSampRows(), srtx);
+    w->fButtNext();
+    QCOMPARE(w->griText->currentColumn(), 1);
+    const int iRows = w->griText->currentRow();
+    QVERIFY(iRows > 0);
+    QString sSeen;
+    {
+        objTestModa oPoke({}, objTestAnsw::Yess, [&sSeen](QDialog* d) {
+            if (QLineEdit* oLine = d->findChild<QLineEdit*>())
+                sSeen = oLine->text();
+            d->done(0);
+        });
+        w->fGridEditButt();
+        QCOMPARE(oPoke.iDial, 1);
+        QVERIFY(oPoke.lText.isEmpty());
+    }
+    QCOMPARE(sSeen, fCell(iRows, colu));
+    QVERIFY(!sSeen.isEmpty());
 }
 
 void tst_grid::editCancelledOrUntouched()
