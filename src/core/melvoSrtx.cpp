@@ -268,12 +268,21 @@ bool Reader::fRead(int iRows, QStringView sLine)
         iPosi = 2;
         return true;
     }
-    case 2:
+    case 2: {
+        const qsizetype iErro = sErro.size();
         if (!fVeriHour(iRows, sLine, iLine, iPrev, sErro))
             return bOkay = false;
-        fHourSpli(sLine, oPend.sTinx, oPend.sTout);
+        // A line the check found nothing wrong with is laid out as a timecode line: its
+        // times are where fHourSpli would take them, without looking at the layout again.
+        if (sErro.size() == iErro) {
+            oPend.sTinx = sLine.first(12).toString();
+            oPend.sTout = sLine.sliced(17).toString();
+        } else {
+            fHourSpli(sLine, oPend.sTinx, oPend.sTout);
+        }
         iPosi = 3;
         return true;
+    }
     case 7:
         if (!fVeriBlan(iRows, sLine, iLine, sErro))
             return bOkay = false;
