@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 QPointer<QScreen> gDeskScre;
@@ -471,7 +473,76 @@ void rowSpil::fSpilPain(QPainter& oPain) const
 void rowSpil::paintEvent(QPaintEvent*)
 {
     QPainter oPain(this);
+    if (fraOver) {
+        // Within the frame the layer on its lines draws.
+        oPain.setClipRegion(QRegion(rect()) - QRegion(0, iRimT, width(), fraOver->height()));
+        oPain.translate(0, iRimT);
+    }
     fSpilPain(oPain);
+}
+
+void rowSpil::fRimsOver(QWidget* pFram)
+{
+    fraOver = pFram;
+    if (pFram)
+        pFram->installEventFilter(this);
+    fRimsSync();
+}
+
+void rowSpil::fRimsSync()
+{
+    if (!fraOver || bSync)
+        return;
+    bSync = true;
+    QWidget* wPare = fraOver->parentWidget();
+    if (parentWidget() != wPare)
+        setParent(wPare);
+    int iTopy = 0;
+    int iBott = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (oPixm[i].isNull())
+            continue;
+        iTopy = qMax(iTopy, qCeil(-oPosi[i].y()));
+        iBott = qMax(iBott, qCeil(oPosi[i].y() + oPixm[i].deviceIndependentSize().height()) - fraOver->height());
+    }
+    iRimT = iTopy;
+    if (wPare && !fraOver->isHidden() && (iTopy > 0 || iBott > 0)) {
+        setGeometry(fraOver->geometry().adjusted(0, -iTopy, 0, iBott));
+        // Right above the frame: under whatever stands over it.
+        const QObjectList& lKids = wPare->children();
+        QWidget* wNext = nullptr;
+        for (qsizetype k = lKids.indexOf(fraOver) + 1; k > 0 && k < lKids.size() && !wNext; ++k) {
+            QWidget* wKid = qobject_cast<QWidget*>(lKids[k]);
+            if (wKid && wKid != this && !wKid->isWindow())
+                wNext = wKid;
+        }
+        if (wNext)
+            stackUnder(wNext);
+        else
+            raise();
+        show();
+        update();
+    } else
+        hide();
+    bSync = false;
+}
+
+bool rowSpil::eventFilter(QObject* pObje, QEvent* pEven)
+{
+    if (pObje == fraOver) {
+        switch (pEven->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ParentChange:
+        case QEvent::ZOrderChange: fRimsSync(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(pObje, pEven);
 }
 
 // ---------------------------------------------------------------------------

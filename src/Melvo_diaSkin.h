@@ -159,9 +159,20 @@ public:
     QPointF oPosi[4];
     bool fSpilAny() const;
     void fSpilPain(QPainter& oPain) const;
+    // The frame's rims: beside the frame pFram in its parent, right above it, as wide, as
+    // much higher and lower as the pictures reach beyond its top and bottom edges, drawing
+    // only there; it follows the frame (moved, resized, shown, hidden, given a new parent).
+    void fRimsOver(QWidget* pFram);
+    void fRimsSync();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* pObje, QEvent* pEven) override;
+
+private:
+    QPointer<QWidget> fraOver;
+    int iRimT = 0; // rows above the frame's top
+    bool bSync = false;
 };
 
 // The menu bar frame, moved as the display frame is; bound to the grid frame, it moves only

@@ -379,6 +379,7 @@ public:
     QLabel* texRow4 = nullptr;
     QToolButton* butRowsCent = nullptr;
     rowSpil* spiRows = nullptr; // over the lines: what turned lines draw beyond their bands
+    rowSpil* spiRims = nullptr; // and beyond the frame's top and bottom edges
 
     void fRowsCrea();
     void fRowsBase(int iR, int iY);

@@ -166,6 +166,10 @@ void winMain::fRowsCrea()
     spiRows->setObjectName(QStringLiteral("spiRows"));
     spiRows->setGeometry(0, 0, fraRows->iW, fraRows->iH);
     spiRows->hide();
+    spiRims = new rowSpil(winWind);
+    spiRims->setObjectName(QStringLiteral("spiRims"));
+    spiRims->hide();
+    spiRims->fRimsOver(fraRows);
 
     gRowsHcenPrev = 0;
     gRowsVcenPrev = 0;
@@ -573,6 +577,13 @@ void winMain::fRowsTextForm()
         spiRows->setVisible(spiRows->fSpilAny());
         if (!spiRows->isHidden())
             spiRows->update();
+        if (spiRims) {
+            for (int i = 0; i < 4; ++i) {
+                spiRims->oPixm[i] = spiRows->oPixm[i];
+                spiRims->oPosi[i] = spiRows->oPosi[i];
+            }
+            spiRims->fRimsSync();
+        }
     }
     if (fraRows && fraRows->isHidden() && fraPrev)
         fraPrev->update();

@@ -116,6 +116,7 @@ private slots:
     void drawRotation();
     void drawTurnedWhole_data();
     void drawTurnedWhole();
+    void drawTurnedWholeAtEdges();
     void drawLevelUnchanged();
     void drawTurnedAheadSame();
     void drawVertical_data();
@@ -614,6 +615,45 @@ void tst_display::drawTurnedWhole()
     const int iRedx = fRedCoun(oLin1, oLin1.rect());
     QVERIFY(iRedx > 20);
     QCOMPARE(fRedCoun(oFram, oBan1), iRedx);
+}
+
+// At the frame's top and bottom edges too: the first line's rising end above the frame,
+// the last line's falling end below it, on the surface the frame stands on; the frame
+// itself keeps its place and size, and a press there reaches what it reached before.
+void tst_display::drawTurnedWholeAtEdges()
+{
+    fSettle();
+    w->fraRows->iY = 300;
+    w->fRowsFram();
+    w->objRow1.text = QString(40, QLatin1Char('H'));
+    w->objRow2.text.clear();
+    w->objRow3.text.clear();
+    w->objRow4.text = QString(40, QLatin1Char('H'));
+    w->fRowsTextForm();
+    QWidget* wSurf = w->fraRows->parentWidget();
+    QVERIFY(wSurf);
+    const QRect oFram = w->fraRows->geometry();
+    const QRect oAbov(oFram.left(), oFram.top() - 40, oFram.width() / 2, 40);
+    const QRect oBelo(oFram.center().x(), oFram.bottom() + 1, oFram.width() / 2, 40);
+    const auto fLitCoun = [&](const QRect& pRect) { return fInk(wSurf->grab(pRect).toImage()).count; };
+    const int iAbovLeve = fLitCoun(oAbov);
+    const int iBeloLeve = fLitCoun(oBelo);
+    QVERIFY(w->spiRims->isHidden());
+    w->fRowsRota(50);
+    QCOMPARE(w->fraRows->geometry(), oFram);
+    QVERIFY(!w->spiRims->isHidden());
+    QVERIFY(w->spiRims->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(wSurf->childAt(oFram.left() + 5, oFram.top() - 5), nullptr);
+    QVERIFY2(fLitCoun(oAbov) > iAbovLeve + 50, qPrintable(QString::number(fLitCoun(oAbov))));
+    QVERIFY2(fLitCoun(oBelo) > iBeloLeve + 50, qPrintable(QString::number(fLitCoun(oBelo))));
+    // Hidden with the frame, and gone with the turn.
+    w->fraRows->hide();
+    QVERIFY(w->spiRims->isHidden());
+    w->fraRows->show();
+    QVERIFY(!w->spiRims->isHidden());
+    w->fRowsRota(0);
+    QVERIFY(w->spiRims->isHidden());
+    QCOMPARE(fLitCoun(oAbov), iAbovLeve);
 }
 
 // Level lines draw nothing beyond their bands: the frame shows their pictures and nothing
