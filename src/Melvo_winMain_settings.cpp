@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusFrame>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,20 @@
 #include <QTimer>
 
 namespace {
+
+// While the window is built, each picture file is read once and its icon shared by every
+// button that shows it (a colour button's picture is on seven of them).
+QHash<QString, QIcon>* gSettIcon = nullptr;
+
+QIcon fSettIcon(const QString& sFile)
+{
+    if (!gSettIcon)
+        return QIcon(sFile);
+    auto it = gSettIcon->find(sFile);
+    if (it == gSettIcon->end())
+        it = gSettIcon->insert(sFile, QIcon(sFile));
+    return *it;
+}
 
 QLabel* fSettLabe(QWidget* pPare, const QString& sName, const QString& sText, int iX, int iY, int iMiniW)
 {
@@ -56,7 +71,7 @@ QLabel* fSettLine(QWidget* pPare, const QString& sName, int iX, int iY, int iW, 
 QPushButton* fSettPush(QWidget* pPare, const QString& sName, const QString& sIcon, const QString& sText, int iX, int iY,
                        int iW, int iH)
 {
-    auto* but = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
+    auto* but = new QPushButton(fSettIcon(sIcon), sText.isEmpty() ? QString() : QStringLiteral(" ") + sText, pPare);
     but->setObjectName(sName);
     // The application sheet's width limits would push small buttons out of their frames
     // and cut the caption of wide ones: the size given here holds.
@@ -71,7 +86,7 @@ butToolX* fSettTool(QWidget* pPare, const QString& sName, const QString& sIcon, 
 {
     auto* but = new butToolX(pPare);
     but->setObjectName(sName);
-    but->setIcon(QIcon(sIcon));
+    but->setIcon(fSettIcon(sIcon));
     but->setText(sText);
     but->setToolTip(sText);
     but->move(iX, iY);
@@ -772,6 +787,8 @@ void winMain::fSettCrea()
 {
     gSettWidt = 690;
     gSettHeig = 310;
+    QHash<QString, QIcon> lIcon;
+    gSettIcon = &lIcon;
     QWidget* pare = winWind ? winWind : this;
     diaSett = new diaSkin(pare, fraMenu, fL(QStringLiteral("diaSett")), gSettWidt, gSettHeig, -1, -1);
     diaSett->setObjectName(QStringLiteral("diaSett"));
@@ -807,6 +824,7 @@ void winMain::fSettCrea()
     fSettNoFo(diaSett);
     diaSett->hide();
     fPoliLate(diaSett);
+    gSettIcon = nullptr;
 }
 
 void winMain::fSettCreaRows()
