@@ -470,6 +470,29 @@ void rowSpil::fSpilPain(QPainter& oPain) const
             oPain.drawPixmap(oPosi[i], oPixm[i]);
 }
 
+void rowSpil::fSpilLine(int i, const QPixmap& oSpil, const QRect& oBand)
+{
+    if (i < 0 || i >= 4)
+        return;
+    oPixm[i] = oSpil;
+    oPosi[i] = QPointF(oBand.x(), oBand.y() - (oSpil.deviceIndependentSize().height() - oBand.height()) / 2);
+}
+
+void rowSpil::fSpilShow(rowSpil* pRims)
+{
+    // Level lines draw nothing beyond their bands: then the layer is not there at all.
+    setVisible(fSpilAny());
+    if (!isHidden())
+        update();
+    if (!pRims)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        pRims->oPixm[i] = oPixm[i];
+        pRims->oPosi[i] = oPosi[i];
+    }
+    pRims->fRimsSync();
+}
+
 void rowSpil::paintEvent(QPaintEvent*)
 {
     QPainter oPain(this);

@@ -159,6 +159,11 @@ public:
     QPointF oPosi[4];
     bool fSpilAny() const;
     void fSpilPain(QPainter& oPain) const;
+    // Line i's picture beyond its band oBand (in the frame's coordinates): it reaches as far
+    // above the band as below.
+    void fSpilLine(int i, const QPixmap& oSpil, const QRect& oBand);
+    // Shown while it draws anything, and the rims pRims with the same pictures.
+    void fSpilShow(rowSpil* pRims);
     // The frame's rims: beside the frame pFram in its parent, right above it, as wide, as
     // much higher and lower as the pictures reach beyond its top and bottom edges, drawing
     // only there; it follows the frame (moved, resized, shown, hidden, given a new parent).

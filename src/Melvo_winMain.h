@@ -798,6 +798,8 @@ public:
     outpSkin* winLan2 = nullptr;
     rowSkin* fraLan2 = nullptr;
     QLabel* texLan2[4] = {nullptr, nullptr, nullptr, nullptr};
+    rowSpil* spiLan2 = nullptr;      // what its turned lines draw beyond their bands
+    rowSpil* spiLan2Rims = nullptr;  // and beyond its frame's edges
     holdSkin* fraLan2Hold = nullptr; // black over its window in panic
     bool gLan2Away = false;          // place 1 and its screen not there: told once until it comes
     int gLan2Base = 0;               // the display's lines before the second file took more

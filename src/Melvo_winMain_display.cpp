@@ -572,19 +572,8 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(2);
     fRowsTextDraw(3);
     fRowsTextDraw(4);
-    if (spiRows) {
-        // Level lines draw nothing beyond their bands: then the layer is not there at all.
-        spiRows->setVisible(spiRows->fSpilAny());
-        if (!spiRows->isHidden())
-            spiRows->update();
-        if (spiRims) {
-            for (int i = 0; i < 4; ++i) {
-                spiRims->oPixm[i] = spiRows->oPixm[i];
-                spiRims->oPosi[i] = spiRows->oPosi[i];
-            }
-            spiRims->fRimsSync();
-        }
-    }
+    if (spiRows)
+        spiRows->fSpilShow(spiRims);
     if (fraRows && fraRows->isHidden() && fraPrev)
         fraPrev->update();
     fLan2Outp();
@@ -757,12 +746,8 @@ void winMain::fRowsTextDraw(int iR)
         return;
     QPixmap oSpil;
     wLabe->setPixmap(fRowsTextPixm(fRowsLine(iR), wLabe->width(), wLabe->height(), &oSpil));
-    if (!spiRows)
-        return;
-    // The picture beyond the band reaches as far above it as below.
-    const qreal dReac = (oSpil.deviceIndependentSize().height() - wLabe->height()) / 2;
-    spiRows->oPixm[iR - 1] = oSpil;
-    spiRows->oPosi[iR - 1] = QPointF(wLabe->x(), wLabe->y() - dReac);
+    if (spiRows)
+        spiRows->fSpilLine(iR - 1, oSpil, wLabe->geometry());
 }
 
 // A rendered line is kept under everything its pixels come from, so that any change of

@@ -277,6 +277,11 @@ void winMain::fLan2Plac()
                 texLan2[i]->setMargin(0);
                 texLan2[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             }
+            spiLan2 = new rowSpil(fraLan2);
+            spiLan2->hide();
+            spiLan2Rims = new rowSpil(winLan2);
+            spiLan2Rims->hide();
+            spiLan2Rims->fRimsOver(fraLan2);
             fraLan2Hold = new holdSkin(winLan2);
             fraLan2Hold->hide();
         }
@@ -393,8 +398,16 @@ void winMain::fLan2Outp()
         objRows oL = fRowsLine(i);
         oL.text = oRow && i <= objRowsNumb.valu ? oRow->sText[i - 1] : QString();
         wLabe->setGeometry(0, wFirs->y(), iW, wFirs->height());
-        wLabe->setPixmap(fRowsTextPixm(oL, wLabe->width(), wLabe->height()));
+        QPixmap oSpil;
+        wLabe->setPixmap(fRowsTextPixm(oL, wLabe->width(), wLabe->height(), &oSpil));
         wLabe->setVisible(!wFirs->isHidden());
+        if (spiLan2)
+            spiLan2->fSpilLine(i - 1, wFirs->isHidden() ? QPixmap() : oSpil, wLabe->geometry());
+    }
+    if (spiLan2) {
+        spiLan2->setGeometry(0, 0, iW, iH);
+        spiLan2->raise();
+        spiLan2->fSpilShow(spiLan2Rims);
     }
     fraLan2->setVisible(sShow && !bPaniOutp);
     if (fraLan2Hold) {
