@@ -19,6 +19,13 @@ constexpr float fGainTarg = 0.8f;
 constexpr double dSequTole = 0.6;
 // The span over which the rate is measured.
 constexpr qint64 iRateSpan = 2 * iNano;
+// How fast the start of the sample clock may move later by itself, as the device's clock runs
+// slower than the monotonic one: 500 parts in a million, far more than any sound card drifts,
+// far less than a machine under load delays its reads.
+constexpr qint64 iZeroDrif = 2000;
+// Hand-overs later than the start kept by more than this, for seconds on end, mean the count
+// of samples fell behind (the device lost some): the start is taken from them at once.
+constexpr qint64 iZeroLoss = iNano / 10;
 } // namespace
 
 qint64 fLtcxTime(int pHour, int pMinu, int pSeco, int pFram, int pFps, bool pDrop)
@@ -97,13 +104,26 @@ void oLtcxLock::fLtcxFeed(const float* pData, qsizetype pCoun, qint64 pWall)
     oDeco.fLtcxFeed(pData, pCoun, lFram);
     const qint64 iSamp = oDeco.fLtcxSamp();
     // The sample clock's start as this hand-over shows it; a late hand-over shows it late,
-    // so the earliest of the last seconds is the one to trust.
+    // so the earliest is the one to trust. A loaded machine reads late for seconds on end:
+    // the start kept moves later only as slowly as a device's clock can drift, unless the
+    // hand-overs of the last seconds all lie far later (samples were lost).
+    const qint64 iThis = pWall - iSamp * iNano / iRate;
+    if (lHand.empty()) {
+        iZero = iThis;
+    } else {
+        iZero = qMin(iThis, iZero + qMax<qint64>(0, pWall - lHand.back().first) / iZeroDrif);
+    }
     lHand.emplace_back(pWall, iSamp);
+    const bool bFull = pWall - lHand.front().first >= 3 * iNano;
     while (lHand.size() > 1 && pWall - lHand.front().first > 3 * iNano)
         lHand.pop_front();
-    iZero = lHand.front().first - lHand.front().second * iNano / iRate;
-    for (const auto& oHand : lHand)
-        iZero = qMin(iZero, oHand.first - oHand.second * iNano / iRate);
+    if (bFull) {
+        qint64 iEarl = iThis;
+        for (const auto& oHand : lHand)
+            iEarl = qMin(iEarl, oHand.first - oHand.second * iNano / iRate);
+        if (iEarl - iZero > iZeroLoss)
+            iZero = iEarl;
+    }
     lWait.push_back(pWall - (iZero + iSamp * iNano / iRate) + pCoun * iNano / iRate);
     if (lWait.size() > 200)
         lWait.pop_front();
@@ -125,7 +145,9 @@ void oLtcxLock::fLtcxStrm(qint64 pWall, qint64 pTime)
 // The stream's clock is read a moment after each hand-over, and some layers step it: the
 // median of the last seconds' starts, against the earliest hand-over's. Never negative (the
 // hand-overs cannot come before the capture), and never more than a second (a clock that far
-// off is not the stream's).
+// off is not the stream's). A device that held its sound longer would hand it over later
+// too; a stream's clock that steps ahead while the hand-overs do not has stepped by itself,
+// so the least of the measures holds.
 void oLtcxLock::fLtcxDeviMeas()
 {
     if (lTime.size() < 10 || lHand.empty())
@@ -135,15 +157,17 @@ void oLtcxLock::fLtcxDeviMeas()
     for (const auto& oTime : lTime)
         lSort.push_back(oTime.second);
     std::nth_element(lSort.begin(), lSort.begin() + static_cast<std::ptrdiff_t>(lSort.size() / 2), lSort.end());
-    iDevi = qBound<qint64>(0, iZero - lSort[lSort.size() / 2], iNano);
+    const qint64 iMeas = qBound<qint64>(0, iZero - lSort[lSort.size() / 2], iNano);
+    iDeviMeas = iDeviMeas < 0 ? iMeas : qMin(iDeviMeas, iMeas);
+    iDevi = iDeviMeas;
 }
 
-// The hand-over clock's time of a sample. The device's latency comes off where the clock
-// is read (fLtcxStat, fLtcxNano), so that a new measure of it never puts the frames already
-// taken out of their sequence.
-qint64 oLtcxLock::fLtcxWall(qint64 pSamp) const
+// The hand-over clock's time of a moment of the sample clock. The device's latency comes off
+// where the clock is read (fLtcxStat, fLtcxNano); neither it nor the start of the sample
+// clock takes part in the sequence of the frames.
+qint64 oLtcxLock::fLtcxWall(qint64 pTime) const
 {
-    return iZero + pSamp * iNano / iRate;
+    return iZero + pTime;
 }
 
 double oLtcxLock::fLtcxFps() const
@@ -183,7 +207,9 @@ void oLtcxLock::fLtcxTake(const oLtcxFram& pFram)
         iFram = iBest > iFramMaxi ? iBest : 30;
     }
     const qint64 iTime = fLtcxTime(pFram.iHour, pFram.iMinu, pFram.iSeco, pFram.iFram, iFram, bDrop);
-    const qint64 iWall = fLtcxWall(pFram.iStar);
+    // The frames are dated by their place in the stream of samples, never by when they were
+    // handed over: reads that come late or in bunches move no frame against another.
+    const qint64 iWall = pFram.iStar * iNano / iRate;
     const qint64 iTole = static_cast<qint64>(dSequTole * fLtcxFramNano());
 
     // A lock that has run out (the timecode stopped for longer than the freewheel) takes
@@ -226,7 +252,7 @@ eLtcxStat oLtcxLock::fLtcxStat(qint64 pNow) const
     if (!bSeen || lLock.empty())
         return LtcxLost;
     // The age by the hand-overs: a frame is known only once it has come through the device.
-    const qint64 iAge = pNow - lLock.back().second;
+    const qint64 iAge = pNow - fLtcxWall(lLock.back().second);
     const qint64 iFram = fLtcxFramNano();
     if (iAge > iFram + iLtcxFree)
         return LtcxLost;
@@ -245,9 +271,10 @@ qint64 oLtcxLock::fLtcxNano(qint64 pNow) const
     if (lLock.empty())
         return 0;
     const auto& oLast = lLock.back();
-    const qint64 iStop = oLast.second + fLtcxFramNano() + iLtcxFree;
+    const qint64 iLast = fLtcxWall(oLast.second);
+    const qint64 iStop = iLast + fLtcxFramNano() + iLtcxFree;
     // The frame sounded the device's latency before its hand-over time.
     const qint64 iThen = qMin(pNow, iStop) + iDevi;
-    return oLast.first + std::llround(static_cast<double>(iThen - oLast.second) * dRate);
+    return oLast.first + std::llround(static_cast<double>(iThen - iLast) * dRate);
 }
 } // namespace melvoLtcx

@@ -103,7 +103,8 @@ public:
     qint64 fLtcxDevi() const { return iDevi; }
 
 private:
-    qint64 fLtcxWall(qint64 pSamp) const;
+    // The hand-over clock's time of a moment of the sample clock (ns from the first sample).
+    qint64 fLtcxWall(qint64 pTime) const;
     void fLtcxTake(const oLtcxFram& pFram);
     qint64 fLtcxFramNano() const;
 
@@ -113,11 +114,14 @@ private:
     std::deque<std::pair<qint64, qint64>> lHand;
     qint64 iZero = 0;
     qint64 iDevi = 0;
+    // The least device latency the stream's clock has shown, -1 before the first measure.
+    qint64 iDeviMeas = -1;
     std::deque<qint64> lWait;
     // The starts of the sample clock by the stream's own clock, of the last seconds.
     std::deque<std::pair<qint64, qint64>> lTime;
     void fLtcxDeviMeas();
-    // The frames since the lock or the last jump: (timecode ns, wall ns of the frame's start).
+    // The frames since the lock or the last jump: (timecode ns, the frame's start in ns of
+    // the sample clock, from the first sample).
     std::deque<std::pair<qint64, qint64>> lLock;
     bool bSeen = false;
     bool bLock = false;
@@ -129,7 +133,7 @@ private:
     // A frame off the locked sequence, waiting for the next to confirm it.
     bool bCand = false;
     qint64 iCandNano = 0;
-    qint64 iCandWall = 0;
+    qint64 iCandWall = 0; // on the sample clock, as in lLock
     // Samples per frame as the decoder measured them, averaged.
     double dSpfx = 0.0;
 };

@@ -308,6 +308,96 @@ private slots:
         oLock.fLtcxDeviSet(2 * iMs);
         QCOMPARE(oLock.fLtcxLate(), iLate + 2 * iMs);
     }
+    // A loaded machine: the audio comes in chunks of any size, read in bunches after gaps of
+    // 100 to 300 ms, each chunk handed over at the moment it is read, not the moment it was
+    // captured; for seconds on end the audio layer itself lets go of the sound late; the
+    // stream's clock steps. The timecode runs without a break: no jump, and the clock stays
+    // on the capture of the timecode to within a few milliseconds.
+    void loadedMachine_data()
+    {
+        QTest::addColumn<int>("stall");  // ms between bunched reads at the worst, 0 for none
+        QTest::addColumn<int>("slow");   // ms the audio layer holds the sound from 4 to 9 s
+        QTest::addColumn<int>("step");   // ms the stream's clock steps ahead from 5 s, 0 none
+        QTest::addColumn<int>("revert"); // ms after which it steps back, 0 for never
+        QTest::addColumn<int>("worst");  // ms the clock may be off
+        // clang-format off
+        QTest::newRow("bunched reads after gaps")                    << 300 << 0  << 0   << 0    << 3;
+        QTest::newRow("bunched reads, the layer late for 5 s")       << 300 << 40 << 0   << 0    << 4;
+        QTest::newRow("steady reads, the layer late for 5 s")        << 0   << 60 << 0   << 0    << 4;
+        QTest::newRow("the stream's clock steps ahead and back")     << 300 << 0  << 470 << 1200 << 3;
+        QTest::newRow("the stream's clock steps ahead for good")     << 300 << 0  << 470 << 0    << 3;
+        QTest::newRow("all at once")                                 << 300 << 40 << 470 << 2500 << 4;
+        // clang-format on
+    }
+    void loadedMachine()
+    {
+        QFETCH(int, stall);
+        QFETCH(int, slow);
+        QFETCH(int, step);
+        QFETCH(int, revert);
+        QFETCH(int, worst);
+        const int iRate = 48000;
+        const std::vector<float> lSamp = fMake(iRate, 25, {0, 30, 0, 0}, 350, -12, false); // 14 s
+        // The device holds each sample 2 ms; the stream's clock counts the capture.
+        const qint64 iDevi = 2 * iMs;
+        std::mt19937 oRand(5);
+        std::uniform_int_distribution<int> oChun(60, 3000);
+        std::uniform_int_distribution<int> oGapx(100, qMax(100, stall));
+        std::uniform_int_distribution<int> oNorm(3, 12);
+        // Chunks of any size: (first sample, count).
+        std::vector<std::pair<size_t, size_t>> lChun;
+        for (size_t iPos = 0; iPos < lSamp.size();) {
+            const size_t iLeng = qMin(lSamp.size() - iPos, static_cast<size_t>(oChun(oRand)));
+            lChun.emplace_back(iPos, iLeng);
+            iPos += iLeng;
+        }
+        // When the audio layer lets go of a chunk: at its capture, plus the device, plus the
+        // layer's own delay while it is slow.
+        auto fFree = [&](const std::pair<size_t, size_t>& c) {
+            const qint64 iCapt = static_cast<qint64>(c.first + c.second) * iSec / iRate;
+            return iCapt + iDevi + (iCapt > 4 * iSec && iCapt < 9 * iSec ? slow * iMs : 0);
+        };
+        oLtcxLock oLock(iRate);
+        size_t iNext = 0;
+        qint64 iRead = 0;
+        qint64 iWors = 0;
+        int iLook = 0;
+        int iBunc = 0;
+        while (iNext < lChun.size()) {
+            // Mostly a read every few ms; now and then one after a long gap.
+            iRead += (stall > 0 && oRand() % 12 == 0 ? oGapx(oRand) : oNorm(oRand)) * iMs;
+            int iThis = 0;
+            while (iNext < lChun.size() && fFree(lChun[iNext]) <= iRead) {
+                const auto& c = lChun[iNext++];
+                // Handed over one after the other, a few microseconds apart, at the read.
+                oLock.fLtcxFeed(lSamp.data() + c.first, static_cast<qsizetype>(c.second), iRead + iThis * 5000);
+                ++iThis;
+            }
+            iBunc = qMax(iBunc, iThis);
+            if (iThis == 0)
+                continue;
+            const qint64 iWall = iRead + iThis * 5000;
+            // The stream's clock, read a moment after, in whole milliseconds; it may step.
+            qint64 iStrm = (iWall + iMs / 2) / iMs * iMs;
+            if (step > 0 && iWall > 5 * iSec && (revert == 0 || iWall < 5 * iSec + revert * iMs))
+                iStrm += step * iMs;
+            oLock.fLtcxStrm(iWall + iMs / 2, iStrm);
+            QCOMPARE(oLock.fLtcxJump(), 0);
+            if (oLock.fLtcxStat(iWall) == LtcxLock && iWall > iSec) {
+                // The timecode sounding at this moment: 00:30:00:00 at the first sample.
+                for (qint64 iAhea : {qint64(0), 11 * iMs, 23 * iMs}) {
+                    const qint64 iOff = oLock.fLtcxNano(iWall + iAhea) - (1800 * iSec + iWall + iAhea);
+                    iWors = qMax(iWors, qAbs(iOff));
+                    ++iLook;
+                }
+            }
+        }
+        if (stall > 0)
+            QVERIFY2(iBunc >= 5, qPrintable(QString::number(iBunc))); // the reads did bunch
+        QVERIFY2(iLook > 300, qPrintable(QString::number(iLook)));
+        QVERIFY2(iWors < worst * iMs, qPrintable(QStringLiteral("%1 ms off").arg(iWors / double(iMs))));
+        QCOMPARE(oLock.fLtcxJump(), 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ltcx)
