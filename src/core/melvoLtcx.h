@@ -73,7 +73,9 @@ public:
 
     // pCoun samples that reached the program at the monotonic time pWall (the moment the
     // last of them was handed over). Their capture times follow from the sample count:
-    // the earliest hand-over of the last few seconds shows when the sample clock started.
+    // the earliest hand-over shows when the sample clock started (a start that moves later
+    // only as a device's clock drifts, or when the count fell behind for seconds). The
+    // frames are dated by their place in the samples, whenever they were handed over.
     void fLtcxFeed(const float* pData, qsizetype pCoun, qint64 pWall);
 
     eLtcxStat fLtcxStat(qint64 pNow) const;
