@@ -1075,6 +1075,9 @@ void winMain::fRowsPain()
 {
     if (fraRows && fraRows->isVisible())
         fraRows->repaint();
+    // What turned lines draw beyond the frame's edges, with it.
+    if (spiRims && spiRims->isVisible())
+        spiRims->repaint();
 }
 
 void winMain::fRowsShow(int pShow)
