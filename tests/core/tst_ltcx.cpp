@@ -398,6 +398,33 @@ private slots:
         QVERIFY2(iWors < worst * iMs, qPrintable(QStringLiteral("%1 ms off").arg(iWors / double(iMs))));
         QCOMPARE(oLock.fLtcxJump(), 0);
     }
+    // The device lost 200 ms of sound (an overrun while the machine stalled): the samples
+    // count fell behind the capture for good. The timecode as the samples carry it skips
+    // (a jump, the one), and within a few seconds the start of the sample clock is taken
+    // anew from the hand-overs, so that the clock is back on the timecode.
+    void lostSamplesCatchUp()
+    {
+        const int iRate = 48000;
+        std::vector<float> lSamp = fMake(iRate, 25, {0, 40, 0, 0}, 250, -12, false); // 10 s
+        const qint64 iLoss = 200 * iMs;
+        const size_t iFrom = 4 * iRate;
+        lSamp.erase(lSamp.begin() + static_cast<std::ptrdiff_t>(iFrom),
+                    lSamp.begin() + static_cast<std::ptrdiff_t>(iFrom + iRate / 5));
+        oLtcxLock oLock(iRate);
+        qint64 iWors = 0;
+        const int iBuff = 960;
+        for (size_t iPos = 0; iPos + iBuff <= lSamp.size(); iPos += iBuff) {
+            // Handed over as captured: after the loss, 200 ms later than the count says.
+            qint64 iWall = static_cast<qint64>(iPos + iBuff) * iSec / iRate + iMs;
+            if (iPos >= iFrom)
+                iWall += iLoss;
+            oLock.fLtcxFeed(lSamp.data() + iPos, iBuff, iWall);
+            if (iWall > 8 * iSec)
+                iWors = qMax(iWors, qAbs(oLock.fLtcxNano(iWall) - (2400 * iSec + iWall - iMs)));
+        }
+        QVERIFY2(iWors < 3 * iMs, qPrintable(QStringLiteral("%1 ms off").arg(iWors / double(iMs))));
+        QCOMPARE(oLock.fLtcxJump(), 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ltcx)
