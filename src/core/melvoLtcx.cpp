@@ -26,6 +26,8 @@ constexpr qint64 iZeroDrif = 2000;
 // Hand-overs later than the start kept by more than this, for seconds on end, mean the count
 // of samples fell behind (the device lost some): the start is taken from them at once.
 constexpr qint64 iZeroLoss = iNano / 10;
+// How much larger one measure of the device's latency may be than the one before.
+constexpr qint64 iDeviStep = 2 * iNano / 1000;
 } // namespace
 
 qint64 fLtcxTime(int pHour, int pMinu, int pSeco, int pFram, int pFps, bool pDrop)
@@ -146,8 +148,9 @@ void oLtcxLock::fLtcxStrm(qint64 pWall, qint64 pTime)
 // median of the last seconds' starts, against the earliest hand-over's. Never negative (the
 // hand-overs cannot come before the capture), and never more than a second (a clock that far
 // off is not the stream's). A device that held its sound longer would hand it over later
-// too; a stream's clock that steps ahead while the hand-overs do not has stepped by itself,
-// so the least of the measures holds.
+// too; a stream's clock that steps ahead while the hand-overs do not has stepped by itself:
+// a measure is taken when it is smaller, or larger by no more than the device's clock can
+// drift between two measures (the start of the sample clock moves with it).
 void oLtcxLock::fLtcxDeviMeas()
 {
     if (lTime.size() < 10 || lHand.empty())
@@ -158,7 +161,8 @@ void oLtcxLock::fLtcxDeviMeas()
         lSort.push_back(oTime.second);
     std::nth_element(lSort.begin(), lSort.begin() + static_cast<std::ptrdiff_t>(lSort.size() / 2), lSort.end());
     const qint64 iMeas = qBound<qint64>(0, iZero - lSort[lSort.size() / 2], iNano);
-    iDeviMeas = iDeviMeas < 0 ? iMeas : qMin(iDeviMeas, iMeas);
+    if (iDeviMeas < 0 || iMeas <= iDeviMeas + iDeviStep)
+        iDeviMeas = iMeas;
     iDevi = iDeviMeas;
 }
 

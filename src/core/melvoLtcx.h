@@ -116,7 +116,7 @@ private:
     std::deque<std::pair<qint64, qint64>> lHand;
     qint64 iZero = 0;
     qint64 iDevi = 0;
-    // The least device latency the stream's clock has shown, -1 before the first measure.
+    // The device's latency the stream's clock showed last, -1 before the first measure.
     qint64 iDeviMeas = -1;
     std::deque<qint64> lWait;
     // The starts of the sample clock by the stream's own clock, of the last seconds.

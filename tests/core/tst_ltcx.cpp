@@ -319,14 +319,17 @@ private slots:
         QTest::addColumn<int>("slow");   // ms the audio layer holds the sound from 4 to 9 s
         QTest::addColumn<int>("step");   // ms the stream's clock steps ahead from 5 s, 0 none
         QTest::addColumn<int>("revert"); // ms after which it steps back, 0 for never
+        QTest::addColumn<int>("drift");  // parts in a million the device's clock runs fast
         QTest::addColumn<int>("worst");  // ms the clock may be off
         // clang-format off
-        QTest::newRow("bunched reads after gaps")                    << 300 << 0  << 0   << 0    << 3;
-        QTest::newRow("bunched reads, the layer late for 5 s")       << 300 << 40 << 0   << 0    << 4;
-        QTest::newRow("steady reads, the layer late for 5 s")        << 0   << 60 << 0   << 0    << 4;
-        QTest::newRow("the stream's clock steps ahead and back")     << 300 << 0  << 470 << 1200 << 3;
-        QTest::newRow("the stream's clock steps ahead for good")     << 300 << 0  << 470 << 0    << 3;
-        QTest::newRow("all at once")                                 << 300 << 40 << 470 << 2500 << 4;
+        QTest::newRow("bunched reads after gaps")                    << 300 << 0  << 0   << 0    << 0    << 3;
+        QTest::newRow("bunched reads, the layer late for 5 s")       << 300 << 40 << 0   << 0    << 0    << 4;
+        QTest::newRow("steady reads, the layer late for 5 s")        << 0   << 60 << 0   << 0    << 0    << 4;
+        QTest::newRow("the stream's clock steps ahead and back")     << 300 << 0  << 470 << 1200 << 0    << 3;
+        QTest::newRow("the stream's clock steps ahead for good")     << 300 << 0  << 470 << 0    << 0    << 3;
+        QTest::newRow("bunched reads, a device 200 ppm slow")        << 300 << 40 << 0   << 0    << -200 << 4;
+        QTest::newRow("bunched reads, a device 200 ppm fast")        << 300 << 40 << 0   << 0    << 200  << 4;
+        QTest::newRow("all at once")                                 << 300 << 40 << 470 << 2500 << -200 << 4;
         // clang-format on
     }
     void loadedMachine()
@@ -335,9 +338,12 @@ private slots:
         QFETCH(int, slow);
         QFETCH(int, step);
         QFETCH(int, revert);
+        QFETCH(int, drift);
         QFETCH(int, worst);
         const int iRate = 48000;
-        const std::vector<float> lSamp = fMake(iRate, 25, {0, 30, 0, 0}, 350, -12, false); // 14 s
+        // The device takes its samples at its own rate; the program counts them at 48 kHz.
+        const double dReal = iRate * (1.0 + drift * 1e-6);
+        const std::vector<float> lSamp = fMake(dReal, 25, {0, 30, 0, 0}, 350, -12, false); // 14 s
         // The device holds each sample 2 ms; the stream's clock counts the capture.
         const qint64 iDevi = 2 * iMs;
         std::mt19937 oRand(5);
@@ -354,7 +360,7 @@ private slots:
         // When the audio layer lets go of a chunk: at its capture, plus the device, plus the
         // layer's own delay while it is slow.
         auto fFree = [&](const std::pair<size_t, size_t>& c) {
-            const qint64 iCapt = static_cast<qint64>(c.first + c.second) * iSec / iRate;
+            const qint64 iCapt = std::llround(static_cast<double>(c.first + c.second) * iSec / dReal);
             return iCapt + iDevi + (iCapt > 4 * iSec && iCapt < 9 * iSec ? slow * iMs : 0);
         };
         oLtcxLock oLock(iRate);
