@@ -63,6 +63,7 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
+#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -102,15 +103,9 @@ int fHostPlay(int argc, char** argv, bool bExac)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("rehearsal.srt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(benchGeneReha()) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("rehearsal.srt"), benchGeneReha());
     winMain w;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 10)
+    if (!benchHostOpen(w, sPath, 10))
         return 1;
     w.gAutoExac = bExac;
     // Wait out the logo, then tell: the parent starts the clock with Space.
@@ -122,15 +117,9 @@ int fHostKeys(int argc, char** argv)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("keys.txt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fFileKeys()) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("keys.txt"), fFileKeys());
     winMain w;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 10)
+    if (!benchHostOpen(w, sPath, 10))
         return 1;
     w.gShed = 0;
     w.fRowsOutlThik(4);
@@ -164,15 +153,9 @@ int fHostLtcx(int argc, char** argv)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("timecode.srt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fLtcxFile()) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("timecode.srt"), fLtcxFile());
     winMain w;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 10)
+    if (!benchHostOpen(w, sPath, 10))
         return 1;
     w.gTimeSour = 1;
     w.gTimeDevi.clear();

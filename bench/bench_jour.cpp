@@ -37,6 +37,7 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
+#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -62,17 +63,11 @@ int fHost(int argc, char** argv, bool bJour)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("keys.txt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fFileKeys()) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("keys.txt"), fFileKeys());
     winMain w;
     w.gJourOnxx = bJour;
     w.gJourAskd = true;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 10)
+    if (!benchHostOpen(w, sPath, 10))
         return 1;
     QTimer::singleShot(3500, &w, [&w, &oTemp] {
         const QRect oRect(w.fraRows->mapTo(&w, QPoint(0, 0)), w.fraRows->size());

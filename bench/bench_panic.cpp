@@ -34,6 +34,7 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
+#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -51,15 +52,9 @@ int fHostPani(int argc, char** argv)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("panic.srt")));
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(fFilePani()) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("panic.srt"), fFilePani());
     winMain w;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 2)
+    if (!benchHostOpen(w, sPath, 2))
         return 1;
     w.gShed = 0;
     w.fRowsOutlThik(4);

@@ -24,6 +24,7 @@
 
 // After Qt: the X headers define words that Qt uses.
 #include "benchDamg.h"
+#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -59,18 +60,12 @@ int fHost(int argc, char** argv, int iPort)
 {
     QApplication oAppl(argc, argv);
     QTemporaryDir oTemp;
-    QDir::setCurrent(oTemp.path());
-    QFile oFile(oTemp.filePath(QStringLiteral("show.txt")));
     QByteArray sFile;
     for (int iN = 1; iN <= 600; ++iN)
         sFile += "Subtitle " + QByteArray::number(iN) + ", a line of a fairly long text\\and its <i>second</i> line\n";
-    if (!oFile.open(QIODevice::WriteOnly) || oFile.write(sFile) < 0)
-        return 1;
-    oFile.close();
+    const QString sPath = benchHostFile(oTemp, QStringLiteral("show.txt"), sFile);
     winMain w;
-    w.show();
-    w.fFileDialRepo(oFile.fileName());
-    if (w.gRowsMaxi < 10)
+    if (!benchHostOpen(w, sPath, 10))
         return 1;
     w.gWebxPort = iPort;
     w.gWebxBind = QStringLiteral("127.0.0.1");
