@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +200,31 @@ protected:
         event->accept();
     }
 };
+// Counts the paints of the progress bars while it lives: those fCoun takes, when given (it
+// may act as well, e.g. press a key once the bar stands at a value).
+class objTestPain : public QObject
+{
+public:
+    explicit objTestPain(std::function<bool(QProgressBar*)> pCoun = {}) : fCoun(std::move(pCoun))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~objTestPain() override { qApp->removeEventFilter(this); }
+    int iCoun = 0;
+
+protected:
+    bool eventFilter(QObject* pObje, QEvent* pEven) override
+    {
+        auto* pProg = qobject_cast<QProgressBar*>(pObje);
+        if (pEven->type() == QEvent::Paint && pProg && (!fCoun || fCoun(pProg)))
+            ++iCoun;
+        return false;
+    }
+
+private:
+    std::function<bool(QProgressBar*)> fCoun;
+};
+
 } // namespace melvoTestKit
 
 #endif

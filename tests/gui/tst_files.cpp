@@ -758,18 +758,8 @@ void tst_files::fLoadEscape()
         bSent = true;
         QTest::keyClick(w.fraMenu, Qt::Key_Escape);
     });
-    struct objPainCoun : QObject
-    {
-        int iCoun = 0;
-        bool eventFilter(QObject* pObje, QEvent* pEven) override
-        {
-            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
-            return false;
-        }
-    } oPain;
-    qApp->installEventFilter(&oPain);
+    melvoTestKit::objTestPain oPain;
     w.fFileDialRepo(sLong);
-    qApp->removeEventFilter(&oPain);
     QVERIFY2(bSent, "the load ended before it could be stopped");
     QVERIFY(oPain.iCoun > 0);
     QCOMPARE(w.gGridShow, false);

@@ -283,18 +283,8 @@ void tst_lang2::fLoadEscape()
         bSent = true;
         QTest::keyClick(w.fraMenu, Qt::Key_Escape);
     });
-    struct objPainCoun : QObject
-    {
-        int iCoun = 0;
-        bool eventFilter(QObject* pObje, QEvent* pEven) override
-        {
-            iCoun += pEven->type() == QEvent::Paint && qobject_cast<QProgressBar*>(pObje);
-            return false;
-        }
-    } oPain;
-    qApp->installEventFilter(&oPain);
+    melvoTestKit::objTestPain oPain;
     w.fLan2DialRepo(sLong);
-    qApp->removeEventFilter(&oPain);
     QVERIFY2(bSent, "the load ended before it could be stopped");
     QVERIFY(oPain.iCoun > 0);
     QVERIFY(w.gLan2Trac.fEmpt());

@@ -129,26 +129,13 @@ void tst_tags::escapeStopsTagLines()
     };
     if (!inLine)
         fSend();
-    struct objPainCoun : QObject
-    {
-        int iCoun = 0;
-        std::function<void()> fLine; // at a paint of the bar at the long line's value
-        bool eventFilter(QObject* pObje, QEvent* pEven) override
-        {
-            auto* pProg = qobject_cast<QProgressBar*>(pObje);
-            if (pEven->type() == QEvent::Paint && pProg) {
-                ++iCoun;
-                if (fLine && pProg->maximum() == 8 && pProg->value() == 1)
-                    fLine();
-            }
-            return false;
-        }
-    } oPain;
-    if (inLine)
-        oPain.fLine = fSend;
-    qApp->installEventFilter(&oPain);
+    // Inside the line: at a paint of the bar at the long line's value.
+    melvoTestKit::objTestPain oPain([&](QProgressBar* pProg) {
+        if (inLine && pProg->maximum() == 8 && pProg->value() == 1)
+            fSend();
+        return true;
+    });
     w.fFileDialRepo(sFile);
-    qApp->removeEventFilter(&oPain);
     QVERIFY2(bSent, "the load ended before it could be stopped");
     QVERIFY(oPain.iCoun > 0);
     QCOMPARE(w.gGridShow, false);
@@ -172,19 +159,8 @@ void tst_tags::screenLiveInOneLine()
     objTestModa oMess({}, objTestAnsw::Yess);
     // The reading stands at file line 3 of 8 (the long line) while it reads it: the bar,
     // which gives the reading its first half, shows 3 / 2.
-    struct objPainCoun : QObject
-    {
-        int iCoun = 0;
-        bool eventFilter(QObject* pObje, QEvent* pEven) override
-        {
-            auto* pProg = qobject_cast<QProgressBar*>(pObje);
-            iCoun += pEven->type() == QEvent::Paint && pProg && pProg->maximum() == 8 && pProg->value() == 1;
-            return false;
-        }
-    } oPain;
-    qApp->installEventFilter(&oPain);
+    melvoTestKit::objTestPain oPain([](QProgressBar* pProg) { return pProg->maximum() == 8 && pProg->value() == 1; });
     w.fFileDialRepo(sFile);
-    qApp->removeEventFilter(&oPain);
     QVERIFY(w.gGridShow);
     QCOMPARE(w.griText->item(1, 3)->text().size(), qsizetype(30) * 2000000);
     QVERIFY2(oPain.iCoun >= 2, qPrintable(QStringLiteral("the bar was painted %1 times in the line").arg(oPain.iCoun)));
