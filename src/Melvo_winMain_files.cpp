@@ -40,6 +40,11 @@
 #include <utility>
 #include <vector>
 
+namespace {
+// ms between looks at whether the load that holds back a file to open is over
+constexpr int cFileOpenWait = 100;
+} // namespace
+
 // ---- opening a file and the readers ----
 
 QString winMain::fFileLineForm(QString sLine)
@@ -481,6 +486,13 @@ bool winMain::fFileOpen(QString sFile)
     // Like every way of leaving the loaded file, not while the clock runs the show.
     if (sFile.isEmpty() || (gAuto && gPlay))
         return false;
+    // A file falling due in the middle of a load (the events keep coming meanwhile) opens
+    // once that load is over: opened now, it would be cleared and read into the table the
+    // load is still filling.
+    if (gFileBusy) {
+        QTimer::singleShot(cFileOpenWait, this, [this, sFile] { fFileOpen(sFile); });
+        return false;
+    }
     if (gFileDial)
         fFileDial();
     fWindLogoHide();

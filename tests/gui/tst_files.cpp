@@ -103,6 +103,7 @@ private slots:
     void fFirstLoadStyle();
     void fLoadEscape_data();
     void fLoadEscape();
+    void fLoadOpenLate();
     void fMaxiAsMeasured_data();
     void fMaxiAsMeasured();
     void fRowsLabl();
@@ -776,6 +777,47 @@ void tst_files::fLoadEscape()
     QCOMPARE(w.gSrtxPrev, iPrev);
     QCOMPARE(oMess.lLine, QStringList());
     QCOMPARE(w.winWind->findChildren<QProgressBar*>().size(), 0);
+}
+
+// A file that falls due to open while another is loading (the command line's, once the
+// logo goes) waits for that load: opened in the middle of it, it would be cleared and
+// read into the table the load is filling, and the rows of the one would be shown, saved
+// and journalled under the name of the other.
+void tst_files::fLoadOpenLate()
+{
+    QTemporaryDir oDir;
+    const QString sArgs = oDir.filePath(QStringLiteral("args.txt"));
+    fWrit(sArgs, "given\non the command line\n");
+    const QString sLong = oDir.filePath(QStringLiteral("long.txt"));
+    QByteArray bByte;
+    for (int i = 1; i <= 400000; ++i)
+        bByte += "line " + QByteArray::number(i) + "\n";
+    fWrit(sLong, bByte);
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    objTestModa oMess;
+    w.gArgsFile = sArgs;
+    w.gMenuTick = 2;
+    // The tick that sends the logo away comes among the first events handled during the load.
+    bool bTick = false;
+    QTimer::singleShot(0, &w, [&] {
+        bTick = true;
+        w.fMenuClok();
+    });
+    w.fFileDialRepo(sLong);
+    QVERIFY2(bTick, "the load ended before the tick came");
+    QCOMPARE(w.gFile, sLong);
+    QVERIFY(w.gGridShow);
+    auto fText = [&w](int iRows) { return w.griText->item(iRows, 3) ? w.griText->item(iRows, 3)->text() : QString(); };
+    QCOMPARE(fText(1), QStringLiteral("line 1"));
+    QCOMPARE(fText(400000), QStringLiteral("line 400000"));
+    // Then it opens, as a file chosen with one loaded does: once the operator agrees.
+    QTRY_COMPARE(w.gFile, sArgs);
+    QCOMPARE(fText(1), QStringLiteral("given"));
+    QCOMPARE(fText(2), QStringLiteral("on the command line"));
+    QVERIFY(w.gRowsMaxi < 5);
+    QCOMPARE(oMess.lText.size(), 1);
 }
 
 QTEST_MAIN(tst_files)
