@@ -494,6 +494,7 @@ public:
     void fOutpBoun(int pWidt, int pHeig);
     void fOutpInit();
     void fOutpList();
+    static QString fScreCombSkin();
     void fOutpColo();
     QString fOutpStat() const; // the key of the preview's caption
 

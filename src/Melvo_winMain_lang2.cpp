@@ -462,10 +462,7 @@ void winMain::fSettCreaLan2()
     labLan2Scre = fLan2Labe(p, QStringLiteral("labLan2Scre"), fL(QStringLiteral("labLan2Scre")), 510, 74);
     cmbLan2Scre = new QComboBox(p);
     cmbLan2Scre->setObjectName(QStringLiteral("cmbLan2Scre"));
-    cmbLan2Scre->setStyleSheet(
-        QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
-                       "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
-                       "selection-background-color:#0055aa;selection-color:#ffffff;}"));
+    cmbLan2Scre->setStyleSheet(fScreCombSkin());
     cmbLan2Scre->setGeometry(513, 90, 159, 20);
     cmbLan2Scre->setFocusPolicy(Qt::NoFocus);
     fLan2List();

@@ -940,6 +940,14 @@ void winMain::fSettCreaRows()
     vers->setFocusPolicy(Qt::NoFocus);
 }
 
+// The style of the lists of screens (the output's, the second language's).
+QString winMain::fScreCombSkin()
+{
+    return QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
+                          "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
+                          "selection-background-color:#0055aa;selection-color:#ffffff;}");
+}
+
 void winMain::fSettCreaGene()
 {
     QWidget* p = tabGene;
@@ -1030,10 +1038,7 @@ void winMain::fSettCreaGene()
     g = new grpSkin(p, 510, 30, 165, 40);
     cmbOutpScre = new QComboBox(g);
     cmbOutpScre->setObjectName(QStringLiteral("cmbOutpScre"));
-    cmbOutpScre->setStyleSheet(
-        QStringLiteral("QComboBox {background-color:#aaaaaa;color:#000000;border:none;padding-left:3px;}"
-                       "QComboBox QAbstractItemView {background-color:#aaaaaa;color:#000000;"
-                       "selection-background-color:#0055aa;selection-color:#ffffff;}"));
+    cmbOutpScre->setStyleSheet(fScreCombSkin());
     cmbOutpScre->setGeometry(3, 9, 159, 22);
     cmbOutpScre->setFocusPolicy(Qt::NoFocus);
     fOutpList();
