@@ -30,6 +30,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "benchGene.h"
+#include "benchHost.h"
 #include "ltcxMake.h"
 #include "melvoLtcx.h"
 
@@ -63,7 +64,6 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
-#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -210,55 +210,6 @@ int fHostPeer(int argc, char** argv)
 
 // ---- this process: start a host, read its lines ----
 
-struct oChil
-{
-    pid_t iPid = -1;
-    FILE* oOutp = nullptr;
-};
-
-oChil fChilStar(const char* sSelf, const char* sMode, const char* sArgs = nullptr)
-{
-    int lPipe[2];
-    oChil o;
-    if (pipe(lPipe) != 0)
-        return o;
-    o.iPid = fork();
-    if (o.iPid == 0) {
-        dup2(lPipe[1], 1);
-        close(lPipe[0]);
-        close(lPipe[1]);
-        execl(sSelf, sSelf, sMode, sArgs, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(lPipe[1]);
-    o.oOutp = fdopen(lPipe[0], "r");
-    return o;
-}
-
-void fChilStop(oChil& o)
-{
-    if (o.iPid > 0) {
-        kill(o.iPid, SIGTERM);
-        waitpid(o.iPid, nullptr, 0);
-    }
-    if (o.oOutp)
-        fclose(o.oOutp);
-    o = oChil();
-}
-
-// Reads the child's lines up to one starting with sWord; false at its end.
-bool fChilLine(oChil& o, const char* sWord, std::string& sLine)
-{
-    char sBuff[512];
-    while (o.oOutp && std::fgets(sBuff, sizeof sBuff, o.oOutp)) {
-        if (std::strncmp(sBuff, sWord, std::strlen(sWord)) == 0) {
-            sLine = sBuff;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Busy processes on every core (pFact per core), ended by fBusyStop.
 std::vector<pid_t> fBusyStar(int pFact)
 {
@@ -285,14 +236,6 @@ void fBusyStop(std::vector<pid_t>& lPids)
     lPids.clear();
 }
 
-double fPerc(std::vector<double> l, double p)
-{
-    if (l.empty())
-        return -1;
-    std::sort(l.begin(), l.end());
-    return l[static_cast<size_t>(std::lround(p * double(l.size() - 1)))];
-}
-
 const char* fMet(bool bMet)
 {
     return bMet ? "met" : "not met";
@@ -301,10 +244,10 @@ const char* fMet(bool bMet)
 #ifdef MELVO_BENCH_XDAMAGE
 using oWatc = benchDamgRect;
 
-bool fReady(oChil& o, unsigned long& iWind, QRect& oRect)
+bool fReady(benchChil& o, unsigned long& iWind, QRect& oRect)
 {
     std::string sLine;
-    if (!fChilLine(o, "READY", sLine))
+    if (!benchChilLine(o, "READY", sLine))
         return false;
     int iX = 0, iY = 0, iW = 0, iH = 0;
     if (std::sscanf(sLine.c_str(), "READY %lu %d %d %d %d", &iWind, &iX, &iY, &iW, &iH) != 5)
@@ -394,12 +337,12 @@ void fLateKeyx(Display* oDisp, KeyCode iCode)
 oLate fLateRun(const char* sSelf, bool bExac, int iSecs)
 {
     oLate oResu;
-    oChil o = fChilStar(sSelf, bExac ? "host-play" : "host-tick");
+    benchChil o = benchChilStar(sSelf, bExac ? "host-play" : "host-tick");
     unsigned long iWind = 0;
     QRect oRect;
     oWatc oW;
     if (!fReady(o, iWind, oRect) || !oW.fOpen(iWind, oRect)) {
-        fChilStop(o);
+        benchChilStop(o);
         oW.fShut();
         return oResu;
     }
@@ -448,7 +391,7 @@ oLate fLateRun(const char* sSelf, bool bExac, int iSecs)
     }
     fBusyStop(lBusy);
     oW.fShut();
-    fChilStop(o);
+    benchChilStop(o);
     oResu.iKeyx = iNumb;
     // Each change takes the first damage at or after its time and before the next change.
     const std::vector<qint64> lWant = fLateWant(lChan, lSegm, iEnd - 1000000000LL);
@@ -475,12 +418,12 @@ struct oKeys
 oKeys fKeysRun(const char* sSelf, const char* sMode, int iPres, bool bShowOnly)
 {
     oKeys oResu;
-    oChil o = fChilStar(sSelf, sMode);
+    benchChil o = benchChilStar(sSelf, sMode);
     unsigned long iWind = 0;
     QRect oRect;
     oWatc oW;
     if (!fReady(o, iWind, oRect) || !oW.fOpen(iWind, oRect)) {
-        fChilStop(o);
+        benchChilStop(o);
         oW.fShut();
         oResu.iMiss = -1;
         return oResu;
@@ -510,7 +453,7 @@ oKeys fKeysRun(const char* sSelf, const char* sMode, int iPres, bool bShowOnly)
         }
     }
     oW.fShut();
-    fChilStop(o);
+    benchChilStop(o);
     return oResu;
 }
 
@@ -525,15 +468,15 @@ void fLate(const char* sSelf, int iSecs)
             sWhat);
         return;
     }
-    const double dMaxi = fPerc(oExac.lLate, 1.0), dMedi = fPerc(oExac.lLate, 0.5);
-    const double dTickMaxi = fPerc(oTick.lLate, 1.0), dTickMedi = fPerc(oTick.lLate, 0.5);
+    const double dMaxi = benchPerc(oExac.lLate, 1.0), dMedi = benchPerc(oExac.lLate, 0.5);
+    const double dTickMaxi = benchPerc(oTick.lLate, 1.0), dTickMedi = benchPerc(oTick.lLate, 0.5);
     // The largest of fewer than 100 changes says little about a show.
     const bool bEnou = oExac.lLate.size() >= 100 && oExac.iMiss == 0;
     std::printf("lateness: %d s, %d speed keys and jumps; %zu changes measured, %d without damage; the tick "
                 "alone: %zu measured, %d without\n",
                 iSecs, oExac.iKeyx, oExac.lLate.size(), oExac.iMiss, oTick.lLate.size(), oTick.iMiss);
     std::printf("lateness: median %.2f ms, p99 %.2f ms, largest %.2f ms; the tick alone: median %.2f, largest %.2f\n",
-                dMedi, fPerc(oExac.lLate, 0.99), dMaxi, dTickMedi, dTickMaxi);
+                dMedi, benchPerc(oExac.lLate, 0.99), dMaxi, dTickMedi, dTickMaxi);
     std::printf("BENCH|%s, %zu changes: largest lateness from the keys' instants to pixels (XDamage)|%.1f ms|<= 20 ms|"
                 "tick alone: %.1f ms|%s\n",
                 sWhat, oExac.lLate.size(), dMaxi, dTickMaxi, fMet(dMaxi <= 20 && bEnou));
@@ -559,15 +502,15 @@ void fKeysAll(const char* sSelf)
                     "window|-|not met\n");
         return;
     }
-    const double dMelv = fPerc(oMelv.lShow, 0.5), dPeer = fPerc(oPeer.lShow, 0.5);
-    const double dMelvBusy = fPerc(oMelvBusy.lShow, 0.99), dPeerBusy = fPerc(oPeerBusy.lShow, 0.99);
+    const double dMelv = benchPerc(oMelv.lShow, 0.5), dPeer = benchPerc(oPeer.lShow, 0.5);
+    const double dMelvBusy = benchPerc(oMelvBusy.lShow, 0.99), dPeerBusy = benchPerc(oPeerBusy.lShow, 0.99);
     std::printf("keys: Melvo %zu shows (%d lost), minimal window %zu keys (%d lost); busy: %zu (%d), %zu (%d)\n",
                 oMelv.lShow.size(), oMelv.iMiss, oPeer.lShow.size(), oPeer.iMiss, oMelvBusy.lShow.size(),
                 oMelvBusy.iMiss, oPeerBusy.lShow.size(), oPeerBusy.iMiss);
     std::printf("keys idle: Melvo median %.2f p99 %.2f ms; minimal window median %.2f p99 %.2f ms\n", dMelv,
-                fPerc(oMelv.lShow, 0.99), dPeer, fPerc(oPeer.lShow, 0.99));
+                benchPerc(oMelv.lShow, 0.99), dPeer, benchPerc(oPeer.lShow, 0.99));
     std::printf("keys busy: Melvo median %.2f p99 %.2f ms; minimal window median %.2f p99 %.2f ms\n",
-                fPerc(oMelvBusy.lShow, 0.5), dMelvBusy, fPerc(oPeerBusy.lShow, 0.5), dPeerBusy);
+                benchPerc(oMelvBusy.lShow, 0.5), dMelvBusy, benchPerc(oPeerBusy.lShow, 0.5), dPeerBusy);
     std::printf("BENCH|Down key to display pixels, outline 4, 4 lines (XTest to XDamage, median)|%.2f ms|"
                 "<= 1.5 x minimal Qt window|minimal Qt window: %.2f ms (x%.2f)|%s\n",
                 dMelv, dPeer, dMelv / dPeer, fMet(dMelv <= 1.5 * dPeer && oMelv.iMiss == 0));
@@ -736,13 +679,13 @@ oLtcx fLtcxRun(const char* sSelf)
     for (size_t k = 0; k < lSamp.size(); ++k)
         lPlay[k] = static_cast<short>(lSamp[k] * 32767.0f);
 
-    oChil o = fChilStar(sSelf, "host-ltcx");
+    benchChil o = benchChilStar(sSelf, "host-ltcx");
     unsigned long iWind = 0;
     QRect oRect;
     oWatc oW;
     if (!fReady(o, iWind, oRect) || !oW.fOpen(iWind, oRect)) {
         oResu.sWhy = "the program did not show its display";
-        fChilStop(o);
+        benchChilStop(o);
         oW.fShut();
         fPulsStop(oP);
         return oResu;
@@ -791,7 +734,7 @@ oLtcx fLtcxRun(const char* sSelf)
         }
     }
     oW.fShut();
-    fChilStop(o);
+    benchChilStop(o);
     // The ear ends with the sound server.
     fPulsStop(oP);
     oHear.join();
@@ -842,11 +785,11 @@ void fLtcx(const char* sSelf)
     std::vector<double> lSize;
     for (double d : o.lLate)
         lSize.push_back(std::fabs(d));
-    const double dMedi = fPerc(o.lLate, 0.5), dMaxi = fPerc(lSize, 1.0);
+    const double dMedi = benchPerc(o.lLate, 0.5), dMaxi = benchPerc(lSize, 1.0);
     const double dTarg = 20 + std::max(0.0, o.dInpu);
     std::printf("ltc: %zu changes measured, %d without damage; signed lateness median %.2f ms, earliest %.2f, "
                 "latest %.2f; input latency measured %.2f ms (the device's part %.2f ms)\n",
-                o.lLate.size(), o.iMiss, dMedi, fPerc(o.lLate, 0.0), fPerc(o.lLate, 1.0), o.dInpu, o.dDevi);
+                o.lLate.size(), o.iMiss, dMedi, benchPerc(o.lLate, 0.0), benchPerc(o.lLate, 1.0), o.dInpu, o.dDevi);
     const bool bEnou = o.lLate.size() >= 100 && o.iMiss == 0 && o.dInpu >= 0;
     std::printf("BENCH|%s, %zu changes: largest (either way)|%.1f ms|<= %.1f ms (20 ms + input latency %.1f ms)|"
                 "-|%s\n",

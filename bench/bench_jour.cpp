@@ -13,6 +13,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "benchGene.h"
+#include "benchHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,6 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
-#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -78,50 +78,6 @@ int fHost(int argc, char** argv, bool bJour)
     return oAppl.exec();
 }
 
-struct oChil
-{
-    pid_t iPid = -1;
-    FILE* oOutp = nullptr;
-};
-
-oChil fChilStar(const char* sSelf, const char* sMode)
-{
-    int lPipe[2];
-    oChil o;
-    if (pipe(lPipe) != 0)
-        return o;
-    o.iPid = fork();
-    if (o.iPid == 0) {
-        dup2(lPipe[1], 1);
-        close(lPipe[0]);
-        close(lPipe[1]);
-        execl(sSelf, sSelf, sMode, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(lPipe[1]);
-    o.oOutp = fdopen(lPipe[0], "r");
-    return o;
-}
-
-void fChilStop(oChil& o)
-{
-    if (o.iPid > 0) {
-        kill(o.iPid, SIGTERM);
-        waitpid(o.iPid, nullptr, 0);
-    }
-    if (o.oOutp)
-        fclose(o.oOutp);
-    o = oChil();
-}
-
-double fPerc(std::vector<double> l, double p)
-{
-    if (l.empty())
-        return -1;
-    std::sort(l.begin(), l.end());
-    return l[static_cast<size_t>(std::lround(p * double(l.size() - 1)))];
-}
-
 #ifdef MELVO_BENCH_XDAMAGE
 struct oRuns
 {
@@ -153,7 +109,7 @@ void fWritRead(int iNoti, std::vector<qint64>& lWrit)
 struct oSide
 {
     bool bJour = false;
-    oChil o;
+    benchChil o;
     benchDamg oDamg;
     QRect oRect;
     int iNoti = -1;
@@ -164,7 +120,7 @@ struct oSide
 bool fSideOpen(oSide& s, const char* sSelf, const std::string& sDisp)
 {
     setenv("DISPLAY", sDisp.c_str(), 1);
-    s.o = fChilStar(sSelf, s.bJour ? "host-jour" : "host-none");
+    s.o = benchChilStar(sSelf, s.bJour ? "host-jour" : "host-none");
     char sLine[4096];
     unsigned long iWind = 0;
     int iX = 0, iY = 0, iW = 0, iH = 0;
@@ -192,7 +148,7 @@ void fSideShut(oSide& s)
         close(s.iNoti);
     s.iNoti = -1;
     s.oDamg.fShut();
-    fChilStop(s.o);
+    benchChilStop(s.o);
 }
 
 // Both sides at once, each on its own X server, pressed at the same instants: whatever else
@@ -348,15 +304,15 @@ int main(int argc, char** argv)
     }
     const int iMost = fWritMost(oJour.lWrit);
     const double dMean = double(oJour.lWrit.size()) / iSecs;
-    const double dMedi = fPerc(oJour.lKeys, 0.5), dPeerMedi = fPerc(oNone.lKeys, 0.5);
-    const double dP99 = fPerc(oJour.lKeys, 0.99), dPeerP99 = fPerc(oNone.lKeys, 0.99);
+    const double dMedi = benchPerc(oJour.lKeys, 0.5), dPeerMedi = benchPerc(oNone.lKeys, 0.5);
+    const double dP99 = benchPerc(oJour.lKeys, 0.99), dPeerP99 = benchPerc(oNone.lKeys, 0.99);
     std::printf("journal: %zu presses measured (%d without damage), %zu writes in %d s; without: %zu presses (%d)\n",
                 oJour.lKeys.size(), oJour.iMiss, oJour.lWrit.size(), iSecs, oNone.lKeys.size(), oNone.iMiss);
     std::printf("key to pixels with the journal: median %.2f ms, p99 %.2f ms; without: median %.2f, p99 %.2f\n", dMedi,
                 dP99, dPeerMedi, dPeerP99);
     for (const double p : {0.90, 0.95, 0.98, 0.99, 0.995})
-        std::printf("  p%.1f: %.2f ms with the journal, %.2f ms without\n", p * 100, fPerc(oJour.lKeys, p),
-                    fPerc(oNone.lKeys, p));
+        std::printf("  p%.1f: %.2f ms with the journal, %.2f ms without\n", p * 100, benchPerc(oJour.lKeys, p),
+                    benchPerc(oNone.lKeys, p));
     std::printf("BENCH|show journal, Down at 30 keys/s for %d s: most writes in one second|%d /s|<= 10 /s|"
                 "average %.1f /s; journal off: %zu writes|%s\n",
                 iSecs, iMost, dMean, oNone.lWrit.size(), iMost <= 10 ? "met" : "not met");

@@ -12,6 +12,7 @@
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
 #include "benchGene.h"
+#include "benchHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,6 @@
 
 #ifdef MELVO_BENCH_XDAMAGE
 #include "benchDamg.h"
-#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -67,14 +67,6 @@ int fHostPani(int argc, char** argv)
         std::fflush(stdout);
     });
     return oAppl.exec();
-}
-
-double fPerc(std::vector<double> l, double p)
-{
-    if (l.empty())
-        return -1;
-    std::sort(l.begin(), l.end());
-    return l[static_cast<size_t>(std::lround(p * double(l.size() - 1)))];
 }
 
 #ifdef MELVO_BENCH_XDAMAGE
@@ -146,17 +138,17 @@ int fRun(const char* sSelf, int iPres)
         std::printf("BENCH|Escape to a black output while playing (XDamage)|not measured|<= 20 ms|-|not met\n");
         return 0;
     }
-    const double dMaxi = fPerc(lPani, 1.0);
+    const double dMaxi = benchPerc(lPani, 1.0);
     std::printf("panic: %zu presses measured, %d without damage; N (show again) %zu measured\n", lPani.size(), iMiss,
                 lShow.size());
     std::printf("panic: median %.2f ms, p99 %.2f ms, largest %.2f ms; N: median %.2f, largest %.2f ms\n",
-                fPerc(lPani, 0.5), fPerc(lPani, 0.99), dMaxi, fPerc(lShow, 0.5), fPerc(lShow, 1.0));
+                benchPerc(lPani, 0.5), benchPerc(lPani, 0.99), dMaxi, benchPerc(lShow, 0.5), benchPerc(lShow, 1.0));
     std::printf("BENCH|Escape to a black output while playing, largest (XDamage)|%.1f ms|<= 20 ms|N shows again: "
                 "%.1f ms|%s\n",
-                dMaxi, fPerc(lShow, 1.0), dMaxi <= 20 && iMiss == 0 ? "met" : "not met");
+                dMaxi, benchPerc(lShow, 1.0), dMaxi <= 20 && iMiss == 0 ? "met" : "not met");
     std::printf("BENCH|Escape to a black output while playing, median (XDamage)|%.2f ms|<= 20 ms|N shows again: "
                 "%.2f ms|%s\n",
-                fPerc(lPani, 0.5), fPerc(lShow, 0.5), fPerc(lPani, 0.5) <= 20 ? "met" : "not met");
+                benchPerc(lPani, 0.5), benchPerc(lShow, 0.5), benchPerc(lPani, 0.5) <= 20 ? "met" : "not met");
     return 0;
 }
 #endif

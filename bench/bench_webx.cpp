@@ -15,6 +15,7 @@
 
 #include "Melvo_diaSkin.h"
 #include "Melvo_winMain.h"
+#include "benchHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,6 @@
 
 // After Qt: the X headers define words that Qt uses.
 #include "benchDamg.h"
-#include "benchHost.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -84,43 +84,6 @@ int fHost(int argc, char** argv, int iPort)
 
 // ---- this process ----
 
-struct oChil
-{
-    pid_t iPid = -1;
-    FILE* oOutp = nullptr;
-};
-
-oChil fChilStar(const char* sSelf, int iPort)
-{
-    int lPipe[2];
-    oChil o;
-    if (pipe(lPipe) != 0)
-        return o;
-    const std::string sPort = std::to_string(iPort);
-    o.iPid = fork();
-    if (o.iPid == 0) {
-        dup2(lPipe[1], 1);
-        close(lPipe[0]);
-        close(lPipe[1]);
-        execl(sSelf, sSelf, "host", sPort.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(lPipe[1]);
-    o.oOutp = fdopen(lPipe[0], "r");
-    return o;
-}
-
-void fChilStop(oChil& o)
-{
-    if (o.iPid > 0) {
-        kill(o.iPid, SIGTERM);
-        waitpid(o.iPid, nullptr, 0);
-    }
-    if (o.oOutp)
-        fclose(o.oOutp);
-    o = oChil();
-}
-
 // The host's resident memory in KB.
 long fRssx(pid_t iPid)
 {
@@ -134,14 +97,6 @@ long fRssx(pid_t iPid)
             break;
     std::fclose(f);
     return iKbyt;
-}
-
-double fPerc(std::vector<double> l, double p)
-{
-    if (l.empty())
-        return -1;
-    std::sort(l.begin(), l.end());
-    return l[static_cast<size_t>(std::lround(p * double(l.size() - 1)))];
 }
 
 const char* fMet(bool bMet)
@@ -420,7 +375,7 @@ void fBench(const char* sSelf, int iPres)
         setrlimit(RLIMIT_NOFILE, &oLimi);
     }
     const int iPort = 30000 + int(getpid() % 20000);
-    oChil o = fChilStar(sSelf, iPort);
+    benchChil o = benchChilStar(sSelf, "host", std::to_string(iPort).c_str());
     char sLine[512];
     unsigned long iWind = 0;
     int iX = 0, iY = 0, iW = 0, iH = 0;
@@ -433,7 +388,7 @@ void fBench(const char* sSelf, int iPres)
     oWatc oW;
     if (!bRead || !oW.fOpen(iWind, QRect(iX, iY, iW, iH))) {
         std::printf("BENCH|500 viewers: change to viewer|not measured|-|-|not met\n");
-        fChilStop(o);
+        benchChilStop(o);
         return;
     }
     XTestFakeMotionEvent(oW.oDisp, -1, iX + iW / 2, iY + iH / 2, 0);
@@ -501,33 +456,34 @@ void fBench(const char* sSelf, int iPres)
     sleep(6); // the server's deadline for heads passes
     const long iRssA = fRssx(o.iPid);
     oW.fShut();
-    fChilStop(o);
+    benchChilStop(o);
 
-    const double dAlon = fPerc(oAlon.lPixe, 0.5), dWith = fPerc(oWith.lPixe, 0.5);
+    const double dAlon = benchPerc(oAlon.lPixe, 0.5), dWith = benchPerc(oWith.lPixe, 0.5);
     std::printf("viewers: %d of %d connected; %zu messages, %d lost; presses lost: alone %d, with %d\n", iOpen, cView,
                 oWith.lView.size(), oWith.iLost, oAlon.iMiss, oWith.iMiss);
     std::printf("key to pixels: alone median %.2f p99 %.2f ms; with %d viewers median %.2f p99 %.2f ms\n", dAlon,
-                fPerc(oAlon.lPixe, 0.99), iOpen, dWith, fPerc(oWith.lPixe, 0.99));
+                benchPerc(oAlon.lPixe, 0.99), iOpen, dWith, benchPerc(oWith.lPixe, 0.99));
     std::printf("pixels to viewer: median %.2f p99 %.2f ms, largest %.2f ms; key to viewer median %.2f p99 %.2f ms\n",
-                fPerc(oWith.lView, 0.5), fPerc(oWith.lView, 0.99), fPerc(oWith.lView, 1.0), fPerc(oWith.lKeyv, 0.5),
-                fPerc(oWith.lKeyv, 0.99));
+                benchPerc(oWith.lView, 0.5), benchPerc(oWith.lView, 0.99), benchPerc(oWith.lView, 1.0),
+                benchPerc(oWith.lKeyv, 0.5), benchPerc(oWith.lKeyv, 0.99));
     std::printf("memory (VmRSS): %ld KB alone, %ld KB with the viewers, at most %ld KB under the hostile clients, "
                 "%ld KB after them\n",
                 iRss0, iRssV, iRssH, iRssA);
     std::printf("hostile: key to pixels median %.2f p99 %.2f ms, %d presses lost, %d viewer messages lost; "
                 "a new viewer %s\n",
-                fPerc(oHoss.lPixe, 0.5), fPerc(oHoss.lPixe, 0.99), oHoss.iMiss, oHoss.iLost,
+                benchPerc(oHoss.lPixe, 0.5), benchPerc(oHoss.lPixe, 0.99), oHoss.iMiss, oHoss.iLost,
                 bLate ? "got in" : "did not get in");
     const bool bAll = bView && iOpen == cView && oWith.iLost == 0;
     std::printf("BENCH|500 viewers: output's pixels to every viewer (median)|%.2f ms|<= 100 ms|p99 %.2f ms|%s\n",
-                fPerc(oWith.lView, 0.5), fPerc(oWith.lView, 0.99), fMet(bAll && fPerc(oWith.lView, 0.5) <= 100));
+                benchPerc(oWith.lView, 0.5), benchPerc(oWith.lView, 0.99),
+                fMet(bAll && benchPerc(oWith.lView, 0.5) <= 100));
     std::printf("BENCH|500 viewers: output's pixels to every viewer (p99)|%.2f ms|<= 100 ms|-|%s\n",
-                fPerc(oWith.lView, 0.99), fMet(bAll && fPerc(oWith.lView, 0.99) <= 100));
+                benchPerc(oWith.lView, 0.99), fMet(bAll && benchPerc(oWith.lView, 0.99) <= 100));
     std::printf("BENCH|Down key to display pixels with 500 viewers (median)|%.2f ms|<= 1.10 x without|"
                 "without: %.2f ms (x%.2f)|%s\n",
                 dWith, dAlon, dWith / dAlon, fMet(dWith <= 1.10 * dAlon && oWith.iMiss == 0));
     std::printf("BENCH|hostile clients: Down key to display pixels (p99)|%.2f ms|< 16.7 ms|-|%s\n",
-                fPerc(oHoss.lPixe, 0.99), fMet(fPerc(oHoss.lPixe, 0.99) < 16.7 && oHoss.iMiss == 0));
+                benchPerc(oHoss.lPixe, 0.99), fMet(benchPerc(oHoss.lPixe, 0.99) < 16.7 && oHoss.iMiss == 0));
     std::printf(
         "BENCH|hostile clients: memory growth over the 500 viewers (VmRSS)|%ld KB|< 65536 KB|after: %ld KB|%s\n",
         iRssH - iRssV, iRssA, fMet(iRssH - iRssV < 65536 && bLate));
